@@ -1,0 +1,12 @@
+# Project-wide compile options, applied through the fangwick_options interface target.
+add_library(fangwick_options INTERFACE)
+target_compile_options(fangwick_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+  -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+if(FANGWICK_WERROR)
+  target_compile_options(fangwick_options INTERFACE -Werror)
+endif()
+if(FANGWICK_SANITIZE)
+  target_compile_options(fangwick_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(fangwick_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,47 @@
+#pragma once
+// Levelled log lines through one replaceable sink. Tests capture it with log::Capture.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::log {
+
+enum class Level { Info, Error };
+
+using Sink = std::function<void(Level, std::string_view)>;
+
+void info(std::string_view line);
+void error(std::string_view line);
+
+// Replaces the sink; returns the previous one. The default sink writes to stderr.
+Sink set_sink(Sink sink);
+
+// Number of error lines logged since start (or since reset_error_count).
+int error_count();
+void reset_error_count();
+
+// Collects every line while alive, then restores the previous sink.
+class Capture {
+public:
+    struct Line {
+        Level level;
+        std::string text;
+    };
+    explicit Capture(bool echo = false);
+    ~Capture();
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+
+    const std::vector<Line>& lines() const { return _lines; }
+    bool contains(std::string_view fragment) const;
+    int count(std::string_view fragment) const;
+    int errors() const;
+    void clear() { _lines.clear(); }
+
+private:
+    std::vector<Line> _lines;
+    Sink _previous;
+};
+
+}  // namespace engine::log

@@ -1,0 +1,26 @@
+#include "engine/core/record.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+
+namespace engine::detail {
+
+Json float_to_json(float value) {
+    if (!std::isfinite(value)) return 0.0;  // JSON has no infinities; a record never needs them
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    *result.ptr = '\0';
+    return std::strtod(buffer, nullptr);
+}
+
+void log_not_an_object(std::string_view text, std::string_view reason) {
+    constexpr size_t SHOWN = 60;
+    std::string shown(text.substr(0, SHOWN));
+    if (text.size() > SHOWN) shown += "...";
+    log::error("Record JSON ignored (" + std::string(reason) + "): " + shown);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,61 @@
+#pragma once
+// Generational handles: a handle to an object that has been freed reads as empty, never as freed memory.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+struct Handle {
+    uint32_t index = 0;  // 0 is never a live slot
+    uint32_t generation = 0;
+
+    explicit operator bool() const { return index != 0; }
+    bool operator==(const Handle&) const = default;
+};
+
+// The table every Object registers itself in for its lifetime.
+class ObjectTable {
+public:
+    static Handle acquire(Object* object);
+    static void release(Handle handle);
+    static Object* lookup(Handle handle);
+    // Number of live objects (leak checks in tests and soak runs).
+    static size_t live_count();
+};
+
+// A weak, typed reference to an Object. Empty once its target has been freed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) : _handle(target ? target->handle() : Handle{}) {}  // NOLINT: implicit on purpose
+
+    T* get() const { return static_cast<T*>(ObjectTable::lookup(_handle)); }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    Handle handle() const { return _handle; }
+    void reset() { _handle = {}; }
+
+    bool operator==(const Ref& other) const { return _handle == other._handle; }
+    bool operator==(const T* other) const { return get() == other; }
+
+    // Rebinds to the object a clone map gives for the current target (used when a template is copied).
+    void set_handle(Handle handle) { _handle = handle; }
+
+private:
+    Handle _handle;
+};
+
+}  // namespace engine
+
+template <>
+struct std::hash<engine::Handle> {
+    size_t operator()(const engine::Handle& h) const noexcept {
+        return (static_cast<size_t>(h.generation) << 32) ^ h.index;
+    }
+};
