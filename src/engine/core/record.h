@@ -48,7 +48,9 @@ constexpr Field<C, M> field(const char* name, M C::*member) {
 }
 
 template <class T>
-concept Record = requires { T::fields(); };
+concept Record = requires {
+    T::fields();
+};
 
 // Converts one value to and from JSON. Specialise it for a type that is neither a record nor built in.
 template <class T, class Enable = void>
@@ -75,9 +77,12 @@ template <class T>
 struct JsonCodec<T, std::enable_if_t<std::is_same_v<T, bool>>> {
     static Json write(bool v) { return v; }
     static bool read(const Json& j, bool& v) {
-        if (j.is_boolean()) v = j.get<bool>();
-        else if (j.is_number()) v = j.get<double>() != 0.0;
-        else return false;
+        if (j.is_boolean())
+            v = j.get<bool>();
+        else if (j.is_number())
+            v = j.get<double>() != 0.0;
+        else
+            return false;
         return true;
     }
 };
@@ -86,11 +91,16 @@ template <class T>
 struct JsonCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static Json write(T v) { return v; }
     static bool read(const Json& j, T& v) {
-        if (j.is_number_unsigned()) v = static_cast<T>(j.get<uint64_t>());
-        else if (j.is_number_integer()) v = static_cast<T>(j.get<int64_t>());
-        else if (j.is_number_float()) v = static_cast<T>(j.get<double>());
-        else if (j.is_boolean()) v = j.get<bool>() ? 1 : 0;
-        else return false;
+        if (j.is_number_unsigned())
+            v = static_cast<T>(j.get<uint64_t>());
+        else if (j.is_number_integer())
+            v = static_cast<T>(j.get<int64_t>());
+        else if (j.is_number_float())
+            v = static_cast<T>(j.get<double>());
+        else if (j.is_boolean())
+            v = j.get<bool>() ? 1 : 0;
+        else
+            return false;
         return true;
     }
 };
@@ -110,8 +120,10 @@ struct JsonCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
 template <class T>
 struct JsonCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static Json write(T v) {
-        if constexpr (std::is_same_v<T, float>) return detail::float_to_json(v);
-        else return v;
+        if constexpr (std::is_same_v<T, float>)
+            return detail::float_to_json(v);
+        else
+            return v;
     }
     static bool read(const Json& j, T& v) {
         if (!j.is_number()) return false;
@@ -166,8 +178,7 @@ template <Record T>
 struct JsonCodec<T> {
     static Json write(const T& record) {
         Json o = Json::object();
-        std::apply([&](const auto&... f) { ((o[f.name] = to_json_value(record.*(f.member))), ...); },
-                   T::fields());
+        std::apply([&](const auto&... f) { ((o[f.name] = to_json_value(record.*(f.member))), ...); }, T::fields());
         return o;
     }
     static bool read(const Json& j, T& record) {
@@ -210,7 +221,9 @@ struct ComponentCodec {
 
 template <>
 struct JsonCodec<Vec2> {
-    static Json write(const Vec2& v) { return ComponentCodec<Vec2>::write_members<float, float>(v, {"x", &Vec2::x}, {"y", &Vec2::y}); }
+    static Json write(const Vec2& v) {
+        return ComponentCodec<Vec2>::write_members<float, float>(v, {"x", &Vec2::x}, {"y", &Vec2::y});
+    }
     static bool read(const Json& j, Vec2& v) {
         return ComponentCodec<Vec2>::read_members<float, float>(j, v, {"x", &Vec2::x}, {"y", &Vec2::y});
     }
@@ -219,44 +232,44 @@ template <>
 struct JsonCodec<Vec3> {
     static Json write(const Vec3& v) {
         return ComponentCodec<Vec3>::write_members<float, float, float>(v, {"x", &Vec3::x}, {"y", &Vec3::y},
-                                                                         {"z", &Vec3::z});
+                                                                        {"z", &Vec3::z});
     }
     static bool read(const Json& j, Vec3& v) {
         return ComponentCodec<Vec3>::read_members<float, float, float>(j, v, {"x", &Vec3::x}, {"y", &Vec3::y},
-                                                                        {"z", &Vec3::z});
+                                                                       {"z", &Vec3::z});
     }
 };
 template <>
 struct JsonCodec<Vec4> {
     static Json write(const Vec4& v) {
-        return ComponentCodec<Vec4>::write_members<float, float, float, float>(
-            v, {"x", &Vec4::x}, {"y", &Vec4::y}, {"z", &Vec4::z}, {"w", &Vec4::w});
+        return ComponentCodec<Vec4>::write_members<float, float, float, float>(v, {"x", &Vec4::x}, {"y", &Vec4::y},
+                                                                               {"z", &Vec4::z}, {"w", &Vec4::w});
     }
     static bool read(const Json& j, Vec4& v) {
-        return ComponentCodec<Vec4>::read_members<float, float, float, float>(
-            j, v, {"x", &Vec4::x}, {"y", &Vec4::y}, {"z", &Vec4::z}, {"w", &Vec4::w});
+        return ComponentCodec<Vec4>::read_members<float, float, float, float>(j, v, {"x", &Vec4::x}, {"y", &Vec4::y},
+                                                                              {"z", &Vec4::z}, {"w", &Vec4::w});
     }
 };
 template <>
 struct JsonCodec<Quat> {
     static Json write(const Quat& v) {
-        return ComponentCodec<Quat>::write_members<float, float, float, float>(
-            v, {"x", &Quat::x}, {"y", &Quat::y}, {"z", &Quat::z}, {"w", &Quat::w});
+        return ComponentCodec<Quat>::write_members<float, float, float, float>(v, {"x", &Quat::x}, {"y", &Quat::y},
+                                                                               {"z", &Quat::z}, {"w", &Quat::w});
     }
     static bool read(const Json& j, Quat& v) {
-        return ComponentCodec<Quat>::read_members<float, float, float, float>(
-            j, v, {"x", &Quat::x}, {"y", &Quat::y}, {"z", &Quat::z}, {"w", &Quat::w});
+        return ComponentCodec<Quat>::read_members<float, float, float, float>(j, v, {"x", &Quat::x}, {"y", &Quat::y},
+                                                                              {"z", &Quat::z}, {"w", &Quat::w});
     }
 };
 template <>
 struct JsonCodec<Color> {
     static Json write(const Color& v) {
-        return ComponentCodec<Color>::write_members<float, float, float, float>(
-            v, {"r", &Color::r}, {"g", &Color::g}, {"b", &Color::b}, {"a", &Color::a});
+        return ComponentCodec<Color>::write_members<float, float, float, float>(v, {"r", &Color::r}, {"g", &Color::g},
+                                                                                {"b", &Color::b}, {"a", &Color::a});
     }
     static bool read(const Json& j, Color& v) {
-        return ComponentCodec<Color>::read_members<float, float, float, float>(
-            j, v, {"r", &Color::r}, {"g", &Color::g}, {"b", &Color::b}, {"a", &Color::a});
+        return ComponentCodec<Color>::read_members<float, float, float, float>(j, v, {"r", &Color::r}, {"g", &Color::g},
+                                                                               {"b", &Color::b}, {"a", &Color::a});
     }
 };
 

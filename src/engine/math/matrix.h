@@ -18,7 +18,7 @@ struct Mat4 {
 
     Mat4 operator*(const Mat4& o) const;
     Vec4 operator*(Vec4 v) const;
-    Vec3 multiply_point(Vec3 p) const;  // with perspective divide
+    Vec3 multiply_point(Vec3 p) const;   // with perspective divide
     Vec3 multiply_vector(Vec3 v) const;  // no translation
     Mat4 inverse() const;
 };

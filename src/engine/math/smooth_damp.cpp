@@ -4,8 +4,7 @@
 
 namespace engine {
 
-float smooth_damp(float current, float target, float& velocity, float smooth_time, float delta_time,
-                  float max_speed) {
+float smooth_damp(float current, float target, float& velocity, float smooth_time, float delta_time, float max_speed) {
     smooth_time = std::max(0.0001f, smooth_time);
     const float omega = 2.0f / smooth_time;
     const float x = omega * delta_time;

@@ -56,8 +56,10 @@ Component* GameObject::attach(std::unique_ptr<Component> component, ComponentClo
 void GameObject::adopt(std::unique_ptr<GameObject> child, int index) {
     GameObject* raw = child.get();
     raw->_parent = this;
-    if (index < 0 || index > static_cast<int>(_children.size())) _children.push_back(std::move(child));
-    else _children.insert(_children.begin() + index, std::move(child));
+    if (index < 0 || index > static_cast<int>(_children.size()))
+        _children.push_back(std::move(child));
+    else
+        _children.insert(_children.begin() + index, std::move(child));
     raw->set_scene_recursive(_scene);
     raw->refresh_hierarchy();
 }

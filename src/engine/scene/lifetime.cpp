@@ -29,8 +29,10 @@ public:
         o._destroy_requested = true;
         o.run_destroy_hooks();
         std::unique_ptr<GameObject> owned;
-        if (o._parent) owned = o._parent->release_child(&o);
-        else if (o._scene) owned = o._scene->release_root(&o);
+        if (o._parent)
+            owned = o._parent->release_child(&o);
+        else if (o._scene)
+            owned = o._scene->release_root(&o);
         // A detached template root has an outside owner; only its hooks could run.
     }
     static void free_now(Component& c) {
@@ -47,8 +49,10 @@ public:
             for (Handle h : batch) {
                 Object* o = ObjectTable::lookup(h);
                 if (!o) continue;
-                if (auto* go = dynamic_cast<GameObject*>(o)) free_now(*go);
-                else if (auto* c = dynamic_cast<Component*>(o)) free_now(*c);
+                if (auto* go = dynamic_cast<GameObject*>(o))
+                    free_now(*go);
+                else if (auto* c = dynamic_cast<Component*>(o))
+                    free_now(*c);
             }
         }
     }

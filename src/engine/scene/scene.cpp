@@ -8,8 +8,10 @@ namespace engine {
 Scene::~Scene() { unload(); }
 
 void Scene::adopt_root(std::unique_ptr<GameObject> object, int index) {
-    if (index < 0 || index > static_cast<int>(_roots.size())) _roots.push_back(std::move(object));
-    else _roots.insert(_roots.begin() + index, std::move(object));
+    if (index < 0 || index > static_cast<int>(_roots.size()))
+        _roots.push_back(std::move(object));
+    else
+        _roots.insert(_roots.begin() + index, std::move(object));
 }
 
 std::unique_ptr<GameObject> Scene::release_root(GameObject* object) {
@@ -50,8 +52,10 @@ bool SceneManager::load(std::string_view name) {
         log::error("Scene not found: " + std::string(name));
         return false;
     }
-    if (frame_loop().in_frame()) _pending_load = std::string(name);
-    else load_now(std::string(name));
+    if (frame_loop().in_frame())
+        _pending_load = std::string(name);
+    else
+        load_now(std::string(name));
     return true;
 }
 

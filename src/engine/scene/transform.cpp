@@ -56,8 +56,10 @@ void Transform::set_parent(Transform* new_parent, bool world_position_stays) {
 
     std::unique_ptr<GameObject> owned;
     Scene* old_scene = self._scene;
-    if (self._parent) owned = self._parent->release_child(&self);
-    else if (old_scene) owned = old_scene->release_root(&self);
+    if (self._parent)
+        owned = self._parent->release_child(&self);
+    else if (old_scene)
+        owned = old_scene->release_root(&self);
     if (!owned) return;  // a detached template root is owned by its holder and cannot move
 
     if (target) {
@@ -114,8 +116,10 @@ int Transform::sibling_index() const {
 
 void Transform::set_sibling_index(int index) {
     GameObject& self = game_object();
-    if (self._parent) move_to(self._parent->_children, &self, index);
-    else if (self._scene) move_to(self._scene->_roots, &self, index);
+    if (self._parent)
+        move_to(self._parent->_children, &self, index);
+    else if (self._scene)
+        move_to(self._scene->_roots, &self, index);
 }
 
 Transform* Transform::find(std::string_view path) const {

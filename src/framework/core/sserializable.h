@@ -30,7 +30,8 @@ public:
     std::string prefab_name;
 
     static constexpr auto fields() {
-        return std::tuple{engine::field("id", &SSerializable::id), engine::field("parent_id", &SSerializable::parent_id),
+        return std::tuple{engine::field("id", &SSerializable::id),
+                          engine::field("parent_id", &SSerializable::parent_id),
                           engine::field("dont_serialize", &SSerializable::dont_serialize),
                           engine::field("prefab_name", &SSerializable::prefab_name)};
     }

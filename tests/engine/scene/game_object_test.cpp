@@ -56,7 +56,7 @@ TEST_F(GameObjectTest, LifecycleHooksRunInOrderAndOnlyForLiveObjects) {
     destroy(o);
     EXPECT_TRUE(o->destroy_requested());
     run_frames(1);
-    const std::vector<std::string> expected = {"a:awake",   "a:enable", "a:start",  "a:update", "a:update",
+    const std::vector<std::string> expected = {"a:awake",   "a:enable", "a:start",   "a:update", "a:update",
                                                "a:disable", "a:enable", "a:disable", "a:destroy"};
     EXPECT_EQ(journal(), expected);
 }
