@@ -104,18 +104,18 @@ TEST_F(SoundGenerator, RepeatsByteForByteAndDropsClipsWithoutRecipe) {
 TEST_F(SoundGenerator, BadRecipeFailsTheRunNamingIt) {
     struct Case {
         const char* recipes;
-        const char* message;
+        std::string message;  // "FILE" stands for the recipe file's path
     };
     const Case cases[] = {
         {"good | sfx | -3 | synth 0.1 sine 440\nbroken | sfx | -3 | synth 0.1 sine 440 nosucheffect\n",
-         "recipe 'broken' (" /* then the file and line */},
-        {"loud | sfx | -3 | synth 0.2 sine 440 gain 12\n", "recipe 'loud'"},
+         "recipe 'broken' (FILE:2) failed: sox"},
+        {"loud | sfx | -3 | synth 0.2 sine 440 gain 12\n", "recipe 'loud' (FILE:1) clips"},
         {"hum | loop | -3 | 0.5 | synth 0.6 sine 440\n", "too short for a 0.5 s crossfade"},
         {"tune | tune | -3 | 120 4 1 | C4@0 H4@1 | \n", "bad note \"H4@1\""},
         {"mute | voice | -3 | en-us 50 | Hello | \n", "must be 'VOICE PITCH SPEED'"},
         {"../escape | sfx | -3 | synth 0.1 sine 440\n", "'../escape' is not a clip name"},
         {"twice | sfx | -3 | synth 0.1 sine 440\ntwice | sfx | -3 | synth 0.2 sine 440\n",
-         "recipes.txt:2: recipe 'twice' is already defined on line 1"},
+         "FILE:2: recipe 'twice' is already defined on line 1"},
         {"odd | whistle | -3 | synth 0.1 sine 440\n", "unknown kind 'whistle'"},
         {"few | loop | -3 | synth 1 sine 440\n", "needs 5 fields"},
         {"hot | sfx | 3 | synth 0.1 sine 440\n", "peak '3' must be a level below 0 dB"},
@@ -127,8 +127,11 @@ TEST_F(SoundGenerator, BadRecipeFailsTheRunNamingIt) {
         std::ofstream(out / "manifest.json") << "{}";
 
         const Run run = generate(c.recipes, out);
+        std::string message = c.message;
+        if (const auto at = message.find("FILE"); at != std::string::npos)
+            message.replace(at, 4, (temp.path() / "recipes.txt").string());
         EXPECT_NE(run.status, 0);
-        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find(message), std::string::npos) << run.errors;
         EXPECT_FALSE(fs::exists(out / "manifest.json")) << "a failed run leaves a manifest behind";
         EXPECT_FALSE(fs::exists(temp.path() / "escape.ogg"));
         fs::remove_all(out);
