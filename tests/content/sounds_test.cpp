@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-const fs::path SOUNDS_DIR = fs::path(FANGWICK_TEST_BINARY_DIR) / "bin/package/resources/Sounds";
+const fs::path SOUNDS_DIR = fs::path(FANGWICK_TEST_PACKAGE_DIR) / "resources/Sounds";
 
 const std::vector<std::string> MUSIC_TRACKS = {"061496824-happy-clappy-ukulele-loop",
                                                "064185394-jazzy-game-background-edit-2"};
