@@ -18,7 +18,7 @@ struct ToolRun {
 };
 
 ToolRun run_tool(const std::string& args) {
-    const std::string command = std::string(FANGWICK_TEST_BINARY_DIR) + "/src/app/fangwick-tool " + args + " 2>&1";
+    const std::string command = std::string(FANGWICK_TEST_BINARY_DIR) + "/bin/fangwick-tool " + args + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     ToolRun run{-1, ""};
