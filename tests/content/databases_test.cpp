@@ -12,7 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "common/engine_fixture.h"
+#include "common/temp_dir.h"
+#include "engine/core/log.h"
 #include "engine/core/record.h"
+#include "engine/resources/data_dir.h"
+#include "engine/resources/package.h"
+#include "framework/store/sdb.h"
+#include "framework/store/sdb_migration_info.h"
 #include "presentation/utils/cu.h"
 
 namespace {
@@ -163,6 +170,55 @@ TEST(PackagedDatabases, LevelListNamesTheHallwayLevelAndEveryLevelHasARecord) {
     std::vector<int64_t> listed;
     for (const Json& item : list["items"]) listed.push_back(item.get<int64_t>());
     EXPECT_EQ(db.ids("levels"), listed);
+}
+
+// A first run: the record store copies each packaged file into an empty data folder and opens it the way
+// the boot does, and the installed world file is current for this version.
+class FirstRun : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::set_data_dir(_data.path());
+        engine::package().set_dir(ASSETS_DIR.parent_path());
+    }
+    void TearDown() override {
+        engine::set_data_dir({});
+        engine::package().set_dir({});
+        EngineTest::TearDown();
+    }
+    testing_support::TempDir _data;
+};
+
+TEST_F(FirstRun, StoreOpensEveryPackagedFileAndFindsTheKnownRows) {
+    Vesper::SDB vesper, world, state;
+    ASSERT_TRUE(vesper.connect("vesper", true, false));
+    ASSERT_TRUE(world.connect("game_world", true, true));
+    ASSERT_TRUE(state.connect("game_world_state", false, false));
+    for (const char* name : {"vesper", "game_world", "game_world_state"})
+        EXPECT_TRUE(fs::is_regular_file(_data.path() / name)) << name;
+
+    std::string session;
+    EXPECT_TRUE(vesper.deserialize_json("session", CU::hash("VesperSession"), session));
+    EXPECT_NE(session.find("1816586497"), std::string::npos) << session;
+    const auto info = world.deserialize<Vesper::SDBMigrationInfo>("meta", Vesper::SDBMigrationInfo::ID);
+    EXPECT_EQ(info.version, world.app_version());
+    EXPECT_TRUE(info.migrate);
+
+    // The player's state is written into the installed copy.
+    state.serialize_json("state", 194997738, R"({"music_off": true})");
+    std::string saved;
+    EXPECT_TRUE(state.deserialize_json("state", 194997738, saved));
+    EXPECT_EQ(saved, R"({"music_off": true})");
+    state.close();
+    EXPECT_TRUE(Database("game_world_state").ids("state").empty()) << "the packaged file was written";
+
+    // Opening again keeps the installed world file: the packaged one is not newer.
+    world.close();
+    {
+        engine::log::Capture log;
+        ASSERT_TRUE(world.connect("game_world", true, true));
+        EXPECT_FALSE(log.contains("Overwriting the DB.")) << "a current world file was replaced";
+    }
 }
 
 // The hallway level, as the level loader reads it.
