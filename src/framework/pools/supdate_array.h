@@ -5,6 +5,7 @@
 //
 // A walk: for (int i = 0; i < a.count; ++i) { auto& rec = a.array()[i]; if (rec.destroyed) continue; ... }
 // Records added during the walk land after `count` and are visited in the same walk.
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -23,8 +24,8 @@ class SUpdateArray {
 public:
     explicit SUpdateArray(int init_count = 0) {
         if (init_count > 0) {
-            array1.reserve(static_cast<size_t>(init_count));
-            array2.reserve(static_cast<size_t>(init_count));
+            array1.reserve(static_cast<std::size_t>(init_count));
+            array2.reserve(static_cast<std::size_t>(init_count));
         }
     }
 
@@ -36,8 +37,8 @@ public:
     // Writes `record` into slot `count` (appending when that slot does not exist yet).
     void add(ArrayRecord<T> record) {
         auto& a = array();
-        if (static_cast<size_t>(count) < a.size())
-            a[static_cast<size_t>(count)] = std::move(record);
+        if (static_cast<std::size_t>(count) < a.size())
+            a[static_cast<std::size_t>(count)] = std::move(record);
         else
             a.push_back(std::move(record));
         ++count;
@@ -52,7 +53,7 @@ public:
         _first_current = !_first_current;
         count = 0;
         for (int i = 0; i < old_count; ++i) {
-            auto& record = old[static_cast<size_t>(i)];
+            auto& record = old[static_cast<std::size_t>(i)];
             if (!record.destroyed) add(std::move(record));
         }
     }
