@@ -1,0 +1,124 @@
+#include "engine/core/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+std::string describe(const std::string& what, const std::filesystem::path& path) {
+    return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// A file descriptor closed on every way out.
+class Fd {
+public:
+    explicit Fd(int fd) : _fd(fd) {}
+    ~Fd() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return _fd; }
+    // Closes now, reporting the result (close can report a failed delayed write).
+    bool close() {
+        const int fd = _fd;
+        _fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int _fd;
+};
+
+bool write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes, std::string& error,
+                           const std::function<void()>& before_rename) {
+    const std::filesystem::path temp = path.string() + ".tmp";
+    {
+        Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        if (fd.get() < 0) {
+            error = describe("cannot create", temp);
+            return false;
+        }
+        if (!write_all(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close()) {
+            error = describe("cannot write", temp);
+            ::unlink(temp.c_str());
+            return false;
+        }
+    }
+    if (before_rename) before_rename();
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        error = describe("cannot rename to", path);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename is only durable once the folder's entry is on disk.
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0 || ::fsync(dir.get()) != 0) {
+        error = describe("cannot sync folder", folder);
+        return false;
+    }
+    return true;
+}
+
+bool read_whole_file(const std::filesystem::path& path, std::string& out, std::string& error,
+                     std::chrono::milliseconds timeout) {
+    out.clear();
+    const auto start = std::chrono::steady_clock::now();
+    // O_NONBLOCK keeps a FIFO planted at the path from blocking the open; regular files ignore it.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) {
+        error = describe("cannot open", path);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        error = describe("cannot inspect", path);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "not a regular file: " + path.string();
+        return false;
+    }
+    out.reserve(static_cast<size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        if (timeout != std::chrono::milliseconds::max() && std::chrono::steady_clock::now() - start > timeout) {
+            out.clear();
+            error = "timed out reading " + path.string();
+            return false;
+        }
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            out.clear();
+            error = describe("cannot read", path);
+            return false;
+        }
+        if (n == 0) break;
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace engine

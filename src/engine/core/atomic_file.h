@@ -1,0 +1,23 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file replacement.
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Replaces `path` with `bytes` so that a crash or power loss at any moment leaves either the old content
+// or the new, never a mix: writes `path` + ".tmp", fsyncs it, renames it over `path`, fsyncs the folder.
+// `before_rename` runs once the new content is safely on disk, just before it takes the name.
+// Returns false with `error` set (and `path` untouched) on failure.
+bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes, std::string& error,
+                           const std::function<void()>& before_rename = {});
+
+// Reads the whole regular file at `path` into `out`. Returns false with `error` set when it is missing, not a
+// regular file, unreadable, or when reading takes longer than `timeout`; `out` is then empty.
+bool read_whole_file(const std::filesystem::path& path, std::string& out, std::string& error,
+                     std::chrono::milliseconds timeout = std::chrono::milliseconds::max());
+
+}  // namespace engine

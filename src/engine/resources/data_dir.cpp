@@ -1,0 +1,60 @@
+#include "engine/resources/data_dir.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path& explicit_data_dir() {
+    static std::filesystem::path dir;
+    return dir;
+}
+
+std::string env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string home_dir() {
+    std::string home = env("HOME");
+    if (home.empty())
+        if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) home = entry->pw_dir;
+    return home;
+}
+
+}  // namespace
+
+std::filesystem::path resolve_data_dir(const DataDirSources& sources) {
+    if (!sources.explicit_dir.empty()) return sources.explicit_dir;
+    if (!sources.env_data_dir.empty()) return sources.env_data_dir;
+    // A relative XDG_DATA_HOME is invalid and must be ignored.
+    if (!sources.xdg_data_home.empty() && sources.xdg_data_home.front() == '/')
+        return std::filesystem::path(sources.xdg_data_home) / "fangwick";
+    if (!sources.home.empty()) return std::filesystem::path(sources.home) / ".local" / "share" / "fangwick";
+    return {};
+}
+
+void set_data_dir(std::filesystem::path dir) { explicit_data_dir() = std::move(dir); }
+
+std::filesystem::path data_dir() {
+    std::filesystem::path dir =
+        resolve_data_dir({explicit_data_dir().string(), env("FANGWICK_DATA_DIR"), env("XDG_DATA_HOME"), home_dir()});
+    if (dir.empty()) {
+        log::error("No data folder: set --data-dir or FANGWICK_DATA_DIR");
+        return dir;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        std::filesystem::create_directories(dir, ec);
+        if (ec) log::error("Cannot create the data folder " + dir.string() + ": " + ec.message());
+    }
+    return dir;
+}
+
+}  // namespace engine

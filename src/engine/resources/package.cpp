@@ -1,0 +1,45 @@
+#include "engine/resources/package.h"
+
+#include <string>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/resources/resource_path.h"
+
+namespace engine {
+
+void Package::set_dir(std::filesystem::path dir) { _explicit_dir = std::move(dir); }
+
+std::filesystem::path Package::dir() const {
+    if (!_explicit_dir.empty()) return _explicit_dir;
+    const std::filesystem::path exe = executable_dir();
+    const std::filesystem::path beside = exe / "package";
+    std::error_code ec;
+    if (std::filesystem::is_directory(beside, ec)) return beside;
+    if (exe.filename() == "bin") {
+        const std::filesystem::path installed = exe.parent_path() / "share" / "fangwick" / "package";
+        if (std::filesystem::is_directory(installed, ec)) return installed;
+    }
+    return beside;
+}
+
+std::optional<std::filesystem::path> Package::asset_file(std::string_view name) const {
+    if (!is_safe_relative_path(name)) {
+        log::error("Refused packaged asset name that leaves the package: " + std::string(name));
+        return std::nullopt;
+    }
+    return assets_dir() / std::filesystem::path(name);
+}
+
+Package& package() {
+    static Package instance;
+    return instance;
+}
+
+std::filesystem::path executable_dir() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+}  // namespace engine

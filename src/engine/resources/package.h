@@ -1,0 +1,31 @@
+#pragma once
+// The application package: a folder with `assets/` (the database files that are copied out on first run)
+// and `resources/<Data|Sounds|Textures|Materials|Prefabs>/...` (the loadable assets).
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+class Package {
+public:
+    // Uses `dir` from now on (the app's --package DIR); an empty path returns to the default.
+    void set_dir(std::filesystem::path dir);
+    // The folder set explicitly, else `package/` next to the executable, else, for an installed executable
+    // in <prefix>/bin, <prefix>/share/fangwick/package.
+    std::filesystem::path dir() const;
+    std::filesystem::path assets_dir() const { return dir() / "assets"; }
+    std::filesystem::path resources_dir() const { return dir() / "resources"; }
+    // The packaged file `name` in assets/; nullopt, with one error line, when `name` would leave that folder.
+    std::optional<std::filesystem::path> asset_file(std::string_view name) const;
+
+private:
+    std::filesystem::path _explicit_dir;
+};
+
+Package& package();
+
+// The folder of the running executable (empty when it cannot be determined).
+std::filesystem::path executable_dir();
+
+}  // namespace engine

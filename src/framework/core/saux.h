@@ -1,0 +1,30 @@
+#pragma once
+// Records to and from their stored JSON text.
+#include <string>
+#include <string_view>
+
+#include "engine/core/record.h"
+#include "world/s.h"
+
+namespace Vesper {
+
+class SAux {
+public:
+    // The record JSON of `obj`: its fields in declaration order, base fields first; indented when
+    // S::pretty_print is set.
+    template <engine::Record T>
+    static std::string to_json(const T& obj) {
+        return to_json(obj, World::S::pretty_print);
+    }
+    template <engine::Record T>
+    static std::string to_json(const T& obj, bool pretty_print) {
+        return engine::record_to_json(obj, pretty_print);
+    }
+    // Overwrites only the fields whose members `json` holds; empty text changes nothing.
+    template <engine::Record T>
+    static void from_json_overwrite(std::string_view json, T& obj) {
+        engine::record_from_json(json, obj);
+    }
+};
+
+}  // namespace Vesper
