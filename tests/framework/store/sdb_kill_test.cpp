@@ -138,4 +138,36 @@ TEST_F(SDBKillTest, KilledSaverNeverCorruptsTheFileNorLosesAnAcknowledgedSave) {
     EXPECT_GT(killed_mid_run, KILLS / 4);
 }
 
+TEST_F(SDBKillTest, ReplacingAStaleFileDropsTheLogALostWriterLeftBehind) {
+    package_db("game_world", "packaged");
+    write_table("installed", "meta", R"([{"id": 1443428288, "json": {"version": "1.0", "migrate": true}}])");
+    write_table("installed", "data", R"([{"id": 1, "json": {"name": "installed"}}])");
+    build("installed", installed("game_world"));
+    // A writer that ends without closing leaves its committed saves in the -wal file.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::log::set_sink(nullptr);
+        SDB db;
+        db.connect("game_world", false, false);
+        for (uint32_t id = 1; id <= 50; ++id) db.serialize_json("data", id, R"({"name": "from the old log"})");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(std::filesystem::exists(installed("game_world").string() + "-wal"));
+
+    SDB db;
+    db.set_app_version("2.0");
+    db.connect("game_world", true, true);
+    auto integrity = db.get_reader("PRAGMA integrity_check;");
+    ASSERT_TRUE(integrity->read());
+    EXPECT_EQ(integrity->get_string(0), "ok");
+    std::string json;
+    ASSERT_TRUE(db.deserialize_json("data", 1, json));
+    EXPECT_NE(json.find("packaged"), std::string::npos) << json;
+    EXPECT_FALSE(db.deserialize_json("data", 2, json));
+}
+
 }  // namespace

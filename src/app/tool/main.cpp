@@ -1,0 +1,67 @@
+// fangwick-tool: the content tool.
+//   fangwick-tool hash NAME...                                  name, tab, name hash (decimal)
+//   fangwick-tool db build SRC_DIR OUT_DIR [--app-version V]    SQLite files from text sources
+//   fangwick-tool db dump FILE                                  every table of a file in source form
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/store/db_builder.h"
+#include "presentation/utils/cu.h"
+
+namespace {
+
+constexpr const char* USAGE =
+    "usage: fangwick-tool hash NAME...\n"
+    "       fangwick-tool db build SRC_DIR OUT_DIR [--app-version V]\n"
+    "       fangwick-tool db dump FILE\n";
+
+int usage() {
+    std::cerr << USAGE;
+    return 2;
+}
+
+int hash(const std::vector<std::string>& names) {
+    if (names.empty()) return usage();
+    for (const std::string& name : names) std::cout << name << '\t' << CU::hash(name) << '\n';
+    return 0;
+}
+
+int db_build(std::vector<std::string> args) {
+    std::optional<std::string> app_version;
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--app-version") {
+            if (i + 1 >= args.size()) return usage();
+            app_version = args[++i];
+        } else {
+            paths.push_back(args[i]);
+        }
+    }
+    if (paths.size() != 2) return usage();
+    for (const auto& file : Vesper::build_databases(paths[0], paths[1], app_version))
+        std::cout << "built " << file.string() << '\n';
+    return 0;
+}
+
+int db_dump(const std::vector<std::string>& args) {
+    if (args.size() != 1) return usage();
+    std::cout << Vesper::dump_database(args[0]).dump(4) << '\n';
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        if (!args.empty() && args[0] == "hash") return hash({args.begin() + 1, args.end()});
+        if (args.size() >= 2 && args[0] == "db" && args[1] == "build") return db_build({args.begin() + 2, args.end()});
+        if (args.size() >= 2 && args[0] == "db" && args[1] == "dump") return db_dump({args.begin() + 2, args.end()});
+    } catch (const std::exception& e) {
+        std::cerr << "fangwick-tool: " << e.what() << '\n';
+        return 1;
+    }
+    return usage();
+}

@@ -1,0 +1,36 @@
+#include "engine/resources/data_dir.h"
+
+#include <gtest/gtest.h>
+
+#include "common/temp_dir.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(DataDirTest, FirstUsableSourceWins) {
+    struct Case {
+        DataDirSources sources;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"/flag", "/env", "/xdg", "/home/u"}, "/flag"},
+        {{"", "/env", "/xdg", "/home/u"}, "/env"},
+        {{"", "", "/xdg", "/home/u"}, "/xdg/fangwick"},
+        {{"", "", "relative/xdg", "/home/u"}, "/home/u/.local/share/fangwick"},  // a relative XDG path is ignored
+        {{"", "", "", "/home/u"}, "/home/u/.local/share/fangwick"},
+        {{"", "", "", ""}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(resolve_data_dir(c.sources), std::filesystem::path(c.expected));
+}
+
+TEST(DataDirTest, TheFolderIsCreatedWhenMissing) {
+    testing_support::TempDir temp;
+    const auto dir = temp.path() / "a" / "b";
+    set_data_dir(dir);
+    EXPECT_EQ(data_dir(), dir);
+    EXPECT_TRUE(std::filesystem::is_directory(dir));
+    set_data_dir({});
+}
+
+}  // namespace
