@@ -114,7 +114,8 @@ TEST_F(SCallChainTest, StepsMayAddStepsWhileRunning) {
 
 TEST_F(SCallChainTest, AChainMayDropItsLastOwnerInItsLastStep) {
     constexpr uint32_t CHAIN_ID = 2977359246u;
-    auto chain = std::make_shared<SCallChain>();
+    // Its own allocation, so that the chain's memory goes when its last owner does.
+    std::shared_ptr<SCallChain> chain(new SCallChain());
     std::weak_ptr<SCallChain> watch = chain;
     chain->add(step("A"));
     chain->add_resume("level_data_loaded");
@@ -124,9 +125,10 @@ TEST_F(SCallChainTest, AChainMayDropItsLastOwnerInItsLastStep) {
     });
     Vesper::SFog::add(CHAIN_ID, std::any(chain));
     chain->go();
-    chain.reset();  // only the registry holds it now
-
-    Vesper::SFog::as<SCallChain>(Vesper::SFog::query(CHAIN_ID))->resume("level_data_loaded");
+    // Only the registry holds it now; a load callback resumes it through a plain pointer.
+    SCallChain* resumer = chain.get();
+    chain.reset();
+    resumer->resume("level_data_loaded");
     EXPECT_EQ(log, "AB");
     EXPECT_TRUE(watch.expired());
     EXPECT_FALSE(Vesper::SFog::has(CHAIN_ID));
