@@ -13,11 +13,11 @@ void Package::set_dir(std::filesystem::path dir) { _explicit_dir = std::move(dir
 std::filesystem::path Package::dir() const {
     if (!_explicit_dir.empty()) return _explicit_dir;
     const std::filesystem::path exe = executable_dir();
-    const std::filesystem::path beside = exe / "package";
+    std::filesystem::path beside = exe / "package";
     std::error_code ec;
     if (std::filesystem::is_directory(beside, ec)) return beside;
     if (exe.filename() == "bin") {
-        const std::filesystem::path installed = exe.parent_path() / "share" / "fangwick" / "package";
+        std::filesystem::path installed = exe.parent_path() / "share" / "fangwick" / "package";
         if (std::filesystem::is_directory(installed, ec)) return installed;
     }
     return beside;

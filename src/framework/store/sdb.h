@@ -33,7 +33,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Rows of a query, one at a time. Keep it shorter-lived than its SDB.
+// Rows of a query, one at a time. Read it while its SDB is connected; destroying it later is still safe.
 class SDBReader {
 public:
     ~SDBReader();
