@@ -1,0 +1,20 @@
+#include "dental/consts.h"
+
+#include <gtest/gtest.h>
+
+#include "presentation/utils/cu.h"
+
+namespace {
+
+TEST(Consts, HashConstantsHaveTheirValues) {
+    EXPECT_EQ(Consts::TRUE_HASH, 1174989559u);
+    EXPECT_EQ(Consts::FALSE_HASH, 795395709u);
+    EXPECT_EQ(Consts::IS_LIKELY_HASH, 3322361497u);
+    EXPECT_EQ(Consts::NEXT_FRAME_HASH, 1975021212u);
+    EXPECT_EQ(Consts::JUMP_HASH, 2119168300u);
+    EXPECT_EQ(Consts::JUMP_ARG_HASH, 2765083480u);
+    EXPECT_EQ(Consts::TRUE_HASH, CU::hash("true"));
+    EXPECT_NE(Consts::TRUE_HASH, CU::hash("True"));
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "framework/boot/vesper.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/game_object.h"
+#include "framework/boot/boot_fixture.h"
+#include "framework/commands/scall_patterns.h"
+#include "framework/commands/scmd.h"
+#include "framework/commands/scmdc.h"
+#include "framework/core/smeta_base.h"
+#include "framework/registry/sfog.h"
+#include "world/world_system.h"
+
+using Vesper::SFog;
+using Vesper::World::PlayerData;
+using Holder = Vesper::Vesper;
+
+namespace {
+
+class VesperBootTest : public testing_support::BootTest {};
+
+TEST_F(VesperBootTest, FirstRunStoresSessionOneBeforeAnyLevel) {
+    Holder::init();
+    EXPECT_TRUE(Holder::initialized());
+    EXPECT_TRUE(Vesper::SCallPatterns::s_initialized());
+    EXPECT_TRUE(Holder::vesper_db().is_read_only());
+    EXPECT_TRUE(Holder::world_db().is_read_only());
+    EXPECT_FALSE(Holder::state_db().is_read_only());
+    for (const char* file : {"vesper", "game_world", "game_world_state"})
+        EXPECT_TRUE(std::filesystem::exists(installed(file))) << file;
+
+    EXPECT_EQ(stored_player().session_number, 1);
+    EXPECT_EQ(Vesper::World::WorldSystem::get_player_data()->session_number, 1);
+    EXPECT_FALSE(Vesper::World::WorldSystem::get_player_data()->dirty);
+
+    // The session and the player's meta record are loaded and cached.
+    std::shared_ptr<Vesper::VesperSession> cached;
+    SFog::query(cached);
+    ASSERT_NE(cached, nullptr);
+    EXPECT_EQ(cached, Holder::session());
+    EXPECT_EQ(cached->player_id, PLAYER_META_ID);
+    EXPECT_EQ(cached->world_id, Vesper::World::GameWorld::CONTEXT_ID);
+    EXPECT_EQ(SFog::query_meta(PLAYER_META_ID)->name, "player one");
+}
+
+TEST_F(VesperBootTest, EveryProcessCountsOneSessionAndInitTwiceCountsOne) {
+    package_state(
+        R"([{"id": 1490509291, "json": {"level_index": 2, "last_loaded_level_id": 9, "session_number": 5}}])");
+    Holder::init();
+    Holder::init();
+    EXPECT_EQ(stored_player().session_number, 6);
+    EXPECT_EQ(stored_player().level_index, 2);
+    EXPECT_EQ(stored_player().last_loaded_level_id, 9u);
+
+    // A new process: the databases close, the registry empties, and the installed files are read.
+    engine::frame_loop().reset();
+    EXPECT_FALSE(Holder::initialized());
+    Holder::init();
+    EXPECT_EQ(stored_player().session_number, 7);
+}
+
+TEST_F(VesperBootTest, TheHolderBootsWhenItsSceneStarts) {
+    Holder* holder = engine::GameObject::create("Vesper")->add_component<Holder>();
+    EXPECT_TRUE(Holder::initialized());
+    EXPECT_EQ(Holder::i(), holder);
+    engine::GameObject::create("Second")->add_component<Holder>();
+    EXPECT_EQ(stored_player().session_number, 1);
+}
+
+TEST_F(VesperBootTest, ContextualCommandsNeedTheWorldsContextInTheSession) {
+    int calls = 0;
+    Holder::init();
+    Vesper::SCallPatterns::register_handler(
+        Vesper::SContextSystem::c(Vesper::scmdc::sync_world_with_user_prefs, Vesper::World::GameWorld::CONTEXT_ID),
+        Vesper::SCallPatterns::Void([&] { ++calls; }));
+    Vesper::SCmd::go(Vesper::scmdc::sync_world_with_user_prefs_c());
+    EXPECT_EQ(calls, 1);
+
+    // Without a session row both ids are 0 and every contextual id is 0.
+    engine::frame_loop().reset();
+    package_vesper("");
+    std::filesystem::remove(installed("vesper"));
+    Holder::init();
+    EXPECT_EQ(Holder::session()->world_id, 0u);
+    EXPECT_EQ(Holder::session()->player_id, 0u);
+    engine::log::Capture capture;
+    Vesper::SCmd::go(Vesper::scmdc::sync_world_with_user_prefs_c());
+    EXPECT_TRUE(capture.contains("Interface not found for hash:, 0, void"));
+}
+
+TEST_F(VesperBootTest, ASessionAskedForBeforeTheBootIsNotKept) {
+    engine::log::Capture capture;
+    EXPECT_EQ(Holder::session()->world_id, 0u);
+    EXPECT_EQ(capture.errors(), 1);
+    Holder::init();
+    EXPECT_EQ(Holder::session()->world_id, Vesper::World::GameWorld::CONTEXT_ID);
+}
+
+TEST_F(VesperBootTest, AMissingPackagedFileStopsTheBoot) {
+    std::filesystem::remove(packaged("game_world"));
+    engine::log::Capture capture;
+    EXPECT_THROW(Holder::init(), Vesper::SDBError);
+    EXPECT_TRUE(capture.contains("game_world"));
+    EXPECT_FALSE(std::filesystem::exists(installed("game_world_state")));  // the state file comes later
+}
+
+}  // namespace
