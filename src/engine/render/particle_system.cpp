@@ -1,0 +1,92 @@
+#include "engine/render/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/clock.h"
+
+namespace engine {
+
+void ParticleSystem::play() {
+    if (_playing) return;
+    _playing = true;
+    _cycle_time = 0.0f;
+    _rate_carry = 0.0f;
+    _emitted = 0;
+}
+
+void ParticleSystem::stop() { _playing = false; }
+
+void ParticleSystem::emit(int count) {
+    if (count <= 0) return;
+    _alive.push_back({_random.range(_start_lifetime.min, _start_lifetime.max), count});
+    _emitted += count;
+}
+
+int ParticleSystem::particle_count() const {
+    int n = 0;
+    for (const Batch& b : _alive) n += b.count;
+    return n;
+}
+
+void ParticleSystem::on_enable() {
+    if (_play_on_awake) play();
+}
+
+void ParticleSystem::on_disable() {
+    stop();
+    clear();
+}
+
+void ParticleSystem::update() {
+    const float dt = clock().delta_time();
+    age(dt);
+    if (!_playing || dt <= 0.0f) return;
+
+    _rate_carry += _rate_over_time * dt;
+    const float whole = std::floor(_rate_carry);
+    _rate_carry -= whole;
+    emit_limited(static_cast<int>(whole));
+
+    // Bursts due in (last time, this time]; a cycle boundary fires the next cycle's early bursts too.
+    float from = _cycle_time;
+    float remaining = dt;
+    while (remaining > 0.0f) {
+        const float to = std::min(from + remaining, _duration);
+        emit_bursts(from, to);
+        remaining -= to - from;
+        if (to < _duration) {
+            _cycle_time = to;
+            break;
+        }
+        if (!_looping || _duration <= 0.0f) {
+            _playing = false;
+            _cycle_time = _duration;
+            break;
+        }
+        from = 0.0f;
+        _cycle_time = 0.0f;
+    }
+}
+
+void ParticleSystem::emit_limited(int count) {
+    const int room = _max_particles - particle_count();
+    emit(std::min(count, room));
+}
+
+void ParticleSystem::emit_bursts(float from, float to) {
+    for (const ParticleBurst& b : _bursts) {
+        // The burst at the cycle's very start is due on the first update of the cycle.
+        const bool due = from == 0.0f ? b.time >= 0.0f && b.time <= to : b.time > from && b.time <= to;
+        if (!due) continue;
+        const int hi = std::max(b.min_count, b.max_count);
+        emit_limited(_random.range(b.min_count, hi + 1));
+    }
+}
+
+void ParticleSystem::age(float seconds) {
+    for (Batch& b : _alive) b.life_left -= seconds;
+    std::erase_if(_alive, [](const Batch& b) { return b.life_left <= 0.0f; });
+}
+
+}  // namespace engine

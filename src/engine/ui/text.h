@@ -1,0 +1,45 @@
+#pragma once
+// An interface text label. With rich text on, the text may carry size markup ("<size=23>x</size>"),
+// which the drawing side interprets.
+#include <string>
+
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+// Where text sits inside its rectangle.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+class Text : public Graphic {
+public:
+    const std::string& text() const { return _text; }
+    void set_text(std::string text) { _text = std::move(text); }
+    // The font's name in the packaged art; empty uses the default font.
+    const std::string& font() const { return _font; }
+    void set_font(std::string font) { _font = std::move(font); }
+    int font_size() const { return _font_size; }
+    void set_font_size(int size) { _font_size = size; }
+    TextAnchor alignment() const { return _alignment; }
+    void set_alignment(TextAnchor anchor) { _alignment = anchor; }
+    bool rich_text() const { return _rich_text; }
+    void set_rich_text(bool rich) { _rich_text = rich; }
+
+private:
+    std::string _text;
+    std::string _font;
+    int _font_size = 14;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+    bool _rich_text = true;
+};
+
+}  // namespace engine
