@@ -6,19 +6,11 @@
 // viewport points are normalised to the camera's rectangle (0..1 each way); the z of a screen or
 // viewport point is the distance in front of the camera along its forward axis.
 #include "engine/camera/ray.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
 namespace engine {
-
-// A rectangle: the corner with the smallest coordinates, and the size.
-struct Rect {
-    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
-
-    constexpr Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
-    constexpr bool operator==(const Rect&) const = default;
-};
 
 class Camera final : public Component {
 public:

@@ -48,6 +48,7 @@ void Cameras::reset() {
     _explicit_main.reset();
     _before.clear();
     _after.clear();
+    _renderer = nullptr;
 }
 
 Cameras& cameras() {

@@ -28,7 +28,7 @@ public:
     void remove_before_render(int token) { _before.remove(token); }
     void remove_after_render(int token) { _after.remove(token); }
 
-    // What draws one camera's view; set by a rendering backend, kept across resets.
+    // What draws one camera's view; set by a rendering backend (the frame loop's reset removes it).
     void set_renderer(RenderHook renderer) { _renderer = std::move(renderer); }
 
     // Runs each camera's before hooks, renderer and after hooks (the frame loop's Render stage).

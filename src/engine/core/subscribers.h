@@ -1,6 +1,7 @@
 #pragma once
-// A list of callbacks raised together. Adding returns a token that removes the callback again; a callback
-// may add or remove subscribers (itself included) while the list is being raised.
+// A list of callbacks raised together. Adding returns a token that removes the callback again.
+// While the list is raised, a callback may add subscribers (first called the next time), remove any
+// (a removed one is not called any more), or even destroy the object that owns the list.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -12,55 +13,41 @@ class Subscribers {
 public:
     using Callback = std::function<void(Args...)>;
 
-    // Returns a token (> 0) for remove(). A callback added while the list is raised is first called next time.
+    // Returns a token (> 0) for remove().
     int add(Callback callback) {
         const int token = _next_token++;
         _entries.push_back({token, std::make_shared<Callback>(std::move(callback))});
         return token;
     }
 
-    // Removes the callback of `token`; unknown or already removed tokens are ignored.
+    // Unknown or already removed tokens are ignored.
     void remove(int token) {
-        for (auto& e : _entries)
-            if (e.token == token) e.callback.reset();
-        if (_raising == 0) compact();
+        std::erase_if(_entries, [token](const Entry& e) { return e.token == token; });
     }
 
     // Calls every callback in the order they were added.
-    void raise(Args... args) {
-        ++_raising;
-        const size_t count = _entries.size();
-        for (size_t i = 0; i < count; ++i) {
-            // Holding a copy keeps the callback alive even if it removes itself while it runs.
-            std::shared_ptr<Callback> callback = _entries[i].callback;
-            if (callback) (*callback)(args...);
-        }
-        if (--_raising == 0) compact();
+    void raise(Args... args) const {
+        // Walk a weak copy: removals (or the end of this list) are seen at once, and a callback that is
+        // removed while it runs stays alive until it returns. Nothing of `this` is touched after a call.
+        std::vector<std::weak_ptr<Callback>> snapshot;
+        snapshot.reserve(_entries.size());
+        for (const Entry& e : _entries) snapshot.push_back(e.callback);
+        for (const auto& weak : snapshot)
+            if (std::shared_ptr<Callback> callback = weak.lock()) (*callback)(args...);
     }
 
-    void clear() {
-        for (auto& e : _entries) e.callback.reset();
-        if (_raising == 0) compact();
-    }
-    size_t size() const {
-        size_t n = 0;
-        for (const auto& e : _entries) n += e.callback ? 1 : 0;
-        return n;
-    }
-    bool empty() const { return size() == 0; }
+    void clear() { _entries.clear(); }
+    size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
 
 private:
     struct Entry {
         int token;
         std::shared_ptr<Callback> callback;
     };
-    void compact() {
-        std::erase_if(_entries, [](const Entry& e) { return !e.callback; });
-    }
 
     std::vector<Entry> _entries;
     int _next_token = 1;
-    int _raising = 0;
 };
 
 }  // namespace engine

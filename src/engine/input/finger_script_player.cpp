@@ -9,6 +9,7 @@
 #include "engine/input/fingers.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/interface_input.h"
 
 namespace engine {
 
@@ -60,6 +61,10 @@ bool FingerScriptPlayer::resolve(const ScriptTarget& target, Vec2& top_left, std
     if (!object) {
         error = "no active object at \"" + target.path + "\"";
         return false;
+    }
+    if (const std::optional<Vec2> centre = interface_input().screen_center(*object)) {
+        top_left = screen().to_top_left(*centre);
+        return true;
     }
     const Camera* camera = cameras().main();
     if (!camera) {
