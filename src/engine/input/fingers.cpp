@@ -165,6 +165,7 @@ void Fingers::reset() {
     _touching.clear();
     _queue.clear();
     _sources.clear();
+    _interface_test = nullptr;
     _down.clear();
     _set.clear();
     _up.clear();

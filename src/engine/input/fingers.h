@@ -43,7 +43,7 @@ public:
     static Vec3 world_delta(const std::vector<Finger*>& fingers, float distance, const Camera* camera = nullptr);
 
     // Decides at finger-down whether an engine screen point is over the interface (installed by the
-    // interface layer; kept across resets). Without one nothing is over the interface.
+    // interface layer with its first canvas; a reset removes it). Without one nothing is over the interface.
     void set_interface_test(std::function<bool(Vec2)> test) { _interface_test = std::move(test); }
 
     // Sources are fed in the order they were added; remove a source before it goes away.

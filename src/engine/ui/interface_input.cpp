@@ -98,6 +98,7 @@ void InterfaceInput::canvas_enabled(Canvas& canvas) {
     _canvases.emplace_back(&canvas);
     if (!_subscribed) {
         _subscribed = true;
+        fingers().set_interface_test([this](Vec2 p) { return is_over_interface(p); });
         fingers().on_finger_down().add([this](const Finger& f) { finger_down(f); });
         fingers().on_finger_up().add([this](const Finger& f) { finger_up(f); });
     }
@@ -110,15 +111,15 @@ void InterfaceInput::canvas_disabled(Canvas& canvas) {
 void InterfaceInput::reset() {
     _canvases.clear();
     _pressed.clear();
-    // The gesture layer drops every subscription when it resets; subscribe again with the next canvas.
+    // The gesture layer forgets its subscribers and its interface test when it resets; give them again
+    // with the next canvas.
     _subscribed = false;
 }
 
 InterfaceInput& interface_input() {
     static InterfaceInput* instance = [] {
-        Fingers& f = fingers();  // made first, so its reset runs before ours
+        fingers();  // made first, so its reset runs before ours
         static InterfaceInput input;
-        f.set_interface_test([](Vec2 p) { return input.is_over_interface(p); });
         frame_loop().add_reset_hook([] { input.reset(); });
         return &input;
     }();

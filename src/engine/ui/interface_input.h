@@ -50,7 +50,8 @@ private:
     bool _subscribed = false;
 };
 
-// The process-wide interface input; it installs the gesture layer's over-interface test when made.
+// The process-wide interface input. With the first enabled canvas it installs the gesture layer's
+// over-interface test and takes part in its finger events.
 InterfaceInput& interface_input();
 
 }  // namespace engine

@@ -138,7 +138,6 @@ TEST_F(FingersTest, OverInterfaceFlagIsFixedAtFingerDown) {
     EXPECT_TRUE(fingers().touching()[0]->start_over_interface);
     EXPECT_FALSE(fingers().touching()[1]->start_over_interface);
     EXPECT_EQ(fingers().get_fingers(true).size(), 1u);
-    fingers().set_interface_test(nullptr);
 }
 
 TEST_F(FingersTest, SubscribersMayUnsubscribeWhileAnEventIsRaised) {
