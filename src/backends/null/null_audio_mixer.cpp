@@ -32,7 +32,8 @@ void NullAudioMixer::set_volume(engine::VoiceId voice, float volume) {
 }
 
 int NullAudioMixer::play_count(const std::string& clip) const {
-    return static_cast<int>(std::count_if(_history.begin(), _history.end(), [&](const Play& p) { return p.clip == clip; }));
+    return static_cast<int>(
+        std::count_if(_history.begin(), _history.end(), [&](const Play& p) { return p.clip == clip; }));
 }
 
 std::vector<std::string> NullAudioMixer::sounding() const {

@@ -54,7 +54,8 @@ void Audio::reset() {
 
 Audio& audio() {
     static Audio* instance = [] {
-        static Audio a;
+        // Never destroyed: scene objects torn down at exit still call into it.
+        static Audio& a = *new Audio;
         frame_loop().add_hook(FrameLoop::Stage::Input, [] { a.advance(clock().unscaled_delta_time()); });
         frame_loop().add_reset_hook([] { a.reset(); });
         return &a;

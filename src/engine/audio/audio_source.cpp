@@ -8,6 +8,11 @@
 
 namespace engine {
 
+namespace {
+// Frame times are floats; a sound whose length is a whole number of frames ends on that frame.
+constexpr double END_TOLERANCE = 1e-6;
+}  // namespace
+
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other), _clip(other._clip), _loop(other._loop), _volume(other._volume), _mute(other._mute) {}
 
@@ -29,8 +34,7 @@ void AudioSource::start_voice(const Voice& v, bool one_shot) {
 void AudioSource::play() {
     if (!_clip) return;
     if (!is_active_and_enabled()) {
-        log::info("audio: source on \"" + name() +
-                  "\" is not enabled; not playing \"" + _clip->name + "\"");
+        log::info("audio: source on \"" + name() + "\" is not enabled; not playing \"" + _clip->name + "\"");
         return;
     }
     if (_main) audio().mixer().stop(_main->id);
@@ -38,7 +42,7 @@ void AudioSource::play() {
         _paused = false;
         for (const Voice& v : _one_shots) audio().mixer().resume(v.id);
     }
-    _main = Voice{audio().next_voice(), _clip, 0.0f, 1.0f, _loop};
+    _main = Voice{audio().next_voice(), _clip, 0.0, 1.0f, _loop};
     start_voice(*_main, false);
 }
 
@@ -48,7 +52,7 @@ void AudioSource::play_one_shot(AudioClipPtr clip, float volume_scale) {
         log::info("audio: source on \"" + name() + "\" is not enabled; not playing \"" + clip->name + "\"");
         return;
     }
-    Voice v{audio().next_voice(), std::move(clip), 0.0f, std::max(volume_scale, 0.0f), false};
+    Voice v{audio().next_voice(), std::move(clip), 0.0, std::max(volume_scale, 0.0f), false};
     start_voice(v, true);
     if (_paused) audio().mixer().pause(v.id);
     _one_shots.push_back(std::move(v));
@@ -82,10 +86,11 @@ void AudioSource::advance(float seconds) {
     if (_paused) return;
     if (_main) {
         _main->position += seconds;
-        const float length = _main->clip->length;
-        if (_main->position >= length) {
-            if (_main->loop && length > 0.0f) {
-                _main->position = std::fmod(_main->position, length);
+        const double length = _main->clip->length;
+        if (_main->position + END_TOLERANCE >= length) {
+            if (_main->loop && length > 0.0) {
+                _main->position = std::fmod(_main->position + END_TOLERANCE, length) - END_TOLERANCE;
+                if (_main->position < 0.0) _main->position = 0.0;
             } else {
                 audio().mixer().stop(_main->id);
                 _main.reset();
@@ -94,7 +99,7 @@ void AudioSource::advance(float seconds) {
     }
     std::erase_if(_one_shots, [&](Voice& v) {
         v.position += seconds;
-        if (v.position < v.clip->length) return false;
+        if (v.position + END_TOLERANCE < v.clip->length) return false;
         audio().mixer().stop(v.id);
         return true;
     });

@@ -40,7 +40,7 @@ public:
     bool is_playing() const;
     bool is_paused() const { return _paused; }
     // Position in the main clip, seconds.
-    float time() const { return _main ? _main->position : 0.0f; }
+    float time() const { return _main ? static_cast<float>(_main->position) : 0.0f; }
 
 protected:
     void on_enable() override;
@@ -51,7 +51,7 @@ private:
     struct Voice {
         VoiceId id = 0;
         AudioClipPtr clip;
-        float position = 0.0f;
+        double position = 0.0;  // summed frame times: double keeps 60 frames of 1/60 s at 1 s
         float scale = 1.0f;
         bool loop = false;
     };

@@ -34,9 +34,9 @@ float Camera::aspect() const {
 }
 
 Vec2 Camera::half_extent_at(float distance) const {
-    const float half_height =
-        _orthographic ? _orthographic_size
-                      : distance * std::tan(_field_of_view * 0.5f * std::numbers::pi_v<float> / 180.0f);
+    const float half_height = _orthographic
+                                  ? _orthographic_size
+                                  : distance * std::tan(_field_of_view * 0.5f * std::numbers::pi_v<float> / 180.0f);
     return {half_height * aspect(), half_height};
 }
 

@@ -53,7 +53,8 @@ void Cameras::reset() {
 
 Cameras& cameras() {
     static Cameras* instance = [] {
-        static Cameras c;
+        // Never destroyed: scene objects torn down at exit still call into it.
+        static Cameras& c = *new Cameras;
         frame_loop().add_hook(FrameLoop::Stage::Render, [] { c.render_all(); });
         frame_loop().add_reset_hook([] { c.reset(); });
         return &c;

@@ -139,8 +139,7 @@ std::string check_sequence(const FingerAction& a, std::map<int, FingerUse>& fing
         case FingerAction::Kind::Tap:
         case FingerAction::Kind::Drag:
         case FingerAction::Kind::Down:
-            if (use.down)
-                return finger + " is already down (since actions[" + std::to_string(use.down_since) + "])";
+            if (use.down) return finger + " is already down (since actions[" + std::to_string(use.down_since) + "])";
             if (a.kind == FingerAction::Kind::Down) {
                 use.down = true;
                 use.down_since = a.index;

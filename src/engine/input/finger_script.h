@@ -33,8 +33,8 @@ struct FingerAction {
     double at = 0.0;
     Kind kind = Kind::Tap;
     int finger = 0;
-    ScriptTarget target;  // tap, down, move; the start of a drag
-    ScriptTarget to;      // the end of a drag
+    ScriptTarget target;   // tap, down, move; the start of a drag
+    ScriptTarget to;       // the end of a drag
     double seconds = 0.0;  // length of a drag
 
     // "actions[3] (drag)": how messages name the action.

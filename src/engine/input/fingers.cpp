@@ -144,11 +144,11 @@ void Fingers::process_frame() {
         s->lifting = false;
         Finger& f = s->finger;
         _up.raise(f);
-        if (f.age > TAP_SECONDS || f.max_travel > TAP_TRAVEL) continue;
-        const bool follows_tap = s->last_tap_time >= 0.0 && s->down_time - s->last_tap_time <= TAP_SECONDS &&
-                                 Vec2::distance(f.start_screen_position, s->last_tap_position) /
-                                         screen().density() <=
-                                     TAP_TRAVEL;
+        // The tolerance keeps a press of exactly TAP_SECONDS (a whole number of float frame times) a tap.
+        if (f.age > TAP_SECONDS + 1e-5f || f.max_travel > TAP_TRAVEL) continue;
+        const bool follows_tap =
+            s->last_tap_time >= 0.0 && s->down_time - s->last_tap_time <= TAP_SECONDS &&
+            Vec2::distance(f.start_screen_position, s->last_tap_position) / screen().density() <= TAP_TRAVEL;
         f.tap_count = follows_tap ? f.tap_count + 1 : 1;
         s->last_tap_time = now;
         s->last_tap_position = f.screen_position;
@@ -174,7 +174,8 @@ void Fingers::reset() {
 
 Fingers& fingers() {
     static Fingers* instance = [] {
-        static Fingers f;
+        // Never destroyed: scene objects torn down at exit still call into it.
+        static Fingers& f = *new Fingers;
         frame_loop().add_hook(FrameLoop::Stage::Input, [] { f.process_frame(); });
         frame_loop().add_reset_hook([] { f.reset(); });
         return &f;

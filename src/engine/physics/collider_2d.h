@@ -20,7 +20,7 @@ namespace detail {
 struct WorldShape {
     static constexpr int MAX_POINTS = 8;
     enum class Kind { Circle, Polygon } kind = Kind::Circle;
-    Vec2 center;     // circle centre, or polygon centroid
+    Vec2 center;  // circle centre, or polygon centroid
     float radius = 0.0f;
     std::array<Vec2, MAX_POINTS> points{};
     int count = 0;

@@ -40,7 +40,8 @@ void PhysicsLayers::reset() { *this = PhysicsLayers(); }
 
 PhysicsLayers& physics_layers() {
     static PhysicsLayers* instance = [] {
-        static PhysicsLayers layers;
+        // Never destroyed: scene objects torn down at exit still call into it.
+        static PhysicsLayers& layers = *new PhysicsLayers;
         frame_loop().add_reset_hook([] { layers.reset(); });
         return &layers;
     }();

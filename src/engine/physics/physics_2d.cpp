@@ -96,7 +96,8 @@ void ray_hits(Vec2 origin, Vec2 direction, float distance, uint32_t mask, std::v
     std::vector<Collider2D*> inside;
     point_hits(world, origin, mask, inside);
     for (Collider2D* c : inside) out.push_back({c, origin, {}, 0.0f});
-    const float length = std::min(std::isfinite(distance) ? distance : Physics2D::MAX_DISTANCE, Physics2D::MAX_DISTANCE);
+    const float length =
+        std::min(std::isfinite(distance) ? distance : Physics2D::MAX_DISTANCE, Physics2D::MAX_DISTANCE);
     const float extent = direction.length();
     if (!(extent > NO_EXTENT) || !(length > NO_EXTENT)) return;
     const Vec2 end = origin + direction * (length / extent);

@@ -8,7 +8,6 @@
 #include "engine/physics/collider_2d.h"
 
 class b2World;
-class b2Body;
 
 namespace engine::detail {
 
@@ -32,8 +31,7 @@ private:
     void drop_fixture(Collider2D& collider);
     void reset();
 
-    std::unique_ptr<b2World> _world;
-    b2Body* _body = nullptr;  // one static body carries every collider's shape, in world coordinates
+    std::unique_ptr<b2World> _world;  // a static body per collider, its shape in world coordinates
     std::vector<Collider2D*> _colliders;
     uint64_t _synced_transform_changes = ~0ull;
     bool _dirty = true;

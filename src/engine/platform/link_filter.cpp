@@ -41,7 +41,8 @@ bool is_allowed_link(std::string_view url, std::string& reason) {
     }
     const size_t colon = url.find(':');
     const std::string_view scheme = url.substr(0, colon);
-    bool scheme_ok = colon != std::string_view::npos && !scheme.empty() && std::isalpha(static_cast<unsigned char>(scheme[0]));
+    bool scheme_ok =
+        colon != std::string_view::npos && !scheme.empty() && std::isalpha(static_cast<unsigned char>(scheme[0]));
     for (const char c : scheme)
         scheme_ok = scheme_ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.');
     if (!scheme_ok) {

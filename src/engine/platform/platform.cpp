@@ -44,7 +44,8 @@ void Platform::reset() {
 
 Platform& platform() {
     static Platform* instance = [] {
-        static Platform p;
+        // Never destroyed: scene objects torn down at exit still call into it.
+        static Platform& p = *new Platform;
         frame_loop().add_reset_hook([] { p.reset(); });
         return &p;
     }();

@@ -21,7 +21,8 @@ void Screen::reset() { *this = Screen(); }
 
 Screen& screen() {
     static Screen* instance = [] {
-        static Screen s;
+        // Never destroyed: scene objects torn down at exit still call into it.
+        static Screen& s = *new Screen;
         frame_loop().add_reset_hook([] { s.reset(); });
         return &s;
     }();

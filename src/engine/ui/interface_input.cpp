@@ -119,7 +119,8 @@ void InterfaceInput::reset() {
 InterfaceInput& interface_input() {
     static InterfaceInput* instance = [] {
         fingers();  // made first, so its reset runs before ours
-        static InterfaceInput input;
+        // Never destroyed: scene objects torn down at exit still call into it.
+        static InterfaceInput& input = *new InterfaceInput;
         frame_loop().add_reset_hook([] { input.reset(); });
         return &input;
     }();

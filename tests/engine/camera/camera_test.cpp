@@ -44,8 +44,7 @@ TEST_F(CameraTest, OrthographicSizeIsHalfTheVisibleHeightAtEveryZoom) {
         expect_near(cam->world_to_screen_point({2.0f + half_width, 1.0f - size, 0.0f}), {1280.0f, 0.0f, 10.0f});
         const Ray ray = cam->screen_point_to_ray({320.0f, 540.0f});
         expect_near(ray.direction, {0.0f, 0.0f, 1.0f});
-        expect_near(ray.point_at(10.0f - cam->near_clip_plane()),
-                    {2.0f - half_width * 0.5f, 1.0f + size * 0.5f, 0.0f});
+        expect_near(ray.point_at(10.0f - cam->near_clip_plane()), {2.0f - half_width * 0.5f, 1.0f + size * 0.5f, 0.0f});
     }
 }
 
@@ -108,8 +107,8 @@ TEST_F(CameraTest, RenderHooksRunAroundEachCameraInDepthOrder) {
     });
     cameras().set_renderer([&](Camera& c) { calls.push_back("draw " + c.name()); });
     run_frames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"before back", "draw back", "after back", "before front",
-                                               "draw front"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"before back", "draw back", "after back", "before front", "draw front"}));
     cameras().remove_before_render(before);
     cameras().set_renderer(nullptr);
     calls.clear();

@@ -119,8 +119,8 @@ TEST_F(FingerScriptPlayerTest, ActionsFallOnTheFirstFrameThatReachesThem) {
     EXPECT_EQ(screen().width(), 640);
     EXPECT_FLOAT_EQ(screen().density(), 1.5f);
     run_frames(12, 1.0f / 60.0f);  // frame times do not matter, only frame count x fixed step
-    EXPECT_EQ(events, (std::vector<std::string>{"down @5 (10,20)", "down @5 (50,60)", "up @7 (10,20)",
-                                                "tap @7 (10,20)", "up @8 (50,60)", "tap @8 (50,60)"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"down @5 (10,20)", "down @5 (50,60)", "up @7 (10,20)", "tap @7 (10,20)",
+                                                "up @8 (50,60)", "tap @8 (50,60)"}));
     EXPECT_TRUE(player.finished());
 }
 
@@ -146,8 +146,8 @@ TEST_F(FingerScriptPlayerTest, ActionForAFingerStillTappingWaitsForTheTapToEnd) 
         {"at": 0.02, "tap": [10, 10]}, {"at": 0.04, "down": [30, 30]}]})"));
     player.start();
     run_frames(5);
-    EXPECT_EQ(events, (std::vector<std::string>{"down @1 (10,10)", "down @3 (30,30)", "up @3 (10,10)",
-                                                "tap @3 (10,10)"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"down @1 (10,10)", "down @3 (30,30)", "up @3 (10,10)", "tap @3 (10,10)"}));
 }
 
 TEST_F(FingerScriptPlayerTest, ObjectTargetIsSeenThroughTheMainCamera) {

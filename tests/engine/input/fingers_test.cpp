@@ -61,9 +61,9 @@ struct TapCase {
 
 TEST_F(FingersTest, TapNeedsAShortPressThatStaysWithinTenDensityIndependentPixels) {
     const TapCase cases[] = {
-        {"still, 0.2 s", 160, 12, 0, true},      {"still, 0.3 s", 160, 18, 0, false},
-        {"9 px at 160 dpi", 160, 2, 9, true},    {"11 px at 160 dpi", 160, 2, 11, false},
-        {"19 px at 320 dpi", 320, 2, 19, true},  {"21 px at 320 dpi", 320, 2, 21, false},
+        {"still, 0.25 s", 160, 15, 0, true},    {"still, 0.27 s", 160, 16, 0, false},
+        {"9 px at 160 dpi", 160, 2, 9, true},   {"11 px at 160 dpi", 160, 2, 11, false},
+        {"19 px at 320 dpi", 320, 2, 19, true}, {"21 px at 320 dpi", 320, 2, 21, false},
     };
     for (const TapCase& c : cases) {
         SCOPED_TRACE(c.name);

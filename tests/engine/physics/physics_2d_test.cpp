@@ -155,8 +155,7 @@ TEST_F(Physics2DTest, PolygonsUseTheirConvexHullAndShapesWithoutAreaAreLeftOut) 
     EXPECT_FALSE(Physics2D::overlap_point({1, 1}));
     EXPECT_EQ(capture.count("enclose no area"), 1);
     std::vector<Vec2> circle_points;
-    for (int i = 0; i < 12; ++i)
-        circle_points.push_back({std::cos(i * 0.5236f), std::sin(i * 0.5236f)});
+    for (int i = 0; i < 12; ++i) circle_points.push_back({std::cos(i * 0.5236f), std::sin(i * 0.5236f)});
     poly->set_points(circle_points);
     EXPECT_FALSE(Physics2D::overlap_point({0, 0}));
     EXPECT_EQ(capture.count("more than 8 points"), 1);

@@ -56,8 +56,8 @@ TEST_F(ScreenRayTapTest, TapOnTheObjectPathHitsItsColliderAtEveryZoom) {
         tapped.clear();
         // On the object, just inside its edge, and just outside it.
         const std::string text = "{\"actions\": [{\"at\": 0, \"tap\": \"Hallway/Fox\"}, {\"at\": 0.1, \"tap\": " +
-                                 pixel_of({2.35f, -0.8f, 0.0f}) + "}, {\"at\": 0.2, \"tap\": " +
-                                 pixel_of({2.0f, -0.8f + 0.45f, 0.0f}) + "}]}";
+                                 pixel_of({2.35f, -0.8f, 0.0f}) +
+                                 "}, {\"at\": 0.2, \"tap\": " + pixel_of({2.0f, -0.8f + 0.45f, 0.0f}) + "}]}";
         std::string error;
         auto script = FingerScript::parse(text, error);
         ASSERT_TRUE(script) << error;

@@ -189,9 +189,8 @@ TEST_F(InterfaceInputTest, ButtonDestroyedInItsOwnClickHandlerIsSafe) {
     EXPECT_EQ(scenes().find("UI/Play"), nullptr);
 
     // A deferred destroy leaves the button until the frame ends: every handler still runs.
-    Button* again = element("Again", scenes().find("UI")->transform(), {0, 0}, {100, 100})
-                        ->game_object()
-                        .add_component<Button>();
+    Button* again =
+        element("Again", scenes().find("UI")->transform(), {0, 0}, {100, 100})->game_object().add_component<Button>();
     again->on_click().add([again] { destroy(&again->game_object()); });
     again->on_click().add([&] { ++later_handler; });
     fingers().press(0, {640, 360});
