@@ -141,6 +141,36 @@ TEST_F(FingerScriptPlayerTest, DragMovesInAStraightLineEveryFrameThenLifts) {
     EXPECT_TRUE(player.finished());
 }
 
+TEST_F(FingerScriptPlayerTest, SwipeRaisesFingerSetEveryFrameWithItsMeanMovementInBothUnits) {
+    GameObject* cam = GameObject::create("Camera");
+    cam->transform().set_position({0, 0, -10});
+    auto* c = cam->add_component<Camera>();
+    c->set_orthographic(true);
+    c->set_orthographic_size(3.6f);  // 720 px show 7.2 units: 100 px per unit
+    c->set_tagged_main(true);
+    // 400 px to the right in 0.2 s: 40 px a frame at 50 frames a second of script time.
+    FingerScriptPlayer player(parse(R"({"dpi": 320, "actions": [
+        {"at": 0, "drag": {"from": [200, 360], "to": [600, 360], "seconds": 0.2}}]})"));
+    std::vector<Vec2> scaled;
+    std::vector<Vec3> world;
+    fingers().on_finger_set().add([&](const Finger&) {
+        const auto& touching = fingers().touching();
+        scaled.push_back(Fingers::scaled_delta(touching));
+        world.push_back(Fingers::world_delta(touching, 10.0f));
+    });
+    player.start();
+    run_frames(15);
+    ASSERT_EQ(scaled.size(), 11u) << "every frame from the press to the arrival";
+    EXPECT_EQ(scaled[0], Vec2(0, 0));
+    for (size_t i = 1; i < scaled.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(scaled[i].x, 20.0f, 1e-3f);  // 40 px at twice the reference density
+        EXPECT_NEAR(scaled[i].y, 0.0f, 1e-3f);
+        EXPECT_NEAR(world[i].x, 0.4f, 1e-4f);
+        EXPECT_NEAR(world[i].y, 0.0f, 1e-4f);
+    }
+}
+
 TEST_F(FingerScriptPlayerTest, ActionForAFingerStillTappingWaitsForTheTapToEnd) {
     FingerScriptPlayer player(parse(R"({"actions": [
         {"at": 0.02, "tap": [10, 10]}, {"at": 0.04, "down": [30, 30]}]})"));
