@@ -17,7 +17,8 @@ struct Table {
 };
 
 Table& table() {
-    static Table t;
+    // Never destroyed: scene objects still alive at exit release their handles after static teardown.
+    static Table& t = *new Table;
     return t;
 }
 

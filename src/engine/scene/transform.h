@@ -1,5 +1,6 @@
 #pragma once
 // Placement of a scene object in its parent's space; the tree of objects is the tree of transforms.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/math/matrix.h"
@@ -14,11 +15,20 @@ public:
     Vec3 local_position() const { return _local_position; }
     Quat local_rotation() const { return _local_rotation; }
     Vec3 local_scale() const { return _local_scale; }
-    void set_local_position(Vec3 p) { _local_position = p; }
-    void set_local_rotation(Quat q) { _local_rotation = q; }
-    void set_local_scale(Vec3 s) { _local_scale = s; }
+    void set_local_position(Vec3 p) {
+        _local_position = p;
+        ++_change_count;
+    }
+    void set_local_rotation(Quat q) {
+        _local_rotation = q;
+        ++_change_count;
+    }
+    void set_local_scale(Vec3 s) {
+        _local_scale = s;
+        ++_change_count;
+    }
     Vec3 local_euler_angles() const { return _local_rotation.euler_angles(); }
-    void set_local_euler_angles(Vec3 degrees) { _local_rotation = Quat::euler(degrees); }
+    void set_local_euler_angles(Vec3 degrees) { set_local_rotation(Quat::euler(degrees)); }
 
     Vec3 position() const;
     void set_position(Vec3 world);
@@ -56,7 +66,12 @@ public:
 
     void detach_children();
 
+    // Grows whenever any transform's placement or parent changes: lets systems that mirror placements
+    // (2D colliders) skip their sync when nothing has moved.
+    static uint64_t change_count() { return _change_count; }
+
 private:
+    static inline uint64_t _change_count = 0;
     Vec3 _local_position;
     Quat _local_rotation;
     Vec3 _local_scale = Vec3::one();

@@ -1,0 +1,71 @@
+#include "backends/null/manifest_clip_loader.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+
+namespace backends {
+
+namespace {
+std::string stem(const std::string& file) {
+    const size_t dot = file.rfind('.');
+    return dot == std::string::npos || dot == 0 ? file : file.substr(0, dot);
+}
+}  // namespace
+
+ManifestClipLoader::ManifestClipLoader(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::log::error("sound manifest " + path + ": cannot read the file; no clips");
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    read(text.str(), path);
+}
+
+ManifestClipLoader ManifestClipLoader::from_text(const std::string& text, const std::string& source) {
+    ManifestClipLoader loader;
+    loader.read(text, source);
+    return loader;
+}
+
+void ManifestClipLoader::read(const std::string& text, const std::string& source) {
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) {
+        engine::log::error("sound manifest " + source + ": not a JSON object of file name to seconds; no clips");
+        return;
+    }
+    for (const auto& [file, seconds] : j.items()) {
+        if (!seconds.is_number() || !std::isfinite(seconds.get<double>()) || seconds.get<double>() < 0.0) {
+            engine::log::error("sound manifest " + source + ": \"" + file + "\" has no length in seconds; skipped");
+            continue;
+        }
+        _lengths[file] = seconds.get<float>();
+    }
+    _ok = true;
+}
+
+engine::AudioClipPtr ManifestClipLoader::load(const std::string& name) {
+    if (auto it = _lengths.find(name); it != _lengths.end())
+        return std::make_shared<engine::AudioClip>(engine::AudioClip{stem(name), it->second});
+    const std::map<std::string, float>::const_iterator none = _lengths.end();
+    auto found = none;
+    for (auto it = _lengths.begin(); it != _lengths.end(); ++it) {
+        if (stem(it->first) != name) continue;
+        if (found != none) {
+            engine::log::error("sound manifest: \"" + name + "\" names more than one file (" + found->first + ", " +
+                               it->first + ")");
+            return nullptr;
+        }
+        found = it;
+    }
+    if (found == none) return nullptr;
+    return std::make_shared<engine::AudioClip>(engine::AudioClip{name, found->second});
+}
+
+}  // namespace backends

@@ -1,0 +1,45 @@
+#pragma once
+// The screen the game draws to: its size in pixels and its pixel density.
+//
+// Screen points inside the engine are pixels with the origin at the bottom-left corner and y pointing up.
+// Input sources and scripts speak pixels from the top-left corner with y pointing down; they convert at
+// the boundary with from_top_left / to_top_left.
+#include "engine/math/vector.h"
+
+namespace engine {
+
+class Screen {
+public:
+    // Dots per inch of the reference screen that density-independent pixels are measured against.
+    static constexpr float REFERENCE_DPI = 160.0f;
+    static constexpr int DEFAULT_WIDTH = 1280;
+    static constexpr int DEFAULT_HEIGHT = 720;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    Vec2 size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+    float dpi() const { return _dpi; }
+    // dpi / 160: how many pixels make one density-independent pixel.
+    float density() const { return _dpi / REFERENCE_DPI; }
+
+    // Sizes below one pixel and densities at or below zero are programmer errors.
+    void set_size(int width, int height);
+    void set_dpi(float dpi);
+
+    // A point given from the top-left corner (y down) as an engine screen point (y up), and back.
+    Vec2 from_top_left(Vec2 top_left) const { return {top_left.x, static_cast<float>(_height) - top_left.y}; }
+    Vec2 to_top_left(Vec2 point) const { return {point.x, static_cast<float>(_height) - point.y}; }
+
+    // Back to 1280x720 at 160 dpi.
+    void reset();
+
+private:
+    int _width = DEFAULT_WIDTH;
+    int _height = DEFAULT_HEIGHT;
+    float _dpi = REFERENCE_DPI;
+};
+
+// The process-wide screen; the frame loop's reset puts it back to the defaults.
+Screen& screen();
+
+}  // namespace engine

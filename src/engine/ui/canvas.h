@@ -1,0 +1,50 @@
+#pragma once
+// A screen-space canvas: the root of an interface tree, laid out in canvas units that scale with the
+// screen. The canvas scales its reference resolution to the screen by matching either the width or
+// the height (the other side follows the screen's shape): matching the height, a 1280x720 reference
+// on a 2560x1440 screen has a scale of 2 and stays 1280x720 canvas units; on a 1600x720 screen it is
+// 1600x720 units at scale 1.
+//
+// The canvas object must be at the top level. It manages its own Transform and RectTransform, so that
+// world space under the canvas is screen space: one world unit is one screen pixel, origin at the
+// bottom-left corner. Interface elements are ordinary objects below it with a RectTransform.
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Canvas final : public Component {
+public:
+    enum class Match { Width, Height };
+
+    Vec2 reference_resolution() const { return _reference; }
+    void set_reference_resolution(Vec2 resolution);
+    Match match() const { return _match; }
+    void set_match(Match match) { _match = match; }
+    // Canvases with a higher sorting order are drawn (and hit) in front; equal orders in enable order.
+    int sorting_order() const { return _sorting_order; }
+    void set_sorting_order(int order) { _sorting_order = order; }
+
+    // Screen pixels per canvas unit.
+    float scale_factor() const;
+    // The canvas's size in canvas units.
+    Vec2 size() const;
+
+    // Brings the canvas's placement in line with the screen (done before every hit test and each frame).
+    void refresh();
+    RectTransform& rect_transform();
+
+protected:
+    void on_enable() override;
+    void on_disable() override;
+    void late_update() override { refresh(); }
+
+private:
+    Vec2 _reference{1280.0f, 720.0f};
+    Match _match = Match::Height;
+    int _sorting_order = 0;
+};
+
+}  // namespace engine
