@@ -66,7 +66,9 @@ public:
     }
 
 private:
-    void problem(const std::string& where, const std::string& what) { _problems.push_back(_file + ": " + where + ": " + what); }
+    void problem(const std::string& where, const std::string& what) {
+        _problems.push_back(_file + ": " + where + ": " + what);
+    }
 
     const Json* array_member(const Json& object, const char* key, const std::string& where) {
         const auto it = object.find(key);
@@ -147,8 +149,7 @@ private:
                 if (!label) problem(at, "record names no action");
                 continue;
             }
-            if (!is_control(cmd.hash) && !actions.contains(cmd.hash))
-                problem(at, "unknown action " + cmd.label);
+            if (!is_control(cmd.hash) && !actions.contains(cmd.hash)) problem(at, "unknown action " + cmd.label);
         }
     }
 

@@ -1,0 +1,78 @@
+#include "content/scenes/game_scene.h"
+
+#include "content/scenes/scene_parts.h"
+#include "engine/camera/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/text.h"
+#include "framework/boot/vesper.h"
+#include "presentation/camera/fps_counter.h"
+#include "presentation/camera/scamera.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+// What the builders of one scene hand each other.
+struct GameSceneParts {
+    SCamera* rig = nullptr;
+    GameObject* level = nullptr;
+    GameObject* bin = nullptr;
+    GameObject* walk_line = nullptr;
+    GameObject* office_entry = nullptr;
+};
+
+void make_framework_holder() { GameObject::create("Vesper")->add_component<Vesper::Vesper>(); }
+
+// The rig stands in front of the hallway and looks down +z; the main camera sits on it. The camera is
+// orthographic (the hallway is flat art) while the rig's view framing uses its field of view for depth.
+SCamera* make_camera_rig() {
+    GameObject* rig_object = node("CameraRig", nullptr, {0.0f, 0.0f, -10.0f});
+    GameObject* camera_object = node("Main Camera", &rig_object->transform());
+    auto* camera = camera_object->add_component<engine::Camera>();
+    camera->set_orthographic(true);
+    camera->set_orthographic_size(6.71f);
+    camera->set_field_of_view(60.0f);
+    camera->set_tagged_main(true);
+
+    auto* rig = rig_object->add_component<SCamera>();
+    rig->main_camera = camera;
+    rig->min_x = HallwayLimits::MIN_X;
+    rig->max_x = HallwayLimits::MAX_X;
+    rig->absolute_min_x = HallwayLimits::ABSOLUTE_MIN_X;
+    rig->absolute_max_x = HallwayLimits::ABSOLUTE_MAX_X;
+    rig->set_MinZ(-14.0f);
+    rig->set_MaxZ(-6.0f);
+    return rig;
+}
+
+void make_level_nodes(GameSceneParts& parts) {
+    parts.level = node("Level", nullptr);
+    parts.bin = node("Bin", nullptr);
+    // The chosen patient walks down to this line in the hallway, then along it to the office door.
+    parts.walk_line = node("WalkLine", nullptr, {0.0f, -3.2f, 0.0f});
+    parts.office_entry = node("OfficeEntry", nullptr, {HallwayLimits::MAX_X + 4.0f, -3.2f, 0.0f});
+}
+
+}  // namespace
+
+void build_game_scene(engine::Scene& /*scene*/) {
+    GameSceneParts parts;
+    make_framework_holder();
+    parts.rig = make_camera_rig();
+    make_level_nodes(parts);
+}
+
+void build_loading_scene(engine::Scene& /*scene*/) {
+    GameObject* camera_object = node("Main Camera", nullptr, {0.0f, 0.0f, -10.0f});
+    auto* camera = camera_object->add_component<engine::Camera>();
+    camera->set_orthographic(true);
+    camera->set_tagged_main(true);
+}
+
+}  // namespace content
