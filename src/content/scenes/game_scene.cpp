@@ -1,6 +1,8 @@
 #include "content/scenes/game_scene.h"
 
 #include "content/scenes/scene_parts.h"
+#include "content/templates/content_layers.h"
+#include "content/templates/hallway_layout.h"
 #include "engine/camera/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -42,10 +44,10 @@ SCamera* make_camera_rig() {
 
     auto* rig = rig_object->add_component<SCamera>();
     rig->main_camera = camera;
-    rig->min_x = HallwayLimits::MIN_X;
-    rig->max_x = HallwayLimits::MAX_X;
-    rig->absolute_min_x = HallwayLimits::ABSOLUTE_MIN_X;
-    rig->absolute_max_x = HallwayLimits::ABSOLUTE_MAX_X;
+    rig->min_x = hallway_layout::CAMERA_MIN_X;
+    rig->max_x = hallway_layout::CAMERA_MAX_X;
+    rig->absolute_min_x = hallway_layout::CAMERA_ABSOLUTE_MIN_X;
+    rig->absolute_max_x = hallway_layout::CAMERA_ABSOLUTE_MAX_X;
     rig->set_MinZ(-14.0f);
     rig->set_MaxZ(-6.0f);
     return rig;
@@ -55,13 +57,15 @@ void make_level_nodes(GameSceneParts& parts) {
     parts.level = node("Level", nullptr);
     parts.bin = node("Bin", nullptr);
     // The chosen patient walks down to this line in the hallway, then along it to the office door.
-    parts.walk_line = node("WalkLine", nullptr, {0.0f, -3.2f, 0.0f});
-    parts.office_entry = node("OfficeEntry", nullptr, {HallwayLimits::MAX_X + 4.0f, -3.2f, 0.0f});
+    parts.walk_line = node("WalkLine", nullptr, {0.0f, hallway_layout::FLOOR_Y - 0.5f, 0.0f});
+    // The surgery door at the hallway's left end.
+    parts.office_entry = node("OfficeEntry", nullptr, {hallway_layout::DOOR_X, hallway_layout::FLOOR_Y, 0.0f});
 }
 
 }  // namespace
 
 void build_game_scene(engine::Scene& /*scene*/) {
+    name_layers();
     GameSceneParts parts;
     make_framework_holder();
     parts.rig = make_camera_rig();

@@ -11,12 +11,4 @@ namespace content {
 
 void build_game_scene(engine::Scene& scene);
 
-// The hallway's horizontal camera limits: soft (the rubber band starts) and hard (the rig stops).
-struct HallwayLimits {
-    static constexpr float MIN_X = 0.0f;
-    static constexpr float MAX_X = 24.0f;
-    static constexpr float ABSOLUTE_MIN_X = -4.0f;
-    static constexpr float ABSOLUTE_MAX_X = 28.0f;
-};
-
 }  // namespace content
