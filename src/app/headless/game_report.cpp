@@ -6,7 +6,9 @@
 #include "engine/camera/cameras.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
+#include "presentation/audio/sfx.h"
 
 namespace app {
 
@@ -31,14 +33,20 @@ Json key_values() {
     return out;
 }
 
+// The clip of the music source while it sounds.
+Json music() {
+    engine::AudioSource* source = SFX::music_loop.get();
+    if (!source || !source->is_playing() || !source->clip()) return nullptr;
+    return source->clip()->name;
+}
+
 }  // namespace
 
-Json game_report(const backends::NullAudioMixer& mixer) {
+Json game_report() {
     Json report = Json::object();
     report["camera"] = camera_section();
     report["key_values"] = key_values();
-    report["music"] = nullptr;
-    (void)mixer;
+    report["music"] = music();
     report["errors"] = engine::log::error_count();
     return report;
 }

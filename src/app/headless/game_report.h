@@ -4,12 +4,8 @@
 // preferences, the music playing and the count of error lines.
 #include "engine/core/record.h"
 
-namespace backends {
-class NullAudioMixer;
-}
-
 namespace app {
 
-engine::Json game_report(const backends::NullAudioMixer& mixer);
+engine::Json game_report();
 
 }  // namespace app

@@ -95,7 +95,7 @@ void HeadlessGame::run() {
 }
 
 engine::Json HeadlessGame::report() const {
-    engine::Json report = game_report(*_mixer);
+    engine::Json report = game_report();
     report["frames"] = _frames;
     engine::Json timing = engine::Json::object();
     timing["boot_ms"] = round4(_boot_seconds * 1000.0);

@@ -8,7 +8,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text.h"
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
 #include "framework/boot/vesper.h"
+#include "presentation/audio/sfx_template.h"
 #include "presentation/camera/fps_counter.h"
 #include "presentation/camera/scamera.h"
 
@@ -53,6 +56,16 @@ SCamera* make_camera_rig() {
     return rig;
 }
 
+// The sound object, copied from its template so the audio system finds it in the scene.
+void make_sound_object() {
+    const GameObject* sound_template = engine::resources().load_template(SFX_TEMPLATE_PATH);
+    if (!sound_template) {
+        engine::log::error("Game scene: no sound object template at " + std::string(SFX_TEMPLATE_PATH));
+        return;
+    }
+    engine::instantiate(*sound_template)->set_name("SFX");
+}
+
 void make_level_nodes(GameSceneParts& parts) {
     parts.level = node("Level", nullptr);
     parts.bin = node("Bin", nullptr);
@@ -69,6 +82,7 @@ void build_game_scene(engine::Scene& /*scene*/) {
     GameSceneParts parts;
     make_framework_holder();
     parts.rig = make_camera_rig();
+    make_sound_object();
     make_level_nodes(parts);
 }
 
