@@ -2,11 +2,11 @@
 
 #include "app/headless/headless_game.h"
 #include "backends/null/null_audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/cameras.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
-#include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
 #include "presentation/audio/sfx.h"
 

@@ -1,15 +1,16 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/scenes/play_window_builder.h"
 #include "content/scenes/scene_parts.h"
 #include "content/templates/content_layers.h"
 #include "content/templates/hallway_layout.h"
 #include "engine/camera/camera.h"
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text.h"
-#include "engine/core/log.h"
-#include "engine/resources/resources.h"
 #include "framework/boot/vesper.h"
 #include "presentation/audio/sfx_template.h"
 #include "presentation/camera/fps_counter.h"
@@ -84,6 +85,7 @@ void build_game_scene(engine::Scene& /*scene*/) {
     parts.rig = make_camera_rig();
     make_sound_object();
     make_level_nodes(parts);
+    build_play_window();
 }
 
 void build_loading_scene(engine::Scene& /*scene*/) {

@@ -1,0 +1,180 @@
+#include "content/scenes/play_window_builder.h"
+
+#include <array>
+#include <string>
+
+#include "content/scenes/scene_parts.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui/on_off_button.h"
+#include "ui/play_panel.h"
+#include "ui/sound_on_off_button.h"
+#include "ui/ui_progress_bar.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+
+constexpr Vec2 TOP{0.5f, 1.0f};
+constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
+constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
+
+// The tools a procedure names, as the tray shows them; each has its icon in the progress group.
+constexpr std::array<const char*, 14> TOOL_ICONS{"Napkin", "Tweezers", "Brush",  "Ultrasound",  "Drill",
+                                                 "Spoon",  "Rinse",    "Gel",    "Ultraviolet", "Antiseptic",
+                                                 "Sucker", "Forceps",  "Veneer", "Braces"};
+
+SoundOnOffButton* sound_toggle(const std::string& name, Transform& parent, Vec2 at, Vec2 anchor) {
+    engine::Button* b = button(name, parent, at, {96.0f, 96.0f}, "UI/button_round", anchor);
+    engine::Image* icon = image("Icon", b->transform(), {0.0f, 0.0f}, {64.0f, 64.0f}, "UI/icon_sound_on");
+    icon->set_raycast_target(false);
+    auto* toggle = b->game_object().add_component<SoundOnOffButton>();
+    toggle->icon = icon;
+    toggle->soundOnSprite = "UI/icon_sound_on";
+    toggle->soundOffSprite = "UI/icon_sound_off";
+    return toggle;
+}
+
+void make_top_buttons(Transform& content) {
+    GameObject* top = panel("TopButtons", content, {0.0f, -60.0f}, {1280.0f, 120.0f}, TOP);
+    button("PauseButton", top->transform(), {70.0f, 0.0f}, {96.0f, 96.0f}, "UI/button_pause", {0.0f, 0.5f});
+    button("OptionsButton", top->transform(), {-70.0f, 0.0f}, {96.0f, 96.0f}, "UI/button_options", {1.0f, 0.5f});
+}
+
+PlayPanel* make_play_panel(Transform& content) {
+    GameObject* object = full_panel("PlayPanel", content);
+    auto* play_panel = object->add_component<PlayPanel>();
+    Transform& p = object->transform();
+    play_panel->home_button =
+        &button("HomeButton", p, {70.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_home", TOP_LEFT)->game_object();
+    play_panel->rate_us_button =
+        &button("RateUsButton", p, {-190.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_rate_us", TOP_RIGHT)->game_object();
+    engine::Button* haptic =
+        button("HapticButton", p, {-300.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_haptic", TOP_RIGHT);
+    engine::Image* line =
+        image("HapticButtonLine", haptic->transform(), {0.0f, 0.0f}, {96.0f, 12.0f}, "UI/strike_line");
+    line->set_raycast_target(false);
+    line->game_object().set_active(false);
+    play_panel->haptic_button_line = &line->game_object();
+    play_panel->sound_button = sound_toggle("SoundButton", p, {-80.0f, -70.0f}, TOP_RIGHT);
+
+    GameObject* progress = panel("LevelProgress", p, {0.0f, -70.0f}, {420.0f, 100.0f}, TOP);
+    play_panel->level_progress = progress;
+    GameObject* icons = panel("ToolIcons", progress->transform(), {-160.0f, 0.0f}, {90.0f, 90.0f});
+    play_panel->tool_icons = icons;
+    for (const char* tool : TOOL_ICONS) {
+        engine::Image* icon =
+            image(tool, icons->transform(), {0.0f, 0.0f}, {90.0f, 90.0f}, std::string("UI/Tools/") + tool);
+        icon->set_raycast_target(false);
+        icon->game_object().set_active(false);
+    }
+    engine::Image* back =
+        image("ToolProgressBar", progress->transform(), {50.0f, 0.0f}, {300.0f, 36.0f}, "UI/progress_back");
+    back->set_raycast_target(false);
+    engine::Image* fill = image("Fill", back->transform(), {0.0f, 0.0f}, {292.0f, 28.0f}, "UI/progress_fill");
+    fill->set_raycast_target(false);
+    fill->set_type(engine::Image::Type::Filled);
+    fill->set_fill_method(engine::Image::FillMethod::Horizontal);
+    fill->set_fill_amount(0.0f);
+    auto* bar = back->game_object().add_component<UIProgressBar>();
+    bar->fill_bar = fill;
+    play_panel->tool_progress_bar = bar;
+    progress->set_active(false);
+    return play_panel;
+}
+
+void make_menus(Transform& content) {
+    GameObject* menu = full_panel("MainMenuElements", content);
+    menu->set_active(false);
+    image("Title", content, {0.0f, -140.0f}, {640.0f, 200.0f}, "UI/title", TOP)->game_object().set_active(false);
+
+    GameObject* options = panel("OptionsWidget", content, {-70.0f, -180.0f}, {96.0f, 300.0f}, TOP_RIGHT);
+    panel("CenterPosition", options->transform(), {0.0f, 110.0f}, {10.0f, 10.0f});
+    sound_toggle("SoundButton", options->transform(), {0.0f, 0.0f}, {0.5f, 0.5f})->game_object().set_active(false);
+    sound_toggle("MusicButton", options->transform(), {0.0f, -110.0f}, {0.5f, 0.5f})->game_object().set_active(false);
+
+    engine::Image* exit = image("ExitPopup", content, {0.0f, 0.0f}, {640.0f, 360.0f}, "UI/popup");
+    label("Question", exit->transform(), {0.0f, 70.0f}, {560.0f, 120.0f}, "Leave the surgery?", 40);
+    button("Yes", exit->transform(), {-130.0f, -90.0f}, {200.0f, 96.0f}, "UI/button_yes");
+    button("No", exit->transform(), {130.0f, -90.0f}, {200.0f, 96.0f}, "UI/button_no");
+    exit->game_object().set_active(false);
+}
+
+GameObject* make_consent_dialog(Transform& content) {
+    engine::Image* dialog = image("GDPR", content, {0.0f, 0.0f}, {900.0f, 520.0f}, "UI/popup");
+    Transform& d = dialog->transform();
+    label("Text", d, {0.0f, 110.0f}, {800.0f, 220.0f},
+          "Fangwick keeps your settings on this device. Please read our privacy policy and terms of use.", 32);
+    button("PrivacyButton", d, {-200.0f, -60.0f}, {340.0f, 80.0f}, "UI/button_link");
+    label("Label", d.find("PrivacyButton")->game_object().transform(), {0.0f, 0.0f}, {320.0f, 70.0f}, "Privacy policy",
+          28);
+    button("TermsButton", d, {200.0f, -60.0f}, {340.0f, 80.0f}, "UI/button_link");
+    label("Label", d.find("TermsButton")->game_object().transform(), {0.0f, 0.0f}, {320.0f, 70.0f}, "Terms of use", 28);
+    button("AcceptButton", d, {0.0f, -180.0f}, {360.0f, 100.0f}, "UI/button_accept");
+    label("Label", d.find("AcceptButton")->game_object().transform(), {0.0f, 0.0f}, {340.0f, 90.0f}, "Accept", 40);
+    dialog->game_object().set_active(false);
+    return &dialog->game_object();
+}
+
+GameObject* make_captcha(Transform& content) {
+    engine::Image* popup = image("CaptchaPopup", content, {0.0f, 0.0f}, {700.0f, 600.0f}, "UI/popup");
+    Transform& c = popup->transform();
+    label("ProblemText", c, {0.0f, 220.0f}, {600.0f, 80.0f}, "", 48);
+    label("InputText", c, {0.0f, 140.0f}, {600.0f, 80.0f}, "", 48);
+    for (int digit = 0; digit < 10; ++digit) {
+        const int column = digit == 0 ? 1 : (digit - 1) % 3;
+        const int row = digit == 0 ? 3 : (digit - 1) / 3;
+        const Vec2 at{-140.0f + 140.0f * static_cast<float>(column), 40.0f - 100.0f * static_cast<float>(row)};
+        engine::Button* b = button("Num" + std::to_string(digit), c, at, {110.0f, 86.0f}, "UI/button_digit");
+        label("Label", b->transform(), {0.0f, 0.0f}, {100.0f, 80.0f}, std::to_string(digit), 40);
+    }
+    button("BackArrow", c, {140.0f, -260.0f}, {110.0f, 86.0f}, "UI/button_back");
+    button("CloseButton", c, {300.0f, 250.0f}, {80.0f, 80.0f}, "UI/button_close");
+    popup->game_object().set_active(false);
+    return &popup->game_object();
+}
+
+void make_tutorial_hands(Transform& content) {
+    engine::Image* hall = image("HallMoveTutorial", content, {0.0f, -80.0f}, {160.0f, 160.0f}, "UI/hand", {0.5f, 0.5f});
+    hall->set_raycast_target(false);
+    hall->game_object().set_active(false);
+    engine::Image* tool = image("ToolMoveTutorial", content, {0.0f, 0.0f}, {160.0f, 160.0f}, "UI/hand");
+    tool->set_raycast_target(false);
+    tool->game_object().set_active(false);
+}
+
+}  // namespace
+
+GameObject* build_play_window() {
+    GameObject* root = GameObject::create(PLAY_WINDOW);
+    auto* canvas = root->add_component<engine::Canvas>();
+    canvas->set_reference_resolution({1280.0f, 720.0f});
+    canvas->set_match(engine::Canvas::Match::Height);
+    canvas->set_sorting_order(10);
+
+    GameObject* content = full_panel("Content", root->transform());
+    Transform& c = content->transform();
+    make_top_buttons(c);
+    make_play_panel(c);
+    make_menus(c);
+    make_consent_dialog(c);
+    make_captcha(c);
+    make_tutorial_hands(c);
+    panel("ConfettiPosition", c, {0.0f, -120.0f}, {10.0f, 10.0f}, TOP);
+
+    auto* black = full_panel("BlackScreen", root->transform())->add_component<engine::Image>();
+    black->set_color({0.0f, 0.0f, 0.0f, 1.0f});
+    black->set_raycast_target(false);
+    black->game_object().set_active(false);
+    return root;
+}
+
+}  // namespace content
