@@ -10,7 +10,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "ui/captcha_popup.h"
 #include "ui/on_off_button.h"
+#include "ui/ui_handlers.h"
 #include "ui/play_panel.h"
 #include "ui/sound_on_off_button.h"
 #include "ui/ui_progress_bar.h"
@@ -22,6 +24,16 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 using engine::Vec2;
+using Vesper::World::UIHandlers;
+
+// Binds a button's click to a handler of the window's UIHandlers (found again at each click, so a copy of
+// the window calls its own handlers).
+template <class Handler>
+void bind(engine::Button& b, engine::Ref<UIHandlers> handlers, Handler handler) {
+    b.on_click().add([handlers, handler] {
+        if (UIHandlers* h = handlers.get()) (h->*handler)();
+    });
+}
 
 constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
@@ -108,15 +120,17 @@ void make_menus(Transform& content) {
     exit->game_object().set_active(false);
 }
 
-GameObject* make_consent_dialog(Transform& content) {
+GameObject* make_consent_dialog(Transform& content, UIHandlers& handlers) {
     engine::Image* dialog = image("GDPR", content, {0.0f, 0.0f}, {900.0f, 520.0f}, "UI/popup");
     Transform& d = dialog->transform();
     label("Text", d, {0.0f, 110.0f}, {800.0f, 220.0f},
           "Fangwick keeps your settings on this device. Please read our privacy policy and terms of use.", 32);
-    button("PrivacyButton", d, {-200.0f, -60.0f}, {340.0f, 80.0f}, "UI/button_link");
+    bind(*button("PrivacyButton", d, {-200.0f, -60.0f}, {340.0f, 80.0f}, "UI/button_link"), &handlers,
+         &UIHandlers::gdpr_privacy_policy_tapped);
     label("Label", d.find("PrivacyButton")->game_object().transform(), {0.0f, 0.0f}, {320.0f, 70.0f}, "Privacy policy",
           28);
-    button("TermsButton", d, {200.0f, -60.0f}, {340.0f, 80.0f}, "UI/button_link");
+    bind(*button("TermsButton", d, {200.0f, -60.0f}, {340.0f, 80.0f}, "UI/button_link"), &handlers,
+         &UIHandlers::gdpr_terms_tapped);
     label("Label", d.find("TermsButton")->game_object().transform(), {0.0f, 0.0f}, {320.0f, 70.0f}, "Terms of use", 28);
     button("AcceptButton", d, {0.0f, -180.0f}, {360.0f, 100.0f}, "UI/button_accept");
     label("Label", d.find("AcceptButton")->game_object().transform(), {0.0f, 0.0f}, {340.0f, 90.0f}, "Accept", 40);
@@ -124,22 +138,31 @@ GameObject* make_consent_dialog(Transform& content) {
     return &dialog->game_object();
 }
 
-GameObject* make_captcha(Transform& content) {
+CaptchaPopup* make_captcha(Transform& content) {
     engine::Image* popup = image("CaptchaPopup", content, {0.0f, 0.0f}, {700.0f, 600.0f}, "UI/popup");
     Transform& c = popup->transform();
-    label("ProblemText", c, {0.0f, 220.0f}, {600.0f, 80.0f}, "", 48);
-    label("InputText", c, {0.0f, 140.0f}, {600.0f, 80.0f}, "", 48);
+    auto* gate = popup->game_object().add_component<CaptchaPopup>();
+    gate->problem_text = label("ProblemText", c, {0.0f, 220.0f}, {600.0f, 80.0f}, "", 48);
+    gate->input_text = label("InputText", c, {0.0f, 140.0f}, {600.0f, 80.0f}, "", 48);
+    const engine::Ref<CaptchaPopup> gate_ref = gate;
     for (int digit = 0; digit < 10; ++digit) {
         const int column = digit == 0 ? 1 : (digit - 1) % 3;
         const int row = digit == 0 ? 3 : (digit - 1) / 3;
         const Vec2 at{-140.0f + 140.0f * static_cast<float>(column), 40.0f - 100.0f * static_cast<float>(row)};
         engine::Button* b = button("Num" + std::to_string(digit), c, at, {110.0f, 86.0f}, "UI/button_digit");
         label("Label", b->transform(), {0.0f, 0.0f}, {100.0f, 80.0f}, std::to_string(digit), 40);
+        b->on_click().add([gate_ref, digit] {
+            if (CaptchaPopup* g = gate_ref.get()) g->x_tapped(digit);
+        });
     }
-    button("BackArrow", c, {140.0f, -260.0f}, {110.0f, 86.0f}, "UI/button_back");
-    button("CloseButton", c, {300.0f, 250.0f}, {80.0f, 80.0f}, "UI/button_close");
+    button("BackArrow", c, {140.0f, -260.0f}, {110.0f, 86.0f}, "UI/button_back")->on_click().add([gate_ref] {
+        if (CaptchaPopup* g = gate_ref.get()) g->backarrow_tapped();
+    });
+    button("CloseButton", c, {300.0f, 250.0f}, {80.0f, 80.0f}, "UI/button_close")->on_click().add([gate_ref] {
+        if (CaptchaPopup* g = gate_ref.get()) g->close_tapped();
+    });
     popup->game_object().set_active(false);
-    return &popup->game_object();
+    return gate;
 }
 
 void make_tutorial_hands(Transform& content) {
@@ -159,13 +182,14 @@ GameObject* build_play_window() {
     canvas->set_reference_resolution({1280.0f, 720.0f});
     canvas->set_match(engine::Canvas::Match::Height);
     canvas->set_sorting_order(10);
+    auto* handlers = root->add_component<UIHandlers>();
 
     GameObject* content = full_panel("Content", root->transform());
     Transform& c = content->transform();
     make_top_buttons(c);
     make_play_panel(c);
     make_menus(c);
-    make_consent_dialog(c);
+    make_consent_dialog(c, *handlers);
     make_captcha(c);
     make_tutorial_hands(c);
     panel("ConfettiPosition", c, {0.0f, -120.0f}, {10.0f, 10.0f}, TOP);
