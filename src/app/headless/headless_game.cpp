@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
 
+#include "app/boot/database_guard.h"
 #include "app/headless/game_report.h"
 #include "backends/null/manifest_clip_loader.h"
 #include "backends/null/null_audio_mixer.h"
@@ -69,6 +71,8 @@ bool HeadlessGame::prepare(std::string& error) {
 
 void HeadlessGame::boot() {
     const WallClock::time_point start = WallClock::now();
+    const DatabaseGuardResult databases = guard_databases(engine::data_dir(), engine::package().assets_dir());
+    if (!databases.ok) throw std::runtime_error(databases.error);
     engine::scenes().load(content::GAME_SCENE);
     // The script's fingers enter below the gesture layer from the first frame on, as a player's would.
     if (_player) {

@@ -31,7 +31,8 @@ public:
     // Installs the null backends, the folders, the seed and the content, and reads the script. False with
     // `error` when the script cannot be used (a bad flag value, exit status 2).
     bool prepare(std::string& error);
-    // Loads the game scene; the boot runs in the first frame.
+    // Checks the databases (damaged installed files are kept aside), then loads the game scene and runs its
+    // first frame. A database with no usable copy anywhere raises std::runtime_error naming it.
     void boot();
     // One 60 Hz frame.
     void step();

@@ -12,9 +12,9 @@
 #include "engine/ui/text.h"
 #include "ui/captcha_popup.h"
 #include "ui/on_off_button.h"
-#include "ui/ui_handlers.h"
 #include "ui/play_panel.h"
 #include "ui/sound_on_off_button.h"
+#include "ui/ui_handlers.h"
 #include "ui/ui_progress_bar.h"
 
 namespace content {
