@@ -21,13 +21,16 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::create(std::string name, Transform* parent) {
-    std::unique_ptr<GameObject> o(new GameObject(std::move(name)));
-    GameObject* raw = o.get();
+    return place(std::unique_ptr<GameObject>(new GameObject(std::move(name))), parent);
+}
+
+GameObject* GameObject::place(std::unique_ptr<GameObject> object, Transform* parent) {
+    GameObject* raw = object.get();
     if (parent) {
-        parent->game_object().adopt(std::move(o), -1);
+        parent->game_object().adopt(std::move(object), -1);
     } else {
         Scene& scene = scenes().active();
-        scene.adopt_root(std::move(o));
+        scene.adopt_root(std::move(object));
         raw->set_scene_recursive(&scene);
         raw->refresh_hierarchy();
     }

@@ -69,6 +69,8 @@ private:
     using ComponentCloner = std::unique_ptr<Component> (*)(const Component&);
 
     explicit GameObject(std::string name);
+    // Hands `object` to `parent` (or the active scene's top level) and runs the hooks it now qualifies for.
+    static GameObject* place(std::unique_ptr<GameObject> object, Transform* parent);
     Component* attach(std::unique_ptr<Component> component, ComponentCloner cloner);
     // Moves ownership of `child` (currently owned elsewhere) under this object.
     void adopt(std::unique_ptr<GameObject> child, int index);

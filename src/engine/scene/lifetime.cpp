@@ -127,16 +127,7 @@ public:
     }
 
     static GameObject* place(std::unique_ptr<GameObject> copy, Transform* parent) {
-        GameObject* raw = copy.get();
-        if (parent) {
-            parent->game_object().adopt(std::move(copy), -1);
-        } else {
-            Scene& scene = scenes().active();
-            scene.adopt_root(std::move(copy));
-            raw->set_scene_recursive(&scene);
-            raw->refresh_hierarchy();
-        }
-        return raw;
+        return GameObject::place(std::move(copy), parent);
     }
 };
 
