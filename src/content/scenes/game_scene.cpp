@@ -4,6 +4,8 @@
 #include "content/scenes/scene_parts.h"
 #include "content/templates/content_layers.h"
 #include "content/templates/hallway_layout.h"
+#include "dental/game_params.h"
+#include "dental/game_prefabs.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
@@ -13,8 +15,11 @@
 #include "engine/ui/text.h"
 #include "framework/boot/vesper.h"
 #include "presentation/audio/sfx_template.h"
+#include "presentation/camera/camera_shaker.h"
 #include "presentation/camera/fps_counter.h"
 #include "presentation/camera/scamera.h"
+#include "world/system_wide_updates.h"
+#include "world/world_authoring.h"
 
 namespace content {
 
@@ -27,6 +32,7 @@ using engine::Vec3;
 // What the builders of one scene hand each other.
 struct GameSceneParts {
     SCamera* rig = nullptr;
+    CameraShaker* shaker = nullptr;
     GameObject* level = nullptr;
     GameObject* bin = nullptr;
     GameObject* walk_line = nullptr;
@@ -34,6 +40,30 @@ struct GameSceneParts {
 };
 
 void make_framework_holder() { GameObject::create("Vesper")->add_component<Vesper::Vesper>(); }
+
+// A tuning asset of the package, or its code defaults (with one error line) when the package lacks it.
+template <class T>
+std::shared_ptr<T> data_asset(const char* name) {
+    if (auto record = engine::resources().load_data_asset<T>(name)) return std::make_shared<T>(std::move(*record));
+    engine::log::error(std::string("Game scene: no data asset Data/") + name + ", using the built-in values");
+    return std::make_shared<T>();
+}
+
+// The world: its authoring component with every reference the game flow needs, the per-frame driver of
+// the game-flow systems and the frame-rate setting.
+void make_world(const GameSceneParts& parts) {
+    GameObject* world = GameObject::create("World");
+    auto* authoring = world->add_component<Vesper::World::WorldAuthoring>();
+    authoring->level_transform = &parts.level->transform();
+    authoring->bin_transform = &parts.bin->transform();
+    authoring->walk_line = &parts.walk_line->transform();
+    authoring->office_entry = &parts.office_entry->transform();
+    authoring->camera_shaker = parts.shaker;
+    authoring->game_params = data_asset<GameParams>("GameParams");
+    authoring->game_prefabs = data_asset<GamePrefabs>(GamePrefabs::ASSET_NAME);
+    world->add_component<Vesper::World::SystemWideUpdates>();
+    world->add_component<Vesper::World::Startup>();
+}
 
 // The rig stands in front of the hallway and looks down +z; the main camera sits on it. The camera is
 // orthographic (the hallway is flat art) while the rig's view framing uses its field of view for depth.
@@ -45,6 +75,7 @@ SCamera* make_camera_rig() {
     camera->set_orthographic_size(6.71f);
     camera->set_field_of_view(60.0f);
     camera->set_tagged_main(true);
+    camera_object->add_component<CameraShaker>();
 
     auto* rig = rig_object->add_component<SCamera>();
     rig->main_camera = camera;
@@ -83,9 +114,11 @@ void build_game_scene(engine::Scene& /*scene*/) {
     GameSceneParts parts;
     make_framework_holder();
     parts.rig = make_camera_rig();
+    parts.shaker = parts.rig->main_camera->game_object().get_component<CameraShaker>();
     make_sound_object();
     make_level_nodes(parts);
     build_play_window();
+    make_world(parts);
 }
 
 void build_loading_scene(engine::Scene& /*scene*/) {

@@ -18,6 +18,7 @@ class GameObject;
 namespace content {
 
 inline constexpr const char* PLAY_WINDOW = "PlayWindow";
+inline constexpr const char* CONSENT_DIALOG = "PlayWindow/Content/GDPR";
 inline constexpr const char* CONSENT_ACCEPT_BUTTON = "PlayWindow/Content/GDPR/AcceptButton";
 
 // Builds the play window at the top level of the scene being built; returns its root.
