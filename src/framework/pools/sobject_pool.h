@@ -21,6 +21,7 @@
 #include "framework/pools/sobject_pool_container.h"
 #include "framework/pools/sobject_pool_stats.h"
 #include "framework/pools/srecyclable.h"
+#include "presentation/tween/stween_system.h"
 
 namespace Vesper {
 
@@ -57,8 +58,9 @@ public:
     // Ignored when `r` no longer exists or is already resting. Throws KeyNotFound, after parking, when its
     // template has no pool.
     static void destroy(engine::Ref<T> r);
-    // destroy(r) now when `delay` <= 0. A positive delay needs the tween system and is not supported yet:
-    // it logs an error and `r` stays in use.
+    // destroy(r) now when `delay` <= 0; otherwise a delayed call (bound to the framework holder, so it is
+    // cancelled with every other tween before a reload) returns `r` after `delay` seconds of scaled time,
+    // if it still exists and has not been back in its pool since (a copy taken out again is left alone).
     static void schedule_destroy(float delay, engine::Ref<T> r);
     static std::unordered_map<uint32_t, std::unique_ptr<SObjectPool>>& pools();
 
@@ -175,8 +177,10 @@ void SObjectPool<T>::schedule_destroy(float delay, engine::Ref<T> r) {
         destroy(r);
         return;
     }
-    engine::log::error("SObjectPool::schedule_destroy: a delay of " + std::to_string(delay) + " s for " + r->name() +
-                       " needs the tween system; the object stays in use");
+    const uint32_t returns = r->_returns;
+    STweenSystem::delayed_call(delay, [r, returns] {
+        if (r && r->_returns == returns) destroy(r);
+    });
 }
 
 template <class T>
@@ -231,6 +235,7 @@ template <class T>
 void SObjectPool<T>::push_object(T& r) {
     _instance_pool.emplace_back(&r);
     r._recycled = true;
+    ++r._returns;
 }
 
 }  // namespace Vesper

@@ -29,6 +29,8 @@ private:
     template <class T>
     friend class SObjectPool;
     bool _recycled = false;
+    // Times this copy went back to its pool; a scheduled return checks it has not changed.
+    uint32_t _returns = 0;
 };
 
 }  // namespace Vesper

@@ -10,6 +10,11 @@ void FpsCounter::on_enable() {
     // A display switched back on starts a fresh interval rather than averaging over the time it was off.
     _frames = 0;
     _elapsed = 0.0f;
+    if (label) label->set_enabled(true);
+}
+
+void FpsCounter::on_disable() {
+    if (label) label->set_enabled(false);
 }
 
 void FpsCounter::update() {

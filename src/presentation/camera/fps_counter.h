@@ -1,6 +1,7 @@
 #pragma once
 // FpsCounter: the camera rig's frame-rate display. While enabled it counts frames on unscaled time and,
-// every `refresh_interval` seconds, writes the rate as "<n> FPS" into its label.
+// every `refresh_interval` seconds, writes the rate as "<n> FPS" into its label. The label is shown
+// exactly while the counter is enabled.
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
@@ -18,6 +19,7 @@ public:
 protected:
     void on_enable() override;
     void update() override;
+    void on_disable() override;
 
 private:
     int _frames = 0;

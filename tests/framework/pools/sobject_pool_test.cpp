@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "common/engine_fixture.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween_system.h"
 #include "framework/commands/scall_patterns.h"
 #include "framework/core/key_not_found.h"
 
@@ -148,13 +150,44 @@ TEST_F(SObjectPoolTest, ScheduledReturnWithoutDelayIsImmediate) {
     Spark* a = SObjectPool<Spark>::create(7);
     SObjectPool<Spark>::schedule_destroy(0.0f, a);
     EXPECT_TRUE(a->recycled());
+}
 
+TEST_F(SObjectPoolTest, ScheduledReturnWithADelayWaitsOutScaledTime) {
+    SObjectPool<Spark>::create_pool(make_template(7));
     Spark* b = SObjectPool<Spark>::create(7);
-    engine::log::Capture capture;
+    engine::clock().set_time_scale(0.5f);
     SObjectPool<Spark>::schedule_destroy(0.5f, b);
+    run_frames(3, 0.25f);
     EXPECT_FALSE(b->recycled());
-    EXPECT_EQ(capture.errors(), 1);
-    EXPECT_TRUE(capture.contains("needs the tween system"));
+    EXPECT_TRUE(b->game_object().active_self());
+    run_frames(1, 0.25f);
+    EXPECT_TRUE(b->recycled());
+    EXPECT_EQ(returned.back(), b);
+}
+
+TEST_F(SObjectPoolTest, AScheduledReturnSkipsCopiesThatAreGoneReusedOrReloaded) {
+    SObjectPool<Spark>::create_pool(make_template(7));
+    // Destroyed by someone else before the delay is over.
+    engine::Ref<Spark> gone = SObjectPool<Spark>::create(7);
+    SObjectPool<Spark>::schedule_destroy(0.5f, gone);
+    engine::destroy(&gone->game_object());
+    run_frames(4, 0.25f);
+    EXPECT_FALSE(gone);
+
+    // Returned early and taken out again for another use: that use keeps its copy.
+    Spark* c = SObjectPool<Spark>::create(7);
+    SObjectPool<Spark>::schedule_destroy(0.5f, c);
+    SObjectPool<Spark>::destroy(c);
+    EXPECT_EQ(SObjectPool<Spark>::create(7), c);
+    run_frames(4, 0.25f);
+    EXPECT_FALSE(c->recycled());
+
+    // Every tween is cancelled before a reload, scheduled returns included.
+    Spark* d = SObjectPool<Spark>::create(7);
+    SObjectPool<Spark>::schedule_destroy(0.5f, d);
+    engine::tweens().cancel_all();
+    run_frames(4, 0.25f);
+    EXPECT_FALSE(d->recycled());
 }
 
 TEST_F(SObjectPoolTest, ClearAllEmptiesEveryPoolOfEveryTypeAndKeepsThemRegistered) {

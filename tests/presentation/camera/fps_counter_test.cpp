@@ -25,6 +25,10 @@ TEST_F(FpsCounterTest, ShowsTheRateOfEachIntervalOnUnscaledTime) {
     EXPECT_EQ(label->text(), "60 FPS");
     run_frames(15, 1.0f / 30.0f);
     EXPECT_EQ(label->text(), "30 FPS");
+    counter->set_enabled(false);
+    EXPECT_FALSE(label->enabled());
+    counter->set_enabled(true);
+    EXPECT_TRUE(label->enabled());
 }
 
 }  // namespace
