@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "presentation/tween/stween_image_color.h"
 #include "ui/captcha_popup.h"
 #include "ui/on_off_button.h"
 #include "ui/play_panel.h"
@@ -168,6 +169,13 @@ CaptchaPopup* make_captcha(Transform& content) {
 void make_tutorial_hands(Transform& content) {
     engine::Image* hall = image("HallMoveTutorial", content, {0.0f, -80.0f}, {160.0f, 160.0f}, "UI/hand", {0.5f, 0.5f});
     hall->set_raycast_target(false);
+    // Run back to its initial state, the hand fades out.
+    auto* fade = hall->game_object().add_component<STweenImageColor>();
+    fade->tween_name = "color_tween";
+    fade->start_color = {1.0f, 1.0f, 1.0f, 0.0f};
+    fade->end_color = engine::Color::white();
+    fade->tween_time = 0.5f;
+    fade->tween_type = engine::Ease::Linear;
     hall->game_object().set_active(false);
     engine::Image* tool = image("ToolMoveTutorial", content, {0.0f, 0.0f}, {160.0f, 160.0f}, "UI/hand");
     tool->set_raycast_target(false);
@@ -197,6 +205,13 @@ GameObject* build_play_window() {
     auto* black = full_panel("BlackScreen", root->transform())->add_component<engine::Image>();
     black->set_color({0.0f, 0.0f, 0.0f, 1.0f});
     black->set_raycast_target(false);
+    // Its initial state is the dark screen; the forward run clears it.
+    auto* fade = black->game_object().add_component<STweenImageColor>();
+    fade->tween_name = "black_screen";
+    fade->start_color = {0.0f, 0.0f, 0.0f, 1.0f};
+    fade->end_color = {0.0f, 0.0f, 0.0f, 0.0f};
+    fade->tween_time = 0.6f;
+    fade->tween_type = engine::Ease::InOutQuad;
     black->game_object().set_active(false);
     return root;
 }
