@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/headless/headless_game.h"
-#include "content/scenes/play_window_builder.h"
 #include "dental/waiting_patient.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/transform.h"
 #include "presentation/audio/sfx.h"
 #include "presentation/utils/cu.h"
+#include "ui/play_window.h"
 #include "world/game_system.h"
 #include "world/player_prefs_system.h"
 #include "world/runtime_data.h"
@@ -95,8 +95,11 @@ Json music() {
     return source->clip()->name;
 }
 
+const PlayWindow* play_window() { return engine::scenes().find_first_object_of_type<PlayWindow>(true); }
+
 bool consent_dialog_shown() {
-    const engine::GameObject* dialog = engine::scenes().find(content::CONSENT_DIALOG);
+    const PlayWindow* window = play_window();
+    const engine::GameObject* dialog = window ? window->gdpr.get() : nullptr;
     return dialog && dialog->active_in_hierarchy();
 }
 
@@ -115,7 +118,8 @@ Json game_report() {
         report["level_started"] = false;
     }
     report["region_ready"] = Vesper::World::S::region_ready;
-    report["visible_dialog"] = nullptr;
+    const PlayWindow* window = play_window();
+    report["visible_dialog"] = window ? Json(window->visible_dialog) : Json(nullptr);
     report["consent_dialog"] = consent_dialog_shown();
     report["gates"] = gates();
     report["timeline_paused"] = Vesper::World::TimelineUpdateSystem::paused();

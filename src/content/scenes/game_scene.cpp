@@ -6,6 +6,8 @@
 #include "content/templates/hallway_layout.h"
 #include "dental/game_params.h"
 #include "dental/game_prefabs.h"
+#include "dental/hallway_camera_controller.h"
+#include "dental/touch_controller.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
@@ -18,6 +20,7 @@
 #include "presentation/camera/camera_shaker.h"
 #include "presentation/camera/fps_counter.h"
 #include "presentation/camera/scamera.h"
+#include "ui/play_window.h"
 #include "world/system_wide_updates.h"
 #include "world/world_authoring.h"
 
@@ -37,6 +40,7 @@ struct GameSceneParts {
     GameObject* bin = nullptr;
     GameObject* walk_line = nullptr;
     GameObject* office_entry = nullptr;
+    PlayWindow* play_window = nullptr;
 };
 
 void make_framework_holder() { GameObject::create("Vesper")->add_component<Vesper::Vesper>(); }
@@ -59,6 +63,7 @@ void make_world(const GameSceneParts& parts) {
     authoring->walk_line = &parts.walk_line->transform();
     authoring->office_entry = &parts.office_entry->transform();
     authoring->camera_shaker = parts.shaker;
+    authoring->play_window = parts.play_window;
     authoring->game_params = data_asset<GameParams>("GameParams");
     authoring->game_prefabs = data_asset<GamePrefabs>(GamePrefabs::ASSET_NAME);
     world->add_component<Vesper::World::SystemWideUpdates>();
@@ -85,6 +90,8 @@ SCamera* make_camera_rig() {
     rig->absolute_max_x = hallway_layout::CAMERA_ABSOLUTE_MAX_X;
     rig->set_MinZ(-14.0f);
     rig->set_MaxZ(-6.0f);
+    // The hallway's swipes, glide and spring-back move this rig.
+    rig_object->add_component<HallwayCameraController>();
     return rig;
 }
 
@@ -96,6 +103,19 @@ void make_sound_object() {
         return;
     }
     engine::instantiate(*sound_template)->set_name("SFX");
+}
+
+// The touch handling of the game world, with the physics layers each of its hit tests sees.
+void make_touch_controller(const SCamera& rig) {
+    auto* touch = GameObject::create("TouchController")->add_component<Vesper::World::TouchController>();
+    touch->hallway_camera_controller = rig.game_object().get_component<HallwayCameraController>();
+    touch->character_hit_mask = 1u << PATIENT_LAYER;
+    touch->tooth_hit_mask = 1u << TOOTH_LAYER;
+    touch->tool_hit_mask = 1u << TOOL_LAYER;
+    touch->garbage_hit_mask = 1u << GARBAGE_LAYER;
+    touch->target_hit_mask = 1u << TARGET_LAYER;
+    touch->plate_hit_mask = 1u << PLATE_LAYER;
+    touch->xray_hit_mask = 1u << XRAY_LAYER;
 }
 
 void make_level_nodes(GameSceneParts& parts) {
@@ -117,7 +137,8 @@ void build_game_scene(engine::Scene& /*scene*/) {
     parts.shaker = parts.rig->main_camera->game_object().get_component<CameraShaker>();
     make_sound_object();
     make_level_nodes(parts);
-    build_play_window();
+    parts.play_window = build_play_window()->get_component<PlayWindow>();
+    make_touch_controller(*parts.rig);
     make_world(parts);
 }
 

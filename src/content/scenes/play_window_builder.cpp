@@ -13,7 +13,9 @@
 #include "presentation/tween/stween_image_color.h"
 #include "ui/captcha_popup.h"
 #include "ui/on_off_button.h"
+#include "ui/options_widget.h"
 #include "ui/play_panel.h"
+#include "ui/play_window.h"
 #include "ui/sound_on_off_button.h"
 #include "ui/ui_handlers.h"
 #include "ui/ui_progress_bar.h"
@@ -56,10 +58,11 @@ SoundOnOffButton* sound_toggle(const std::string& name, Transform& parent, Vec2 
     return toggle;
 }
 
-void make_top_buttons(Transform& content) {
+engine::Button* make_top_buttons(Transform& content, PlayWindow& window) {
     GameObject* top = panel("TopButtons", content, {0.0f, -60.0f}, {1280.0f, 120.0f}, TOP);
+    window.top_buttons = top;
     button("PauseButton", top->transform(), {70.0f, 0.0f}, {96.0f, 96.0f}, "UI/button_pause", {0.0f, 0.5f});
-    button("OptionsButton", top->transform(), {-70.0f, 0.0f}, {96.0f, 96.0f}, "UI/button_options", {1.0f, 0.5f});
+    return button("OptionsButton", top->transform(), {-70.0f, 0.0f}, {96.0f, 96.0f}, "UI/button_options", {1.0f, 0.5f});
 }
 
 PlayPanel* make_play_panel(Transform& content) {
@@ -104,17 +107,46 @@ PlayPanel* make_play_panel(Transform& content) {
     return play_panel;
 }
 
-void make_menus(Transform& content) {
+// The fold-out options under the options button: sound and music toggles that fly out of the centre point.
+OptionsWidget* make_options_widget(Transform& content) {
+    GameObject* options = panel("OptionsWidget", content, {-70.0f, -180.0f}, {96.0f, 300.0f}, TOP_RIGHT);
+    // Inactive while it is wired: the widget records its buttons' unfolded places when it wakes.
+    options->set_active(false);
+    GameObject* center = panel("CenterPosition", options->transform(), {0.0f, 110.0f}, {10.0f, 10.0f});
+    SoundOnOffButton* sound = sound_toggle("SoundButton", options->transform(), {0.0f, 0.0f}, {0.5f, 0.5f});
+    SoundOnOffButton* music = sound_toggle("MusicButton", options->transform(), {0.0f, -110.0f}, {0.5f, 0.5f});
+    music->soundOnSprite = "UI/icon_music_on";
+    music->soundOffSprite = "UI/icon_music_off";
+    auto* widget = options->add_component<OptionsWidget>();
+    widget->sound_button = sound;
+    widget->music_button = music;
+    widget->center_position = center->get_component<engine::RectTransform>();
+    for (SoundOnOffButton* b : {sound, music})
+        widget->buttons.emplace_back(b->game_object().get_component<engine::RectTransform>());
+    const engine::Ref<OptionsWidget> ref = widget;
+    sound->game_object().get_component<engine::Button>()->on_click().add([ref] {
+        if (OptionsWidget* w = ref.get()) w->sound_tapped();
+    });
+    music->game_object().get_component<engine::Button>()->on_click().add([ref] {
+        if (OptionsWidget* w = ref.get()) w->music_tapped();
+    });
+    options->set_active(true);
+    sound->game_object().set_active(false);
+    music->game_object().set_active(false);
+    return widget;
+}
+
+void make_menus(Transform& content, PlayWindow& window) {
     GameObject* menu = full_panel("MainMenuElements", content);
     menu->set_active(false);
-    image("Title", content, {0.0f, -140.0f}, {640.0f, 200.0f}, "UI/title", TOP)->game_object().set_active(false);
-
-    GameObject* options = panel("OptionsWidget", content, {-70.0f, -180.0f}, {96.0f, 300.0f}, TOP_RIGHT);
-    panel("CenterPosition", options->transform(), {0.0f, 110.0f}, {10.0f, 10.0f});
-    sound_toggle("SoundButton", options->transform(), {0.0f, 0.0f}, {0.5f, 0.5f})->game_object().set_active(false);
-    sound_toggle("MusicButton", options->transform(), {0.0f, -110.0f}, {0.5f, 0.5f})->game_object().set_active(false);
+    window.main_menu_elements = menu->get_component<engine::RectTransform>();
+    engine::Image* title = image("Title", content, {0.0f, -140.0f}, {640.0f, 200.0f}, "UI/title", TOP);
+    title->game_object().set_active(false);
+    window.title = &title->game_object();
+    window.options_widget = make_options_widget(content);
 
     engine::Image* exit = image("ExitPopup", content, {0.0f, 0.0f}, {640.0f, 360.0f}, "UI/popup");
+    window.exit_popup = exit->game_object().get_component<engine::RectTransform>();
     label("Question", exit->transform(), {0.0f, 70.0f}, {560.0f, 120.0f}, "Leave the surgery?", 40);
     button("Yes", exit->transform(), {-130.0f, -90.0f}, {200.0f, 96.0f}, "UI/button_yes");
     button("No", exit->transform(), {130.0f, -90.0f}, {200.0f, 96.0f}, "UI/button_no");
@@ -166,7 +198,7 @@ CaptchaPopup* make_captcha(Transform& content) {
     return gate;
 }
 
-void make_tutorial_hands(Transform& content) {
+void make_tutorial_hands(Transform& content, PlayWindow& window) {
     engine::Image* hall = image("HallMoveTutorial", content, {0.0f, -80.0f}, {160.0f, 160.0f}, "UI/hand", {0.5f, 0.5f});
     hall->set_raycast_target(false);
     // Run back to its initial state, the hand fades out.
@@ -177,9 +209,11 @@ void make_tutorial_hands(Transform& content) {
     fade->tween_time = 0.5f;
     fade->tween_type = engine::Ease::Linear;
     hall->game_object().set_active(false);
+    window.hall_move_tutorial = &hall->game_object();
     engine::Image* tool = image("ToolMoveTutorial", content, {0.0f, 0.0f}, {160.0f, 160.0f}, "UI/hand");
     tool->set_raycast_target(false);
     tool->game_object().set_active(false);
+    window.tool_move_tutorial = &tool->game_object();
 }
 
 }  // namespace
@@ -191,16 +225,24 @@ GameObject* build_play_window() {
     canvas->set_match(engine::Canvas::Match::Height);
     canvas->set_sorting_order(10);
     auto* handlers = root->add_component<UIHandlers>();
+    auto* window = root->add_component<PlayWindow>();
+    window->canvas_screen = canvas;
+    window->canvas_overlay = canvas;
 
     GameObject* content = full_panel("Content", root->transform());
+    window->content = content;
     Transform& c = content->transform();
-    make_top_buttons(c);
-    make_play_panel(c);
-    make_menus(c);
-    make_consent_dialog(c, *handlers);
-    make_captcha(c);
-    make_tutorial_hands(c);
-    panel("ConfettiPosition", c, {0.0f, -120.0f}, {10.0f, 10.0f}, TOP);
+    engine::Button* options_button = make_top_buttons(c, *window);
+    window->play_panel = make_play_panel(c);
+    make_menus(c, *window);
+    const engine::Ref<OptionsWidget> options = window->options_widget;
+    options_button->on_click().add([options] {
+        if (OptionsWidget* w = options.get()) w->handle_tap();
+    });
+    window->gdpr = make_consent_dialog(c, *handlers);
+    window->captcha_popup = make_captcha(c);
+    make_tutorial_hands(c, *window);
+    window->confetti_position = panel("ConfettiPosition", c, {0.0f, -120.0f}, {10.0f, 10.0f}, TOP);
 
     auto* black = full_panel("BlackScreen", root->transform())->add_component<engine::Image>();
     black->set_color({0.0f, 0.0f, 0.0f, 1.0f});
@@ -213,6 +255,7 @@ GameObject* build_play_window() {
     fade->tween_time = 0.6f;
     fade->tween_type = engine::Ease::InOutQuad;
     black->game_object().set_active(false);
+    window->black_screen = fade;
     return root;
 }
 
