@@ -21,4 +21,8 @@ public:
     std::string shown_sprite() const;
 
     void remap(const engine::CloneMap& map) override { map.remap(icon); }
+
+protected:
+    // Shows the player's sound setting.
+    void on_enable() override;
 };

@@ -4,11 +4,20 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
+#include "framework/ids/xxhash.h"
+#include "presentation/audio/sfx.h"
 #include "ui/outside_links.h"
+#include "ui/play_window.h"
+#include "ui/ui_system.h"
+#include "world/player_prefs.h"
+#include "world/player_prefs_system.h"
+#include "world/timeline_update_system.h"
 
 namespace Vesper::World {
 
 namespace {
+
+constexpr uint32_t GDPR_GATE = XXHash::of("gdpr");
 
 void open_link(std::string OutsideLinks::*link, const char* what) {
     const OutsideLinks* links = OutsideLinks::i();
@@ -22,6 +31,16 @@ void open_link(std::string OutsideLinks::*link, const char* what) {
 }
 
 }  // namespace
+
+void UIHandlers::gdpr_accept_tapped() {
+    const std::shared_ptr<PlayerPrefs> prefs = PlayerPrefsSystem::get_prefs();
+    prefs->set_gdpr_accepted(true);
+    PlayerPrefsSystem::save_prefs(prefs);
+    if (PlayWindow* window = UISystem::play_window())
+        if (engine::GameObject* dialog = window->gdpr.get()) dialog->set_active(false);
+    TimelineUpdateSystem::open_unique_gate(GDPR_GATE);
+    SFX::click_positive();
+}
 
 void UIHandlers::gdpr_privacy_policy_tapped() { open_link(&OutsideLinks::privacy_policy_url, "privacy-policy"); }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "engine/prefs/prefs.h"
 #include "framework/ids/xxhash.h"
 #include "ui/play_window_fixture.h"
 #include "world/player_prefs_system.h"
@@ -158,6 +159,23 @@ TEST_F(UISystemTest, HudShowsTheVibrationStrikeThroughExactlyWhileVibrationIsOff
         UISystem::update_hud();
         EXPECT_EQ(panel->haptic_button_line->active_self(), !vibrate);
     }
+}
+
+TEST_F(UISystemTest, SoundIconShowsTheStoredSettingWheneverItIsEnabled) {
+    GameObject* o = GameObject::create("Sound");
+    o->set_active(false);
+    auto* button = o->add_component<SoundOnOffButton>();
+    button->icon = o->add_component<Image>();
+    button->soundOnSprite = "ui_sound_on";
+    button->soundOffSprite = "ui_sound_off";
+    // The key-value entry wins over the record's flag.
+    engine::prefs().set_int("SoundOff", 1);
+    o->set_active(true);
+    EXPECT_EQ(button->shown_sprite(), "ui_sound_off");
+    o->set_active(false);
+    engine::prefs().set_int("SoundOff", 0);
+    o->set_active(true);
+    EXPECT_EQ(button->shown_sprite(), "ui_sound_on");
 }
 
 TEST_F(UISystemTest, CaptchaRunsItsActionAfterTheRightAnswerAndBlocksTheWorldMeanwhile) {
