@@ -165,7 +165,8 @@ GameObject* make_consent_dialog(Transform& content, UIHandlers& handlers) {
     bind(*button("TermsButton", d, {200.0f, -60.0f}, {340.0f, 80.0f}, "UI/button_link"), &handlers,
          &UIHandlers::gdpr_terms_tapped);
     label("Label", d.find("TermsButton")->game_object().transform(), {0.0f, 0.0f}, {320.0f, 70.0f}, "Terms of use", 28);
-    button("AcceptButton", d, {0.0f, -180.0f}, {360.0f, 100.0f}, "UI/button_accept");
+    bind(*button("AcceptButton", d, {0.0f, -180.0f}, {360.0f, 100.0f}, "UI/button_accept"), &handlers,
+         &UIHandlers::gdpr_accept_tapped);
     label("Label", d.find("AcceptButton")->game_object().transform(), {0.0f, 0.0f}, {340.0f, 90.0f}, "Accept", 40);
     dialog->game_object().set_active(false);
     return &dialog->game_object();
