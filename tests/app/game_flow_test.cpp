@@ -98,7 +98,7 @@ TEST_F(GameFlowTest, TappingAcceptOpensTheHallwayAndStoresTheConsentAndASecondRu
     EXPECT_EQ(report["state"], "Hallway");
     EXPECT_EQ(report["state_value"], 1);
     EXPECT_EQ(report["consent_dialog"], false);
-    EXPECT_EQ(report["gates"]["gdpr"], true);
+    EXPECT_EQ(report["gates"], Json::parse(R"({"gdpr": true})"));
     EXPECT_EQ(report["player_prefs"]["gdpr_accepted_v"], true);
     EXPECT_EQ(report["key_values"]["GDPRAccepted"], 1);
     EXPECT_EQ(report["errors"], 0);
@@ -109,7 +109,7 @@ TEST_F(GameFlowTest, TappingAcceptOpensTheHallwayAndStoresTheConsentAndASecondRu
     EXPECT_EQ(again["player_data"]["session_number"], 2);
     EXPECT_EQ(again["consent_dialog"], false);
     EXPECT_EQ(again["state"], "Hallway");
-    EXPECT_EQ(again["gates"]["gdpr"], true);
+    EXPECT_EQ(again["gates"], Json::parse(R"({"gdpr": true})"));
 }
 
 TEST_F(GameFlowTest, SwipePastTheHallwayEndOvershootsThenSpringsBackToTheLimit) {
