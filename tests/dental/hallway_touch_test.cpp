@@ -17,7 +17,10 @@
 #include "engine/platform/screen.h"
 #include "engine/resources/data_dir.h"
 #include "presentation/camera/scamera.h"
+#include "ui/play_window.h"
 #include "world/runtime_data.h"
+#include "world/s.h"
+#include "world/world_authoring.h"
 
 namespace {
 
@@ -235,6 +238,27 @@ TEST_F(HallwayTouch, TapsAreIgnoredOutsideTheHallwayAndWhileLocked) {
     EXPECT_TRUE(touch->locked());
     run_frames(3);
     EXPECT_FALSE(touch->locked());
+    EXPECT_TRUE(tap());
+}
+
+TEST_F(HallwayTouch, ADialogOrPausedGameTakesNoTaps) {
+    add_animal("MonkeyBoySide(Clone)", {10.0f, 0.0f, 0.0f});
+    const Vec2 at = pixel_of({10.0f, 0.0f, 0.0f});
+    auto* window = GameObject::create("PlayWindow")->add_component<PlayWindow>();
+    runtime->world->play_window = window;
+    auto tap = [&] {
+        engine::fingers().press(1, at);
+        run_frames(1);
+        engine::fingers().release(1, at);
+        run_frames(1);
+        return touch->last_tapped_patient() != nullptr;
+    };
+    window->visible_dialog = 12345;
+    EXPECT_FALSE(tap());
+    window->visible_dialog = 0;
+    Vesper::World::S::paused = true;
+    EXPECT_FALSE(tap());
+    Vesper::World::S::paused = false;
     EXPECT_TRUE(tap());
 }
 
