@@ -1,5 +1,6 @@
 #include "ui/options_widget.h"
 
+#include "dental/touch_controller.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tween_system.h"
 #include "presentation/audio/sfx.h"
@@ -10,6 +11,8 @@
 #include "world/player_prefs_system.h"
 
 namespace {
+
+constexpr float TAP_LOCK_SECONDS = 0.1f;
 
 engine::Vec3 interface_position(const engine::RectTransform& rt) {
     const engine::Vec3 p = rt.transform().position();
@@ -38,6 +41,7 @@ void OptionsWidget::record_unfolded_positions() {
 }
 
 void OptionsWidget::handle_tap() {
+    if (auto* touch = Vesper::World::TouchController::i()) touch->set_lock_delay(TAP_LOCK_SECONDS);
     SFX::click_positive();
     if (_buttons_visible)
         hide_buttons(false);
