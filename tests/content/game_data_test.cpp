@@ -10,8 +10,12 @@
 #include "dental/game_prefabs.h"
 #include "dental/waiting_patient.h"
 #include "engine/core/log.h"
+#include "engine/render/particle_system.h"
 #include "engine/resources/package.h"
 #include "engine/resources/resources.h"
+#include "framework/effects/seffect.h"
+#include "presentation/audio/sfx_component.h"
+#include "presentation/utils/cu.h"
 
 namespace {
 
@@ -48,6 +52,34 @@ TEST_F(GameDataTest, GamePrefabsNamesSixteenDistinctWaitingAnimals) {
     std::set<const WaitingPatient*> distinct(characters.begin(), characters.end());
     EXPECT_EQ(distinct.size(), 16u);
     EXPECT_EQ(log.errors(), 0);
+}
+
+TEST_F(GameDataTest, EffectsAndSoundObjectNamedByGamePrefabsAreRegisteredTemplates) {
+    const GamePrefabs* prefabs = GamePrefabs::i();
+    ASSERT_NE(prefabs, nullptr);
+    for (const std::string& path :
+         {prefabs->victory_confetti_effect, prefabs->victory_confetti_big_effect, prefabs->stone_effect}) {
+        SCOPED_TRACE(path);
+        const engine::GameObject* effect_template = GamePrefabs::load(path);
+        ASSERT_NE(effect_template, nullptr);
+        const auto* effect = effect_template->get_component<Vesper::SEffect>();
+        ASSERT_NE(effect, nullptr);
+        // Pooled under its own key, and back in its pool after a lifetime of its own.
+        EXPECT_EQ(effect->prefab_id, CU::hash(path));
+        EXPECT_GT(effect->destroy_in_seconds, 0.0f);
+        EXPECT_GT(effect->populate_count, 0);
+        std::vector<engine::ParticleSystem*> systems;
+        effect_template->get_components_in_children(systems, true);
+        ASSERT_FALSE(systems.empty());
+        for (const engine::ParticleSystem* system : systems) {
+            EXPECT_FALSE(system->looping());
+            EXPECT_FALSE(system->bursts().empty());
+            EXPECT_LE(system->start_lifetime().max, effect->destroy_in_seconds);
+        }
+    }
+    const engine::GameObject* sound = GamePrefabs::load(prefabs->sfx);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_NE(sound->get_component<SFXComponent>(), nullptr);
 }
 
 }  // namespace

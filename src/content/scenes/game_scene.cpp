@@ -16,11 +16,15 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/text.h"
 #include "framework/boot/vesper.h"
+#include "framework/effects/purifier.h"
+#include "framework/effects/seffect_factory.h"
 #include "presentation/audio/sfx_template.h"
 #include "presentation/camera/camera_shaker.h"
 #include "presentation/camera/fps_counter.h"
 #include "presentation/camera/scamera.h"
 #include "ui/play_window.h"
+#include "world/level_authoring.h"
+#include "world/scamera_view.h"
 #include "world/system_wide_updates.h"
 #include "world/world_authoring.h"
 
@@ -66,6 +70,7 @@ void make_world(const GameSceneParts& parts) {
     authoring->play_window = parts.play_window;
     authoring->game_params = data_asset<GameParams>("GameParams");
     authoring->game_prefabs = data_asset<GamePrefabs>(GamePrefabs::ASSET_NAME);
+    world->add_component<Vesper::World::LevelAuthoring>();
     world->add_component<Vesper::World::SystemWideUpdates>();
     world->add_component<Vesper::World::Startup>();
 }
@@ -118,6 +123,39 @@ void make_touch_controller(const SCamera& rig) {
     touch->xray_hit_mask = 1u << XRAY_LAYER;
 }
 
+// The current camera view: a frame with its four handle points (top, bottom, left, right) marking the
+// hallway's screenful at the default size; the level replaces its data at every view change.
+void make_camera_view() {
+    GameObject* view_object = node("CameraView", nullptr);
+    auto* view = view_object->add_component<Vesper::World::SCameraView>();
+    const float half_height = hallway_layout::HEIGHT * 0.5f;
+    const float half_width = half_height * 16.0f / 9.0f;
+    const Vec3 points[] = {
+        {0.0f, half_height, 0.0f}, {0.0f, -half_height, 0.0f}, {-half_width, 0.0f, 0.0f}, {half_width, 0.0f, 0.0f}};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* handle = node("Handle" + std::to_string(i), &view_object->transform(), points[i]);
+        view->handles.emplace_back(&handle->transform());
+        view->view_data.handles.push_back(points[i]);
+    }
+}
+
+// The effect factory and its limiters: the five names it looks up, each admitting so many effects per
+// window of simulation steps (50 steps a second).
+void make_effect_factory() {
+    GameObject* object = GameObject::create("EffectFactory");
+    auto* list = object->add_component<Vesper::PurifierList>();
+    const auto limiter = [](const char* name, int max_count, int frame_count) {
+        Vesper::PurifierData data;
+        data.name = name;
+        data.max_count = max_count;
+        data.frame_count = frame_count;
+        return data;
+    };
+    list->purifiers = {limiter("general", 3, 5), limiter("comic", 1, 25), limiter("score", 2, 10),
+                       limiter("bullet_hit", 4, 5), limiter("ripples", 2, 5)};
+    object->add_component<Vesper::SEffectFactory>()->purifier_list = list;
+}
+
 void make_level_nodes(GameSceneParts& parts) {
     parts.level = node("Level", nullptr);
     parts.bin = node("Bin", nullptr);
@@ -135,7 +173,9 @@ void build_game_scene(engine::Scene& /*scene*/) {
     make_framework_holder();
     parts.rig = make_camera_rig();
     parts.shaker = parts.rig->main_camera->game_object().get_component<CameraShaker>();
+    make_camera_view();
     make_sound_object();
+    make_effect_factory();
     make_level_nodes(parts);
     parts.play_window = build_play_window()->get_component<PlayWindow>();
     make_touch_controller(*parts.rig);
