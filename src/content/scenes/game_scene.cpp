@@ -182,11 +182,4 @@ void build_game_scene(engine::Scene& /*scene*/) {
     make_world(parts);
 }
 
-void build_loading_scene(engine::Scene& /*scene*/) {
-    GameObject* camera_object = node("Main Camera", nullptr, {0.0f, 0.0f, -10.0f});
-    auto* camera = camera_object->add_component<engine::Camera>();
-    camera->set_orthographic(true);
-    camera->set_tagged_main(true);
-}
-
 }  // namespace content
