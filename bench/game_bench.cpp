@@ -12,6 +12,9 @@
 #include "engine/core/log.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
+#include "framework/commands/scmd.h"
+#include "framework/timeline/stimeline_record.h"
+#include "presentation/utils/cu.h"
 
 namespace {
 
@@ -80,5 +83,23 @@ void BM_HallwayFrame(benchmark::State& state) {
     fs::remove_all(data_dir);
 }
 BENCHMARK(BM_HallwayFrame)->Unit(benchmark::kMicrosecond);
+
+// The "restart" action as a timeline runs it: the world is cleared and the scene reloaded; timed up to
+// the end of the new scene's first frame, in which the level is loaded and built again.
+void BM_RestartReload(benchmark::State& state) {
+    QuietLog quiet;
+    const fs::path data_dir = fresh_folder();
+    auto game = booted_game(data_dir);
+    for (int i = 0; i < 120; ++i) game->step();
+    const uint32_t restart = CU::hash("restart");
+    for (auto _ : state) {
+        Vesper::SCmd::go(restart, Vesper::STimelineRecord{});
+        game->step();
+    }
+    game.reset();
+    engine::frame_loop().reset();
+    fs::remove_all(data_dir);
+}
+BENCHMARK(BM_RestartReload)->Unit(benchmark::kMillisecond);
 
 }  // namespace
