@@ -1,11 +1,20 @@
 #include "world/world_system.h"
 
 #include <string>
+#include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "framework/boot/vesper.h"
 #include "framework/data/sdata_system.h"
+#include "framework/pools/sobject_pool.h"
 #include "framework/registry/sfog.h"
+#include "world/runtime_data.h"
+#include "world/s.h"
+#include "world/systems.h"
+#include "world/world_authoring.h"
 
 namespace Vesper::World {
 namespace {
@@ -40,7 +49,63 @@ bool save(const T& record) {
     return true;
 }
 
+constexpr int DEFAULT_FRAME_RATE = 60;
+
+// Whether the record still belongs to a live scene: its level node exists. A world authored without a
+// level node never had one, so there the world component itself must still exist.
+bool still_valid(const RuntimeData& runtime) {
+    if (runtime.level.handle()) return static_cast<bool>(runtime.level);
+    return static_cast<bool>(runtime.world);
+}
+
 }  // namespace
+
+void WorldSystem::init_world() {
+    engine::clock().set_target_frame_rate(DEFAULT_FRAME_RATE);
+    ::Vesper::Vesper::init();
+}
+
+std::shared_ptr<RuntimeData> WorldSystem::create_runtime() {
+    WorldAuthoring* world = engine::scenes().find_first_object_of_type<WorldAuthoring>();
+    if (!world) return nullptr;
+    auto runtime = std::make_shared<RuntimeData>();
+    runtime->world = world;
+    runtime->level = world->level_transform;
+    S::bin_transform = world->bin_transform;
+    return runtime;
+}
+
+std::shared_ptr<RuntimeData> WorldSystem::get_runtime(bool create) {
+    std::shared_ptr<RuntimeData> runtime;
+    SFog::query(runtime);
+    if (runtime && still_valid(*runtime)) return runtime;
+    if (!create) return nullptr;
+    runtime = create_runtime();
+    // A scene without a world registers nothing, so a stale record from an earlier scene goes too.
+    if (runtime)
+        SFog::add(RuntimeData::ID, runtime);
+    else
+        SFog::remove(RuntimeData::ID);
+    return runtime;
+}
+
+void WorldSystem::clear_world() {
+    if (const std::shared_ptr<RuntimeData> current = runtime()) current->destroyed = true;
+    SFog::Fog_TMObjectTweenEventJsonData().instances.clear();
+    if (engine::Transform* bin = S::bin_transform.get()) {
+        std::vector<engine::GameObject*> kids;
+        for (int i = 0; i < bin->child_count(); ++i) kids.push_back(&bin->child(i)->game_object());
+        for (engine::GameObject* kid : kids) engine::destroy(kid);
+    }
+    Systems::clear();
+    SObjectPool<>::clear_all();
+    S::reset();
+    SFog::remove(RuntimeData::ID);
+}
+
+std::string WorldSystem::get_world_name() { return "World_1"; }
+
+std::string WorldSystem::get_level_id_string() { return "Level_" + std::to_string(get_player_data()->level_index); }
 
 std::shared_ptr<PlayerData> WorldSystem::get_player_data() { return cached<PlayerData>(); }
 

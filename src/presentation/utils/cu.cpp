@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera/camera.h"
+#include "engine/camera/cameras.h"
 #include "engine/core/random.h"
+#include "engine/platform/platform.h"
 #include "framework/ids/xxhash.h"
 
 using engine::GameObject;
@@ -113,3 +116,18 @@ std::string CU::RandomString(int size) {
     }
     return out;
 }
+
+engine::Vec3 CU::screen_to_world_point(engine::Vec2 screen_pos) {
+    const engine::Camera* camera = engine::cameras().main();
+    if (!camera) return {};
+    const engine::Ray ray = camera->screen_point_to_ray(screen_pos);
+    // The plane z = 0: the signed distance along the ray, 0 for a ray that never meets it.
+    const float distance = std::fabs(ray.direction.z) < 1e-6f ? 0.0f : -ray.origin.z / ray.direction.z;
+    return ray.point_at(distance);
+}
+
+engine::Vec3 CU::screen_to_world_point(const engine::Canvas* /*canvas*/, engine::Vec3 screen_pos) {
+    return screen_to_world_point(screen_pos.xy());
+}
+
+bool CU::IsInternetReachable() { return engine::platform().internet_reachable(); }

@@ -19,6 +19,10 @@
 #include "engine/scene/scene.h"
 #include "presentation/utils/detail/text_of.h"
 
+namespace engine {
+class Canvas;
+}
+
 // Anything drawn with a colour: UI images, sprite renderers, text labels.
 template <class T>
 concept Tinted = requires(T& t, engine::Color c) {
@@ -119,6 +123,18 @@ public:
     // A new array without the element at `index`; std::out_of_range when `index` is outside.
     template <class T>
     static std::vector<T> remove_item_at(const std::vector<T>& array, int index);
+
+    // --- Camera and platform ---
+
+    // Where the main camera's ray through the screen point meets the plane z = 0, at the ray's signed hit
+    // distance (behind the camera when the ray points away; the ray's origin when it runs parallel). The
+    // origin of the world when there is no main camera.
+    static engine::Vec3 screen_to_world_point(engine::Vec2 screen_pos);
+    // The same for a point given with an interface canvas. A camera-space canvas would first project its
+    // element's world position to the screen; ours are screen-space, so the point is used as it is.
+    static engine::Vec3 screen_to_world_point(const engine::Canvas* canvas, engine::Vec3 screen_pos);
+    // True unless the platform reports that no network is reachable.
+    static bool IsInternetReachable();
 
     // The radius inside which find_closest looks.
     static constexpr float FIND_CLOSEST_START_DISTANCE = 99999.0f;

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "backends/null/null_platform.h"
 #include "common/engine_fixture.h"
+#include "engine/camera/camera.h"
 #include "engine/core/random.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 
 using engine::GameObject;
@@ -398,6 +401,55 @@ TEST(CUValues, RemoveItemAtMakesANewArrayOrReportsTheIndex) {
     EXPECT_THROW(CU::remove_item_at(source, 3), std::out_of_range);
     EXPECT_THROW(CU::remove_item_at(source, -1), std::out_of_range);
     EXPECT_THROW(CU::remove_item_at(std::vector<int>{}, 0), std::out_of_range);
+}
+
+}  // namespace
+
+namespace {
+
+// A main camera tagged main at (0, 0, -10) on the default 1280x720 screen.
+class CUScreenTest : public testing_support::EngineTest {
+protected:
+    engine::Camera* make_main_camera(bool orthographic) {
+        GameObject* o = GameObject::create("Main Camera");
+        o->transform().set_position({0, 0, -10});
+        auto* camera = o->add_component<engine::Camera>();
+        camera->set_tagged_main(true);
+        camera->set_orthographic(orthographic);
+        return camera;
+    }
+};
+
+TEST_F(CUScreenTest, ScreenPointMeetsThePlaneZeroThroughTheMainCamera) {
+    EXPECT_EQ(CU::screen_to_world_point(engine::Vec2{640, 360}), Vec3());  // no camera: the origin
+    engine::Camera* camera = make_main_camera(false);
+    const Vec3 centre = CU::screen_to_world_point(engine::Vec2{640, 360});
+    EXPECT_NEAR(centre.x, 0, 1e-4f);
+    EXPECT_NEAR(centre.y, 0, 1e-4f);
+    EXPECT_NEAR(centre.z, 0, 1e-4f);
+    // The top edge at distance 10 with a 60 degree field of view: tan(30) * 10 above the centre.
+    const Vec3 top = CU::screen_to_world_point(engine::Vec2{640, 720});
+    EXPECT_NEAR(top.y, 5.7735f, 1e-3f);
+    EXPECT_NEAR(top.z, 0, 1e-4f);
+    // The canvas form passes a screen-space point through unchanged.
+    const Vec3 same = CU::screen_to_world_point(nullptr, Vec3{640, 720, 3});
+    EXPECT_NEAR(same.y, top.y, 1e-5f);
+
+    // A camera looking along the plane never meets it: the ray's origin comes back.
+    camera->transform().set_rotation(Quat::euler(0, 90, 0));
+    const Vec3 parallel = CU::screen_to_world_point(engine::Vec2{640, 360});
+    EXPECT_NEAR(parallel.z, -10, 1e-3f);
+}
+
+TEST_F(CUScreenTest, InternetIsReachableUnlessThePlatformSaysOtherwise) {
+    auto platform = std::make_shared<backends::NullPlatform>();
+    engine::platform().set_backend(platform);
+    for (auto [reachability, expected] : {std::pair{engine::NetworkReachability::NotReachable, false},
+                                          std::pair{engine::NetworkReachability::ViaCarrierData, true},
+                                          std::pair{engine::NetworkReachability::ViaLocalArea, true}}) {
+        platform->set_reachability(reachability);
+        EXPECT_EQ(CU::IsInternetReachable(), expected);
+    }
 }
 
 }  // namespace

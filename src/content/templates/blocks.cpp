@@ -1,0 +1,93 @@
+// The level's two blocks: the hallway with its door and the animals' spots, and the surgery.
+#include <memory>
+#include <string>
+
+#include "content/templates/content_layers.h"
+#include "content/templates/hallway_layout.h"
+#include "content/templates/templates.h"
+#include "dental/dental_office.h"
+#include "dental/hallway.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
+
+namespace content {
+
+namespace {
+
+engine::GameObject* add_sprite(engine::Transform& parent, const std::string& name, engine::Vec3 position,
+                               const std::string& sprite, const char* layer, int order) {
+    engine::GameObject* object = engine::GameObject::create(name, &parent);
+    object->transform().set_local_position(position);
+    auto* renderer = object->add_component<engine::SpriteRenderer>();
+    renderer->set_sprite(sprite);
+    renderer->set_sorting_layer_name(layer);
+    renderer->set_sorting_order(order);
+    return object;
+}
+
+engine::Transform* add_node(engine::Transform& parent, const std::string& name, engine::Vec3 position) {
+    engine::GameObject* object = engine::GameObject::create(name, &parent);
+    object->transform().set_local_position(position);
+    return &object->transform();
+}
+
+std::unique_ptr<engine::GameObject> build_hallway() {
+    namespace layout = hallway_layout;
+    name_layers();
+    auto root = engine::GameObject::create_detached("Hallway");
+    auto* hallway = root->add_component<Hallway>();
+    hallway->prefab_name = "Hallway";
+    engine::Transform& top = root->transform();
+    // Wall 56 x 13.42, floor 56 x 3: both centred on the hallway's middle.
+    const float middle = layout::LEFT + layout::WIDTH * 0.5f;
+    add_sprite(top, "Wall", {middle, 0.0f, 0.0f}, "Blocks/Hallway/wall", "Background", 0);
+    add_sprite(top, "Floor", {middle, layout::FLOOR_Y - 1.5f, 0.0f}, "Blocks/Hallway/floor", "Background", 1);
+
+    // Door 3 x 5.5, bottom centre on the floor line.
+    engine::Transform* door = add_node(top, "Door", {layout::DOOR_X, layout::FLOOR_Y, 0.0f});
+    engine::GameObject* closed = add_sprite(*door, "DoorClosed", {}, "Blocks/Hallway/door_closed", "Background", 2);
+    engine::GameObject* open = add_sprite(*door, "DoorOpen", {}, "Blocks/Hallway/door_open", "Background", 2);
+    open->set_active(false);
+    hallway->door_closed = closed;
+    hallway->door_open = open;
+
+    engine::Transform* placements = add_node(top, "Placements", {});
+    for (int i = 0; i < layout::PLACEMENT_COUNT; ++i) {
+        const float x = layout::FIRST_PLACEMENT_X + layout::PLACEMENT_SPACING * static_cast<float>(i);
+        hallway->character_placements.emplace_back(
+            add_node(*placements, "Placement" + std::to_string(i + 1), {x, layout::FLOOR_Y, 0.0f}));
+    }
+    return root;
+}
+
+std::unique_ptr<engine::GameObject> build_office() {
+    name_layers();
+    auto root = engine::GameObject::create_detached("DentalOffice");
+    auto* office = root->add_component<DentalOffice>();
+    office->prefab_name = "DentalOffice";
+    engine::Transform& top = root->transform();
+    // Room 24 x 13.42 centred on the block; chair 6 x 5 with its pivot at the seat.
+    add_sprite(top, "Room", {}, "Blocks/DentalOffice/room", "Background", 0);
+    const engine::Vec3 chair_start{0.0f, -2.5f, 0.0f};
+    engine::GameObject* chair = add_sprite(top, "Chair", chair_start, "Blocks/DentalOffice/chair", "Background", 1);
+    office->chair = &chair->transform();
+    office->start_placement = add_node(top, "StartPlacement", {-4.0f, -3.0f, 0.0f});
+    office->treat_placement = add_node(top, "TreatPlacement", {0.0f, -1.2f, 0.0f});
+    office->hare_girl_treat_placement = add_node(top, "HareGirlTreatPlacement", {0.0f, -1.0f, 0.0f});
+    office->chair_start_placement = add_node(top, "ChairStartPlacement", chair_start);
+    engine::Transform* treat = add_node(top, "ChairTreatPlacement", {0.0f, -2.0f, 0.0f});
+    treat->set_local_scale({1.1f, 1.1f, 1.0f});
+    office->chair_treat_placement = treat;
+    return root;
+}
+
+}  // namespace
+
+void register_templates() {
+    name_layers();
+    register_character_templates();
+    engine::resources().register_template(std::string(HALLWAY_BLOCK_PATH), build_hallway);
+    engine::resources().register_template(std::string(OFFICE_BLOCK_PATH), build_office);
+}
+
+}  // namespace content

@@ -1,0 +1,36 @@
+#include "dental/waiting_patient.h"
+
+#include "dental/detail/delayed_enable.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/scene/clone_map.h"
+
+WaitingPatient::WaitingPatient() {
+    // Sorting layers are project configuration and survive resets, so the ids are stable once found.
+    if (PLAYER_LAYER < 0 && engine::SortingLayers::contains("Player"))
+        PLAYER_LAYER = engine::SortingLayers::id_of("Player");
+    if (FRONT_LAYER < 0 && engine::SortingLayers::contains("Front"))
+        FRONT_LAYER = engine::SortingLayers::id_of("Front");
+}
+
+void WaitingPatient::set_layer(int layer) {
+    for (auto& part : sprite_meshes)
+        if (part) part->set_sorting_layer_id(layer);
+}
+
+void WaitingPatient::enable_animator(float delay) {
+    if (!animator) return;
+    animator->set_enabled(true);
+    animator->set_enabled(false);
+    if (delay <= 0.0f) {
+        animator->set_enabled(true);
+        return;
+    }
+    dental_detail::enable_after(*animator, delay);
+}
+
+void WaitingPatient::remap(const engine::CloneMap& map) {
+    map.remap(animator);
+    map.remap(sprite_meshes);
+    // patient_prefab points at another template and stays as it is.
+    map.remap(patient_prefab);
+}
