@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/headless/headless_game.h"
-#include "app/headless/interface_state.h"
 #include "dental/waiting_patient.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/transform.h"
 #include "presentation/audio/sfx.h"
 #include "presentation/utils/cu.h"
+#include "ui/play_window.h"
 #include "world/game_system.h"
 #include "world/player_prefs_system.h"
 #include "world/runtime_data.h"
@@ -95,6 +95,13 @@ Json music() {
     return source->clip()->name;
 }
 
+const PlayWindow* play_window() { return engine::scenes().find_first_object_of_type<PlayWindow>(true); }
+
+bool consent_dialog_shown(const PlayWindow& window) {
+    const engine::GameObject* dialog = window.gdpr.get();
+    return dialog && dialog->active_in_hierarchy();
+}
+
 }  // namespace
 
 Json game_report() {
@@ -110,9 +117,9 @@ Json game_report() {
         report["level_started"] = false;
     }
     report["region_ready"] = Vesper::World::S::region_ready;
-    const std::optional<InterfaceState> interface = interface_state();
-    report["visible_dialog"] = interface ? Json(interface->visible_dialog) : Json(nullptr);
-    report["consent_dialog"] = interface && interface->consent_dialog;
+    const PlayWindow* window = play_window();
+    report["visible_dialog"] = window ? Json(window->visible_dialog) : Json(nullptr);
+    report["consent_dialog"] = window && consent_dialog_shown(*window);
     report["gates"] = gates();
     report["timeline_paused"] = Vesper::World::TimelineUpdateSystem::paused();
     report["waiting_animals"] = waiting_animals(runtime.get());
