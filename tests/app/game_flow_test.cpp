@@ -131,8 +131,8 @@ TEST_F(GameFlowTest, SwipePastTheHallwayEndOvershootsThenSpringsBackToTheLimit) 
 TEST_F(GameFlowTest, FlickInsideTheLimitsGlidesOnAndSlowsDown) {
     // Accept, move the camera into the middle of the hallway, then a quick flick to the left.
     auto g = game(R"({"actions": [{"at": 1.5, "tap": ")" + std::string(content::CONSENT_ACCEPT_BUTTON) +
-                      R"("}, {"at": 3.0, "drag": {"from": [1000, 400], "to": [400, 400], "seconds": 0.6}},
-                          {"at": 5.0, "drag": {"from": [900, 400], "to": [700, 400], "seconds": 0.1}}]})",
+                      R"("}, {"at": 3.0, "drag": {"from": [1000, 400], "to": [700, 400], "seconds": 0.6}},
+                          {"at": 5.0, "drag": {"from": [900, 400], "to": [800, 400], "seconds": 0.1}}]})",
                   1, 60 * 8);
     g->boot();
     while (g->frames_run() < 5 * 60 + 10) g->step();  // just after the flick's release
@@ -144,7 +144,7 @@ TEST_F(GameFlowTest, FlickInsideTheLimitsGlidesOnAndSlowsDown) {
     ASSERT_GT(xs.size(), 20u);
     EXPECT_GT(xs[10], xs[0]) << "no glide after the release";
     EXPECT_LT(xs[11] - xs[10], xs[1] - xs[0]) << "the glide does not slow down";
-    EXPECT_LE(xs.back(), layout::CAMERA_MAX_X + 1e-4f);
+    EXPECT_LT(xs.back(), layout::CAMERA_MAX_X) << "the glide ran into the limit; the test wants it inside";
     EXPECT_NEAR(xs.back(), xs[xs.size() - 2], 1e-4f) << "still moving at the end";
 }
 
