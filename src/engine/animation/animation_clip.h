@@ -17,15 +17,16 @@ enum class AnimatedProperty {
     SpriteColor,  // colour of the target's sprite renderer
 };
 
-struct Keyframe {
+struct ClipKey {
     float time = 0.0f;  // seconds into the clip
     Vec4 value;         // x, y, z (positions, rotations, scales) or r, g, b, a (colours)
 };
 
-struct AnimationCurve {
+// One animated property of one object of the clip.
+struct ClipTrack {
     std::string path;
     AnimatedProperty property = AnimatedProperty::Position;
-    std::vector<Keyframe> keys;  // in time order
+    std::vector<ClipKey> keys;  // in time order
 
     // The value at `time`: the first key's before it, the last key's after it.
     Vec4 sample(float time) const;
@@ -35,7 +36,7 @@ struct AnimationClip {
     std::string name;
     float length = 1.0f;  // seconds
     bool loop = true;
-    std::vector<AnimationCurve> curves;
+    std::vector<ClipTrack> curves;
 
     // Authoring helpers; keys must come in time order.
     AnimationClip& position(std::string path, std::vector<std::pair<float, Vec3>> keys);

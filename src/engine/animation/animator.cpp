@@ -95,7 +95,7 @@ void Animator::update() {
 void Animator::apply(const Layer& l) {
     const AnimationClip& clip = *l.states[static_cast<size_t>(l.playing)].clip;
     const float t = clip_time(l.time, clip);
-    for (const AnimationCurve& curve : clip.curves) {
+    for (const ClipTrack& curve : clip.curves) {
         Transform* target = curve.path.empty() ? &transform() : transform().find(curve.path);
         if (!target) continue;  // a missing part of the rig is skipped
         const Vec4 v = curve.sample(t);

@@ -10,6 +10,7 @@
 #include "engine/tween/tween_system.h"
 #include "presentation/audio/detail/sfx_game_context.h"
 #include "presentation/camera/scamera.h"
+#include "presentation/tween/stween_system.h"
 
 using engine::AudioClipPtr;
 using engine::AudioSource;
@@ -228,7 +229,7 @@ void SFX::tool_loop(DentalToolType tool_type) {
     if (tool && tool->is_playing() && tool->clip() == loop) return;
 
     engine::GameObject& holder = sfx->game_object();
-    engine::tweens().cancel(&holder);
+    STweenSystem::stop(&holder);
     engine::Ref<AudioSource> tool_ref = tool;
     auto start_loop = [tool_ref, loop] {
         if (!tool_ref) return;
@@ -240,14 +241,14 @@ void SFX::tool_loop(DentalToolType tool_type) {
         return;
     }
     // The loop follows the start sound without overlap, on game time like the tool itself.
-    engine::tweens().delayed_call(&holder, start->length, start_loop);
+    STweenSystem::delayed_call(&holder, start->length, start_loop);
 }
 
 void SFX::stop_tool_loop(DentalToolType tool_type) {
     check_sound_sources();
     SFXComponent* sfx = component();
     if (!sfx) return;
-    engine::tweens().cancel(&sfx->game_object());
+    STweenSystem::stop(&sfx->game_object());
     if (AudioSource* tool = sfx->tool_source.get()) tool->stop();
     if (sfx_detail::sound_off()) return;
     play_once(clip_of(sfx, tool_clips(tool_type).end));
@@ -294,7 +295,7 @@ void SFX::pause_music() { pause_audio_source(music_loop.get()); }
 void SFX::resume_music() { resume_audio_source(music_loop.get()); }
 
 void SFX::stop_tweens() {
-    if (engine::GameObject* holder = music_object()) engine::tweens().cancel(holder);
+    if (engine::GameObject* holder = music_object()) STweenSystem::stop(holder);
     _fade_tween_on = false;
 }
 

@@ -26,6 +26,8 @@ void CameraShaker::start() {
 
 void CameraShaker::start_camera_shake(float shake_strength) {
     StopCameraShake();
+    // A shake asked for before the component's first frame still finds its camera.
+    if (!cameraToShake) cameraToShake = game_object().get_component<engine::Camera>();
     shakeStrength = shake_strength;
     add_render_hooks();
     shakeOffset = 0.0f;

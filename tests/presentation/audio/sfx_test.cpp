@@ -22,8 +22,13 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "framework/registry/sfog.h"
 #include "presentation/audio/sfx_template.h"
 #include "presentation/camera/scamera.h"
+#include "world/player_prefs.h"
+#include "world/runtime_data.h"
+#include "world/world_authoring.h"
+#include "world/world_system.h"
 
 using backends::NullAudioMixer;
 
@@ -69,6 +74,8 @@ protected:
         auto prefabs = std::make_shared<GamePrefabs>();
         prefabs->sfx = std::string(SFX_TEMPLATE_PATH);
         GamePrefabs::set_instance(prefabs);
+        prefs = std::make_shared<Vesper::World::PlayerPrefs>();
+        Vesper::SFog::add(Vesper::World::PlayerPrefs::ID, prefs);
     }
     // Names of the clips started since the last call, in order.
     std::vector<std::string> played() {
@@ -78,10 +85,11 @@ protected:
         return out;
     }
     const NullAudioMixer::Play& last_play() const { return mixer->history().back(); }
-    static void set_sound_off(bool off) { engine::prefs().set_int("SoundOff", off ? 1 : 0); }
+    void set_sound_off(bool off) { prefs->set_sound_off(off); }
 
     testing_support::TempDir data;
     std::shared_ptr<NullAudioMixer> mixer;
+    std::shared_ptr<Vesper::World::PlayerPrefs> prefs;
     size_t seen = 0;
 };
 
@@ -277,6 +285,30 @@ TEST_F(SFXTest, HallwayMusicPlaysOnceAndFadesInOnUnscaledTime) {
     run_frames(61);
     EXPECT_FLOAT_EQ(SFX::music_loop->volume(), 1.0f);
     EXPECT_FALSE(SFX::fade_tween_on());
+}
+
+TEST_F(SFXTest, MusicOffKeepsEffectsButNoMusic) {
+    prefs->music_off = true;
+    SFX::play_music(false);
+    SFX::click_positive();
+    EXPECT_EQ(played(), std::vector<std::string>{"click_positive"});
+}
+
+TEST_F(SFXTest, TheSurgeryTrackReplacesTheHallwayTrackFromTheTreatmentTransitionOn) {
+    // A runtime record needs the scene's world component; no frame runs, so it does not boot.
+    engine::GameObject::create("World")->add_component<Vesper::World::WorldAuthoring>();
+    const auto runtime = Vesper::World::WorldSystem::get_runtime(true);
+    ASSERT_NE(runtime, nullptr);
+    SFX::play_music(false);
+    EXPECT_EQ(played(), std::vector<std::string>{SFX::HALLWAY_MUSIC});
+    runtime->state = Vesper::World::GameState::TreatmentTransition;
+    SFX::play_music(true);
+    EXPECT_EQ(played(), std::vector<std::string>{SFX::SURGERY_MUSIC});
+    EXPECT_EQ(mixer->sounding(), std::vector<std::string>{SFX::SURGERY_MUSIC});
+    runtime->state = Vesper::World::GameState::TreatmentPickTool;
+    SFX::play_music(false);
+    EXPECT_EQ(played(), std::vector<std::string>{});
+    EXPECT_TRUE(SFX::fade_tween_on());  // the fade-in goes on
 }
 
 TEST_F(SFXTest, MusicPausesResumesAndFadesOut) {

@@ -1,17 +1,25 @@
 #include "presentation/audio/detail/sfx_game_context.h"
 
 #include "dental/game_prefabs.h"
-#include "engine/audio/audio.h"
-#include "engine/prefs/prefs.h"
+#include "framework/resources/resource_factory.h"
+#include "world/player_prefs_system.h"
+#include "world/runtime_data.h"
+#include "world/s.h"
 
 namespace sfx_detail {
 
-// Interim reads until the player preferences, runtime record and resource factory are in the tree.
-bool sound_off() { return engine::prefs().get_int("SoundOff", 0) == 1; }
-bool music_off() { return false; }
-bool in_surgery() { return false; }
-engine::AudioClipPtr load_music(const std::string& name) { return engine::audio().load_clip(name); }
-void clear_music_cache() {}
+bool sound_off() { return Vesper::World::PlayerPrefsSystem::get_prefs()->sound_off(); }
+
+bool music_off() { return Vesper::World::PlayerPrefsSystem::get_prefs()->music_off; }
+
+bool in_surgery() {
+    const auto r = Vesper::World::S::r();
+    return r && r->state >= Vesper::World::GameState::TreatmentTransition;
+}
+
+engine::AudioClipPtr load_music(const std::string& name) { return Vesper::ResourceFactory::get_sound(name); }
+
+void clear_music_cache() { Vesper::ResourceFactory::clear_sound_cache(); }
 
 const engine::GameObject* sfx_template() {
     const GamePrefabs* prefabs = GamePrefabs::i();
