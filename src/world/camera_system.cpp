@@ -170,8 +170,8 @@ void CameraSystem::tween_to_view(const std::string& cv_name, float tween_time, i
     tween_to_view(*view, tween_time, ease_type, ignore_time_scale, std::move(on_complete));
 }
 
-void CameraSystem::start_tween(engine::Vec3 position, engine::Quat rotation, float time, float delay,
-                               int32_t ease_type, bool ignore_time_scale, Callback on_complete) {
+void CameraSystem::start_tween(engine::Vec3 position, engine::Quat rotation, float time, float delay, int32_t ease_type,
+                               bool ignore_time_scale, Callback on_complete) {
     cancel_tween();
     CameraState& c = cam();
     engine::Transform* t = rig_transform();
@@ -235,7 +235,8 @@ void CameraSystem::tween_update_position(float t) {
 
 void CameraSystem::tween_update_by_velocity(float v) {
     CameraState& c = cam();
-    c.velocity_position = c.velocity_position + engine::Vec3{0.0f, 0.0f, 1.0f} * (c.velocity * engine::clock().delta_time());
+    c.velocity_position =
+        c.velocity_position + engine::Vec3{0.0f, 0.0f, 1.0f} * (c.velocity * engine::clock().delta_time());
     const engine::Vec3 wrapped{c.velocity_position.x, c.velocity_position.y,
                                std::fmod(c.velocity_position.z, MAX_PHYSICAL_DISTANCE)};
     place(wrapped, engine::Quat::slerp(c.start_rotation, c.target_rotation, v));

@@ -7,7 +7,10 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/scene/scene.h"
+#include "presentation/tween/stween_system.h"
 #include "presentation/utils/string_utils.h"
+#include "world/world_system.h"
 
 namespace Vesper::World {
 namespace {
@@ -127,6 +130,12 @@ std::string GameSystem::clean_name(std::string_view name) {
     while (first < last && is_space(text[first])) ++first;
     while (last > first && is_space(text[last - 1])) --last;
     return text.substr(first, last - first);
+}
+
+void GameSystem::quit_tapped() {
+    STweenSystem::stop_all();
+    WorldSystem::clear_world();
+    engine::scenes().reload_active();
 }
 
 void GameSystem::clear() {}

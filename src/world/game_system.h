@@ -38,6 +38,9 @@ public:
     // space: "FoxBoyPatient(Clone)" gives "FoxBoy".
     static std::string clean_name(std::string_view name);
 
+    // Leaves the current treatment: every tween stopped, the world cleared, the active scene reloaded.
+    static void quit_tapped();
+
     // Run with the other systems when the world is cleared. The flow keeps no state between patients, so
     // there is nothing to reset.
     static void clear();

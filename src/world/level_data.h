@@ -36,7 +36,8 @@ public:
     bool in_build = false;
 
     static constexpr auto fields() {
-        return std::tuple_cat(::Vesper::SMetaBase::fields(), std::tuple{engine::field("in_build", &SLevelMeta::in_build)});
+        return std::tuple_cat(::Vesper::SMetaBase::fields(),
+                              std::tuple{engine::field("in_build", &SLevelMeta::in_build)});
     }
 };
 

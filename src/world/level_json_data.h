@@ -153,11 +153,11 @@ public:
 
     static constexpr auto fields() {
         using R = ISLevelRegionJsonData;
-        return std::tuple_cat(LevelRegionJsonData::fields(),
-                              std::tuple{engine::field("other", &R::other), engine::field("tweenEvents", &R::tweenEvents),
-                                         engine::field("cameraViews", &R::cameraViews),
-                                         engine::field("timelines", &R::timelines),
-                                         engine::field("player_data", &R::player_data)});
+        return std::tuple_cat(
+            LevelRegionJsonData::fields(),
+            std::tuple{engine::field("other", &R::other), engine::field("tweenEvents", &R::tweenEvents),
+                       engine::field("cameraViews", &R::cameraViews), engine::field("timelines", &R::timelines),
+                       engine::field("player_data", &R::player_data)});
     }
 };
 

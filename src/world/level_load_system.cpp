@@ -89,12 +89,18 @@ uint32_t LevelLoadSystem::get_level_id_from_command() {
     }
     using L = ::Vesper::LevelLoadSource;
     switch (command->source) {
-        case L::NextLevel: return get_last_not_completed_level_id();
-        case L::LastLoaded: return WorldSystem::get_player_data()->last_loaded_level_id;
-        case L::Specific: return command->specific_level_id;
-        case L::NextLevelGroup: return get_first_id_in_group(get_last_not_completed_level_id());
-        case L::LastLoadedGroup: return get_first_id_in_group(WorldSystem::get_player_data()->last_loaded_level_id);
-        case L::Server: return 0;
+        case L::NextLevel:
+            return get_last_not_completed_level_id();
+        case L::LastLoaded:
+            return WorldSystem::get_player_data()->last_loaded_level_id;
+        case L::Specific:
+            return command->specific_level_id;
+        case L::NextLevelGroup:
+            return get_first_id_in_group(get_last_not_completed_level_id());
+        case L::LastLoadedGroup:
+            return get_first_id_in_group(WorldSystem::get_player_data()->last_loaded_level_id);
+        case L::Server:
+            return 0;
     }
     return 0;
 }

@@ -45,8 +45,7 @@ bool SCameraView::update_positions() {
             changed = true;
         }
         const engine::Vec3 before = view_data.handles[i];
-        if (std::fabs(before.x - p.x) > 0.01f || std::fabs(before.y - p.y) > 0.01f ||
-            std::fabs(before.z - p.z) > 0.01f)
+        if (std::fabs(before.x - p.x) > 0.01f || std::fabs(before.y - p.y) > 0.01f || std::fabs(before.z - p.z) > 0.01f)
             changed = true;
         view_data.handles[i] = p;
     }
@@ -56,7 +55,8 @@ bool SCameraView::update_positions() {
 void SCameraView::start() {
     for (const auto& handle : handles)
         if (engine::Transform* node = handle.get())
-            if (auto* renderer = node->game_object().get_component<engine::MeshRenderer>()) renderer->set_enabled(false);
+            if (auto* renderer = node->game_object().get_component<engine::MeshRenderer>())
+                renderer->set_enabled(false);
 }
 
 }  // namespace Vesper::World

@@ -1,8 +1,14 @@
 #include "world/world_authoring.h"
 
 #include "dental/game_params.h"
+#include "dental/game_prefabs.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/core/ssingleton_asset.h"
+#include "presentation/audio/sfx.h"
+#include "presentation/tween/stween.h"
+#include "world/game_chains.h"
+#include "world/level_load_system.h"
 #include "world/s.h"
 #include "world/world_system.h"
 
@@ -14,6 +20,21 @@ void WorldAuthoring::init_scene() {
     if (game_params) ::Vesper::SSingletonAsset<GameParams>::set_instance(game_params);
     if (game_prefabs) ::Vesper::SSingletonAsset<GamePrefabs>::set_instance(game_prefabs);
     WorldSystem::init_world();
+    SFX::init();
+    auto& command = LevelLoadSystem::level_load_command();
+    if (!command) {
+        command = std::make_shared<::Vesper::SLevelLoadCommand>();
+        command->source = ::Vesper::LevelLoadSource::NextLevel;
+        command->show_main_menu = false;
+    }
+    // Without a level root there is nowhere to build the level: the scene stays as it is.
+    if (!level_transform) {
+        engine::log::error("WorldAuthoring on " + game_object().name() + " has no level root; no level is loaded");
+        return;
+    }
+    GameChains::on_game_scene_loaded();
+    for (const auto& tween : start_tweens)
+        if (STween* t = tween.get()) t->start_tween();
 }
 
 void WorldAuthoring::remap(const engine::CloneMap& map) {

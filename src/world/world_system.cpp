@@ -11,6 +11,9 @@
 #include "framework/data/sdata_system.h"
 #include "framework/pools/sobject_pool.h"
 #include "framework/registry/sfog.h"
+#include "presentation/tween/stween_system.h"
+#include "world/game_chains.h"
+#include "world/level_load_system.h"
 #include "world/runtime_data.h"
 #include "world/s.h"
 #include "world/systems.h"
@@ -101,6 +104,28 @@ void WorldSystem::clear_world() {
     SObjectPool<>::clear_all();
     S::reset();
     SFog::remove(RuntimeData::ID);
+}
+
+void WorldSystem::load_level(std::shared_ptr<::Vesper::SLevelLoadCommand> load_command) {
+    LevelLoadSystem::level_load_command() = std::move(load_command);
+    S::scene_transform = nullptr;
+    STweenSystem::stop_all();
+    clear_world();
+    if (WorldAuthoring* world = engine::scenes().find_first_object_of_type<WorldAuthoring>()) world->init_scene();
+}
+
+void WorldSystem::pause_game() {
+    const std::shared_ptr<RuntimeData> current = runtime();
+    if (!current) return;
+    if (current->paused)
+        GameChains::resume_game();
+    else
+        GameChains::pause_game();
+}
+
+void WorldSystem::resume_game() {
+    const std::shared_ptr<RuntimeData> current = runtime();
+    if (current && current->paused) GameChains::resume_game();
 }
 
 std::string WorldSystem::get_world_name() { return "World_1"; }

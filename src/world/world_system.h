@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/level/slevel_load_command.h"
 #include "world/player_data.h"
 
 namespace Vesper::World {
@@ -24,6 +25,11 @@ public:
     // Tears the world down: marks the record destroyed, empties the tween events and the bin, clears the
     // systems, the pools and S, and unregisters the record.
     static void clear_world();
+    // Reloads the level in the current scene with `load_command`: tweens stopped, world cleared, boot again.
+    static void load_level(std::shared_ptr<::Vesper::SLevelLoadCommand> load_command);
+    // A toggle between the game chains' pause and resume.
+    static void pause_game();
+    static void resume_game();
 
     // The cached PlayerData, read from table "state" on first use (a missing row gives zeros). Always the
     // same instance afterwards. Before the state file is open nothing is read or cached.

@@ -50,8 +50,8 @@ public:
         return copy;
     }
     template <class T>
-    static T* create(uint32_t prefab_id, engine::Vec3 position, engine::Quat q, engine::Transform* parent,
-                     bool purify, float destroy_in_seconds) {
+    static T* create(uint32_t prefab_id, engine::Vec3 position, engine::Quat q, engine::Transform* parent, bool purify,
+                     float destroy_in_seconds) {
         if (!admit(purify)) return nullptr;
         T* copy = pooled<T>([&] { return SObjectPool<T>::create(prefab_id, position, q, parent); }, prefab_id);
         if (!copy) return nullptr;

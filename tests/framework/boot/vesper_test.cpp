@@ -13,6 +13,7 @@
 #include "framework/commands/scmd.h"
 #include "framework/commands/scmdc.h"
 #include "framework/core/smeta_base.h"
+#include "framework/ids/xxhash.h"
 #include "framework/registry/sfog.h"
 #include "world/world_system.h"
 
@@ -75,10 +76,10 @@ TEST_F(VesperBootTest, TheHolderBootsWhenItsSceneStarts) {
 TEST_F(VesperBootTest, ContextualCommandsNeedTheWorldsContextInTheSession) {
     int calls = 0;
     Holder::init();
-    Vesper::SCallPatterns::register_handler(
-        Vesper::SContextSystem::c(Vesper::scmdc::sync_world_with_user_prefs, Vesper::World::GameWorld::CONTEXT_ID),
-        Vesper::SCallPatterns::Void([&] { ++calls; }));
-    Vesper::SCmd::go(Vesper::scmdc::sync_world_with_user_prefs_c());
+    constexpr uint32_t probe = Vesper::XXHash::of("contextual_probe");
+    Vesper::SCallPatterns::register_handler(Vesper::SContextSystem::c(probe, Vesper::World::GameWorld::CONTEXT_ID),
+                                            Vesper::SCallPatterns::Void([&] { ++calls; }));
+    Vesper::SCmd::go(Vesper::SContextSystem::c(probe));
     EXPECT_EQ(calls, 1);
 
     // Without a session row both ids are 0 and every contextual id is 0.
