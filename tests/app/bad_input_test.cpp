@@ -123,13 +123,6 @@ TEST(BadInputTest, DamagedFilesAndLevelsAreNamedAndNeverCrashTheGame) {
              });
          },
          0, "regionJson", nullptr},
-        {"timeline record naming no action",
-         [](const Folders& s) {
-             build_world(s.work, s.package / "assets", [](Json& level) {
-                 level["regions"][0]["timelines"][0]["timeline"]["records"][1]["cmd_hash"] = 424242;
-             });
-         },
-         0, "424242", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

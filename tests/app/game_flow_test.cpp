@@ -129,23 +129,22 @@ TEST_F(GameFlowTest, SwipePastTheHallwayEndOvershootsThenSpringsBackToTheLimit) 
 }
 
 TEST_F(GameFlowTest, FlickInsideTheLimitsGlidesOnAndSlowsDown) {
-    // Accept, move the camera into the middle of the hallway, then a quick flick to the left.
+    // Accept, then a quick flick to the left from the hallway's start: the camera moves right.
     auto g = game(R"({"actions": [{"at": 1.5, "tap": ")" + std::string(content::CONSENT_ACCEPT_BUTTON) +
-                      R"("}, {"at": 3.0, "drag": {"from": [1000, 400], "to": [700, 400], "seconds": 0.6}},
-                          {"at": 5.0, "drag": {"from": [900, 400], "to": [800, 400], "seconds": 0.1}}]})",
-                  1, 60 * 8);
+                      R"("}, {"at": 3.0, "drag": {"from": [700, 400], "to": [640, 400], "seconds": 0.1}}]})",
+                  1, 60 * 6);
     g->boot();
-    while (g->frames_run() < 5 * 60 + 10) g->step();  // just after the flick's release
-    std::vector<float> xs;
-    while (g->frames_run() < 60 * 8) {
+    while (g->frames_run() < 3 * 60 + 8) g->step();  // the flick has just been released
+    std::vector<float> xs{camera_x()};
+    while (g->frames_run() < 60 * 6) {
         g->step();
         xs.push_back(camera_x());
     }
-    ASSERT_GT(xs.size(), 20u);
-    EXPECT_GT(xs[10], xs[0]) << "no glide after the release";
+    // The flick itself moved the camera 60 px x 40 / 1280 px = 1.875 units; the glide carries it on.
+    EXPECT_GT(xs[10], xs[0] + 1.0f) << "no glide after the release";
     EXPECT_LT(xs[11] - xs[10], xs[1] - xs[0]) << "the glide does not slow down";
     EXPECT_LT(xs.back(), layout::CAMERA_MAX_X) << "the glide ran into the limit; the test wants it inside";
-    EXPECT_NEAR(xs.back(), xs[xs.size() - 2], 1e-4f) << "still moving at the end";
+    EXPECT_EQ(xs.back(), xs[xs.size() - 2]) << "still moving two seconds later";
 }
 
 TEST_F(GameFlowTest, SameSeedAndScriptGiveTheSameReport) {
