@@ -15,6 +15,8 @@
 #include "framework/commands/scmd.h"
 #include "framework/timeline/stimeline_record.h"
 #include "presentation/utils/cu.h"
+#include "world/runtime_data.h"
+#include "world/world_system.h"
 
 namespace {
 
@@ -93,8 +95,14 @@ void BM_RestartReload(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) game->step();
     const uint32_t restart = CU::hash("restart");
     for (auto _ : state) {
+        const std::shared_ptr<Vesper::World::RuntimeData> before = Vesper::World::WorldSystem::runtime();
         Vesper::SCmd::go(restart, Vesper::STimelineRecord{});
         game->step();
+        const std::shared_ptr<Vesper::World::RuntimeData> after = Vesper::World::WorldSystem::runtime();
+        if (!after || after == before || !after->level_started) {
+            state.SkipWithError("the restart action did not build a fresh level");
+            break;
+        }
     }
     game.reset();
     engine::frame_loop().reset();
