@@ -80,9 +80,11 @@ TEST_F(SDBKillTest, KilledSaverNeverCorruptsTheFileNorLosesAnAcknowledgedSave) {
         }
         ::close(pipe_fds[1]);
 
-        // Kill at a random moment: from before the open to some dozens of saves in.
-        const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 12000)(random));
-        const auto deadline = std::chrono::steady_clock::now() + delay;
+        // Kill at a random moment: wait for a random number of acknowledged saves (none: the kill may land
+        // before the open or in the copy-out), then a random fraction of a save more. Counting saves rather
+        // than time keeps the spread of moments the same on a loaded machine.
+        const int saves_first = std::uniform_int_distribution<int>(0, 24)(random);
+        const auto extra = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random));
         uint64_t last = 0;
         auto drain = [&](int timeout_ms) {
             pollfd p{pipe_fds[0], POLLIN, 0};
@@ -95,6 +97,11 @@ TEST_F(SDBKillTest, KilledSaverNeverCorruptsTheFileNorLosesAnAcknowledgedSave) {
                 return;
             }
         };
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (saves_first > 0 && (last < first || last - first + 1 < static_cast<uint64_t>(saves_first)) &&
+               std::chrono::steady_clock::now() < give_up)
+            drain(10);
+        const auto deadline = std::chrono::steady_clock::now() + extra;
         while (std::chrono::steady_clock::now() < deadline) drain(1);
         ::kill(child, SIGKILL);
         int status = 0;
