@@ -1,6 +1,6 @@
 #include "dental/waiting_patient.h"
 
-#include "dental/detail/delayed_enable.h"
+#include "dental/detail/delayed_calls.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/scene/clone_map.h"
 

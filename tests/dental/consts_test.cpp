@@ -18,3 +18,19 @@ TEST(Consts, HashConstantsHaveTheirValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Consts, LayerIdsAreFoundOnceTheLayersAreNamed) {
+    engine::physics_layers().reset();
+    EXPECT_EQ(Consts::DEFAULT_LAYER_ID(), 0);
+    EXPECT_EQ(Consts::TOOL_LAYER_ID(), -1);  // not named yet: looked up again next time
+    engine::physics_layers().set_name(10, "Tool");
+    EXPECT_EQ(Consts::TOOL_LAYER_ID(), 10);
+    engine::physics_layers().reset();
+    EXPECT_EQ(Consts::TOOL_LAYER_ID(), 10);  // a found id is kept for the run
+    EXPECT_EQ(Consts::DefaultFrameRate, 60);
+    EXPECT_EQ(Consts::LEVEL_GROUP_SIZE, 1);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// What the touch handling asks the rest of the game: the game state, whether touches must be ignored
+// now, and whether the camera system is moving the camera. One place, so the hallway code stays plain.
+#include "world/game_state.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace dental_detail {
+
+// Whether a level runtime exists and is in `state`.
+bool game_state_is(Vesper::World::GameState state);
+bool has_runtime();
+// The game is paused for input (S.paused).
+bool paused();
+// The parental gate is showing.
+bool popup_active();
+// A dialog of the play window is shown.
+bool dialog_visible();
+// The camera rig's main camera, else the engine's main camera; nullptr without one.
+engine::Camera* main_camera();
+// The camera system tweens the camera between views.
+bool camera_system_is_tweening();
+
+}  // namespace dental_detail

@@ -1,0 +1,63 @@
+// The consent dialog's buttons: the links they open and what they refuse to open.
+#include "ui/ui_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/engine_fixture.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/game_object.h"
+#include "ui/outside_links.h"
+
+using namespace engine;
+
+namespace {
+
+class RecordingPlatform : public PlatformBackend {
+public:
+    void open_url(const std::string& url) override { opened.push_back(url); }
+    void set_keep_screen_awake(bool) override {}
+    NetworkReachability reachability() const override { return NetworkReachability::NotReachable; }
+    std::string name() const override { return "test"; }
+    std::vector<std::string> opened;
+};
+
+class UIHandlersTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        platform().set_backend(backend);
+        handlers = GameObject::create("UIHandlers")->add_component<Vesper::World::UIHandlers>();
+    }
+    static void set_links(std::string privacy, std::string terms) {
+        auto links = std::make_shared<OutsideLinks>();
+        links->privacy_policy_url = std::move(privacy);
+        links->terms_url = std::move(terms);
+        OutsideLinks::set_instance(links);
+    }
+    std::shared_ptr<RecordingPlatform> backend = std::make_shared<RecordingPlatform>();
+    Vesper::World::UIHandlers* handlers = nullptr;
+};
+
+TEST_F(UIHandlersTest, PrivacyAndTermsButtonsOpenTheirConfiguredLinks) {
+    set_links("https://example.org/privacy", "https://example.org/terms");
+    handlers->gdpr_privacy_policy_tapped();
+    handlers->gdpr_terms_tapped();
+    EXPECT_EQ(backend->opened, (std::vector<std::string>{"https://example.org/privacy", "https://example.org/terms"}));
+}
+
+TEST_F(UIHandlersTest, EmptyOrUnsafeLinksAreReportedAndNeverOpened) {
+    log::Capture capture;
+    set_links("", "file:///etc/passwd");
+    handlers->gdpr_privacy_policy_tapped();
+    handlers->gdpr_terms_tapped();
+    EXPECT_TRUE(backend->opened.empty());
+    EXPECT_EQ(capture.errors(), 2);
+    EXPECT_TRUE(capture.contains("privacy-policy"));
+}
+
+}  // namespace
