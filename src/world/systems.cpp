@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "world/camera_system.h"
 #include "world/delayed_call_update_system.h"
 #include "world/timeline_update_system.h"
 
@@ -11,9 +12,11 @@ namespace Vesper::World {
 void Systems::update() {
     TimelineUpdateSystem::update(std::min(engine::clock().unscaled_delta_time(), MAX_TIMELINE_STEP));
     DelayedCallUpdateSystem::update();
+    CameraFollowSystem::update();
 }
 
 void Systems::clear() {
+    CameraSystem::clear();
     DelayedCallUpdateSystem::clear();
     TimelineUpdateSystem::clear();
 }

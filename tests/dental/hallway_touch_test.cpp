@@ -17,7 +17,11 @@
 #include "engine/platform/screen.h"
 #include "engine/resources/data_dir.h"
 #include "presentation/camera/scamera.h"
+#include "ui/play_window.h"
+#include "world/camera_system.h"
 #include "world/runtime_data.h"
+#include "world/s.h"
+#include "world/world_authoring.h"
 
 namespace {
 
@@ -183,6 +187,17 @@ TEST_F(HallwayTouch, NoScrollingOutsideTheHallwayOrWhileTouchesAreOff) {
     EXPECT_FLOAT_EQ(camera_x(), 32.0f);
 }
 
+TEST_F(HallwayTouch, NoSpringBackWhileTheCameraSystemMovesTheCamera) {
+    rig->transform().set_position({34.0f, 0.0f, -10.0f});
+    Vesper::World::CameraSystem::init();
+    Vesper::World::CameraSystem::start_tween({34.0f, 0.0f, -10.0f}, engine::Quat::identity(), 0.5f, 0.0f, 1, false, {});
+    run_frames(20);
+    EXPECT_TRUE(controller->is_tweening());
+    EXPECT_FLOAT_EQ(camera_x(), 34.0f);
+    run_frames(60);
+    EXPECT_FLOAT_EQ(camera_x(), 32.0f);
+}
+
 TEST_F(HallwayTouch, TapFindsTheAnimalUnderTheFinger) {
     GameObject* fox = add_animal("FoxGirlSide(Clone)", {12.0f, -2.0f, 0.0f});
     add_animal("PandaBoySide(Clone)", {16.0f, -2.0f, 0.0f});
@@ -235,6 +250,27 @@ TEST_F(HallwayTouch, TapsAreIgnoredOutsideTheHallwayAndWhileLocked) {
     EXPECT_TRUE(touch->locked());
     run_frames(3);
     EXPECT_FALSE(touch->locked());
+    EXPECT_TRUE(tap());
+}
+
+TEST_F(HallwayTouch, ADialogOrPausedGameTakesNoTaps) {
+    add_animal("MonkeyBoySide(Clone)", {10.0f, 0.0f, 0.0f});
+    const Vec2 at = pixel_of({10.0f, 0.0f, 0.0f});
+    auto* window = GameObject::create("PlayWindow")->add_component<PlayWindow>();
+    runtime->world->play_window = window;
+    auto tap = [&] {
+        engine::fingers().press(1, at);
+        run_frames(1);
+        engine::fingers().release(1, at);
+        run_frames(1);
+        return touch->last_tapped_patient() != nullptr;
+    };
+    window->visible_dialog = 12345;
+    EXPECT_FALSE(tap());
+    window->visible_dialog = 0;
+    Vesper::World::S::paused = true;
+    EXPECT_FALSE(tap());
+    Vesper::World::S::paused = false;
     EXPECT_TRUE(tap());
 }
 

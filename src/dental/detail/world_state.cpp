@@ -2,6 +2,9 @@
 
 #include "engine/camera/cameras.h"
 #include "presentation/camera/scamera.h"
+#include "ui/play_window.h"
+#include "ui/ui_system.h"
+#include "world/camera_system.h"
 #include "world/runtime_data.h"
 #include "world/s.h"
 
@@ -16,11 +19,12 @@ bool has_runtime() { return Vesper::World::S::r() != nullptr; }
 
 bool paused() { return Vesper::World::S::paused; }
 
-// Not wired yet: the interface system and the play window are not in the tree. Until they are, no popup
-// or dialog can be shown, so none is.
-bool popup_active() { return false; }
+bool popup_active() { return Vesper::World::UISystem::popup_active(); }
 
-bool dialog_visible() { return false; }
+bool dialog_visible() {
+    const PlayWindow* window = Vesper::World::UISystem::play_window();
+    return window && window->visible_dialog != 0;
+}
 
 engine::Camera* main_camera() {
     SCamera* rig = SCamera::i();
@@ -28,7 +32,6 @@ engine::Camera* main_camera() {
     return engine::cameras().main();
 }
 
-// Not wired yet: the camera system is not in the tree, so nothing but the hallway controller moves the rig.
-bool camera_system_is_tweening() { return false; }
+bool camera_system_is_tweening() { return Vesper::World::CameraSystem::is_tweening(); }
 
 }  // namespace dental_detail

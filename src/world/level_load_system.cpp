@@ -1,0 +1,172 @@
+#include "world/level_load_system.h"
+
+#include <string>
+#include <vector>
+
+#include "dental/game_prefabs.h"
+#include "engine/core/log.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "framework/boot/vesper.h"
+#include "framework/data/sdata_system.h"
+#include "framework/effects/seffect.h"
+#include "framework/pools/sobject_pool.h"
+#include "world/level_authoring.h"
+#include "world/level_deserializer_system.h"
+#include "world/runtime_data.h"
+#include "world/world_authoring.h"
+#include "world/world_system.h"
+
+namespace Vesper::World {
+namespace {
+
+constexpr const char* LEVELS_TABLE = "levels";
+constexpr const char* DATA_TABLE = "data";
+
+struct State {
+    std::shared_ptr<::Vesper::SLevelLoadCommand> command;
+    State() {
+        engine::frame_loop().add_reset_hook([this] { command.reset(); });
+    }
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+// The effect template at `path` of GamePrefabs, pooled once.
+void pool_effect(const std::string& path) {
+    if (path.empty()) return;
+    const engine::GameObject* prefab = GamePrefabs::load(path);
+    if (!prefab) return;
+    auto* effect = prefab->get_component<::Vesper::SEffect>();
+    if (!effect) {
+        engine::log::error("Effect template " + path + " has no SEffect component; not pooled");
+        return;
+    }
+    // The pool only copies its template; the template itself stays owned by the resources.
+    ::Vesper::SObjectPool<::Vesper::SEffect>::create_pool(const_cast<::Vesper::SEffect&>(*effect));
+}
+
+}  // namespace
+
+std::shared_ptr<::Vesper::SLevelLoadCommand>& LevelLoadSystem::level_load_command() { return state().command; }
+
+std::shared_ptr<::Vesper::SLevelIdList> LevelLoadSystem::level_list() {
+    return ::Vesper::SDataSystem::get_and_cache<::Vesper::SLevelIdList>(::Vesper::Vesper::world_db(), DATA_TABLE,
+                                                                        ::Vesper::SLevelIdList::ID);
+}
+
+uint32_t LevelLoadSystem::get_last_not_completed_level_id() {
+    const auto list = level_list();
+    if (!list || list->count() == 0) return 0;
+    const int32_t i = WorldSystem::get_player_data()->level_index;
+    if (i >= 0 && i < list->count()) return list->items[static_cast<std::size_t>(i)];
+    return list->items.back();
+}
+
+uint32_t LevelLoadSystem::get_first_id_in_group_by_index(int32_t level_index,
+                                                         const ::Vesper::SLevelIdList& level_list) {
+    if (level_index < 0 || level_index >= level_list.count()) return 0;
+    return level_list.items[static_cast<std::size_t>(level_index)];
+}
+
+uint32_t LevelLoadSystem::get_first_id_in_group(uint32_t level_id) {
+    const auto list = level_list();
+    if (!list) return 0;
+    return get_first_id_in_group_by_index(list->id_to_item_index(level_id), *list);
+}
+
+void LevelLoadSystem::set_player_level_index_to_group_start() { WorldSystem::save_player_data(); }
+
+uint32_t LevelLoadSystem::get_level_id_from_command() {
+    auto& command = level_load_command();
+    if (!command) {
+        command = std::make_shared<::Vesper::SLevelLoadCommand>();
+        command->source = ::Vesper::LevelLoadSource::NextLevelGroup;
+    }
+    using L = ::Vesper::LevelLoadSource;
+    switch (command->source) {
+        case L::NextLevel: return get_last_not_completed_level_id();
+        case L::LastLoaded: return WorldSystem::get_player_data()->last_loaded_level_id;
+        case L::Specific: return command->specific_level_id;
+        case L::NextLevelGroup: return get_first_id_in_group(get_last_not_completed_level_id());
+        case L::LastLoadedGroup: return get_first_id_in_group(WorldSystem::get_player_data()->last_loaded_level_id);
+        case L::Server: return 0;
+    }
+    return 0;
+}
+
+std::optional<LevelData> LevelLoadSystem::read_level(uint32_t level_id) {
+    ::Vesper::SDB& db = ::Vesper::Vesper::world_db();
+    std::string json;
+    if (!db.is_connected() || !db.deserialize_json(LEVELS_TABLE, level_id, json) || json.empty()) {
+        engine::log::error("Level " + std::to_string(level_id) + " has no record in table levels of game_world");
+        return std::nullopt;
+    }
+    LevelData level;
+    if (!engine::record_from_json(json, level)) {
+        engine::log::error("Level " + std::to_string(level_id) + " in table levels of game_world is not valid JSON");
+        return std::nullopt;
+    }
+    return level;
+}
+
+void LevelLoadSystem::load_from_command(const std::function<void()>& on_load_complete, bool keep_scene) {
+    uint32_t id = get_level_id_from_command();
+    std::optional<LevelData> level = read_level(id);
+    if (!level) {
+        // A commanded level that cannot be read: the first level of the list is the one always shipped.
+        const auto list = level_list();
+        const uint32_t first = list && list->count() > 0 ? list->items.front() : 0;
+        if (first != 0 && first != id) {
+            engine::log::error("Loading the first level " + std::to_string(first) + " instead of " +
+                               std::to_string(id));
+            id = first;
+            level = read_level(id);
+        }
+    }
+    load_level_data(id, level ? *level : LevelData{}, keep_scene);
+    if (on_load_complete) on_load_complete();
+}
+
+void LevelLoadSystem::load_level_data(uint32_t level_id, const LevelData& level_data, bool keep_scene) {
+    const std::shared_ptr<RuntimeData> runtime = WorldSystem::get_runtime(true);
+    if (!runtime) {
+        engine::log::error("Level " + std::to_string(level_id) + " not loaded: the scene has no WorldAuthoring");
+        return;
+    }
+    if (!keep_scene) populate_objects();
+    load_scene(level_data, *runtime, keep_scene);
+    runtime->level_id = level_id;
+    const auto list = level_list();
+    runtime->level_index = list ? list->id_to_item_index(level_id) : -1;
+    WorldSystem::get_player_data()->last_loaded_level_id = level_id;
+    WorldSystem::save_player_data();
+}
+
+void LevelLoadSystem::populate_objects() {
+    const GamePrefabs* prefabs = GamePrefabs::i();
+    if (!prefabs) return;
+    pool_effect(prefabs->victory_confetti_effect);
+    pool_effect(prefabs->victory_confetti_big_effect);
+    pool_effect(prefabs->stone_effect);
+}
+
+void LevelLoadSystem::load_scene(const LevelData& level_data, RuntimeData& runtime, bool keep_scene) {
+    if (!keep_scene) clear_scene(runtime.world.get(), runtime.level.get());
+    if (LevelAuthoring* authoring = LevelAuthoring::i()) authoring->info = level_data.info.clone();
+    LevelDeserializerSystem::level_regions_load(level_data.regions, runtime.level.get(), runtime.regions, false);
+    if (runtime.regions) runtime.regions->init();
+}
+
+void LevelLoadSystem::clear_scene(WorldAuthoring* /*world*/, engine::Transform* level) {
+    if (!level) return;
+    std::vector<engine::GameObject*> kids;
+    for (int i = 0; i < level->child_count(); ++i) kids.push_back(&level->child(i)->game_object());
+    for (engine::GameObject* kid : kids) engine::destroy_immediate(kid);
+}
+
+}  // namespace Vesper::World
