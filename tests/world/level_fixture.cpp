@@ -40,16 +40,14 @@ void LevelTest::package_levels(const std::string& ids, const std::string& level_
 }
 
 std::string LevelTest::region(const std::string& position, bool outer_disabled, bool inner_disabled,
-                              const std::string& blocks, const std::string& records,
-                              const std::string& camera_views) {
+                              const std::string& blocks, const std::string& records, const std::string& camera_views) {
     const std::string view =
         R"({"position": {"x": 0, "y": 5, "z": -10}, "handles": [{"x": 0, "y": 6.71, "z": 0}, {"x": 0, "y": -6.71, "z": 0},)"
         R"( {"x": -11.93, "y": 0, "z": 0}, {"x": 11.93, "y": 0, "z": 0}], "rotation": {"x": 0, "y": 0, "z": 0, "w": 1},)"
         R"( "tween_type": 4})";
-    return R"({"regionJson": {"disabled": )" + std::string(inner_disabled ? "true" : "false") +
-           R"(, "position": )" + position + R"(, "camera_view": )" + view + R"(}, "disabled": )" +
-           (outer_disabled ? "true" : "false") + R"(, "other": )" + blocks +
-           R"(, "tweenEvents": [], "cameraViews": )" + camera_views +
+    return R"({"regionJson": {"disabled": )" + std::string(inner_disabled ? "true" : "false") + R"(, "position": )" +
+           position + R"(, "camera_view": )" + view + R"(}, "disabled": )" + (outer_disabled ? "true" : "false") +
+           R"(, "other": )" + blocks + R"(, "tweenEvents": [], "cameraViews": )" + camera_views +
            R"(, "timelines": [{"id": "t", "parent_id": 0, "prefabName": "STimelineAuthoring", "name": "start",)"
            R"( "timeline": {"records": )" +
            records + R"(}, "script": ""}]})";
@@ -57,8 +55,8 @@ std::string LevelTest::region(const std::string& position, bool outer_disabled, 
 
 std::string LevelTest::block(const std::string& id, const std::string& prefab, const std::string& name,
                              const std::string& position, const std::string& parent) {
-    return R"({"id": ")" + id + R"(", "parent_id": )" + parent + R"(, "prefabName": ")" + prefab +
-           R"(", "name": ")" + name + R"(", "transform": {"position": )" + position +
+    return R"({"id": ")" + id + R"(", "parent_id": )" + parent + R"(, "prefabName": ")" + prefab + R"(", "name": ")" +
+           name + R"(", "transform": {"position": )" + position +
            R"(, "rotation": {"x": 0, "y": 0, "z": 0, "w": 1}, "localScale": {"x": 1, "y": 1, "z": 1}}})";
 }
 

@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(LevelLoadTest, TheCommandAndThePlayersProgressPickTheLevel) {
-    package_levels(R"(["a", "b", "c"])", level_row("a", region()) + "," + level_row("b", region()) + "," + level_row("c", region()));
+    package_levels(R"(["a", "b", "c"])",
+                   level_row("a", region()) + "," + level_row("b", region()) + "," + level_row("c", region()));
     Holder::init();
     const uint32_t a = CU::hash("a"), b = CU::hash("b"), c = CU::hash("c");
     struct Case {
@@ -44,10 +45,10 @@ TEST_F(LevelLoadTest, TheCommandAndThePlayersProgressPickTheLevel) {
         uint32_t expected;
     };
     const Case cases[] = {
-        {LevelLoadSource::NextLevel, 0, 0, a},       {LevelLoadSource::NextLevel, 3, 0, c},
-        {LevelLoadSource::NextLevel, -1, 0, c},      {LevelLoadSource::NextLevelGroup, 1, 0, b},
-        {LevelLoadSource::LastLoaded, 0, b, b},      {LevelLoadSource::LastLoadedGroup, 0, b, b},
-        {LevelLoadSource::Server, 0, b, 0},          {LevelLoadSource::Specific, 0, 0, 77},
+        {LevelLoadSource::NextLevel, 0, 0, a},      {LevelLoadSource::NextLevel, 3, 0, c},
+        {LevelLoadSource::NextLevel, -1, 0, c},     {LevelLoadSource::NextLevelGroup, 1, 0, b},
+        {LevelLoadSource::LastLoaded, 0, b, b},     {LevelLoadSource::LastLoadedGroup, 0, b, b},
+        {LevelLoadSource::Server, 0, b, 0},         {LevelLoadSource::Specific, 0, 0, 77},
         {static_cast<LevelLoadSource>(9), 0, b, 0},
     };
     for (const Case& k : cases) {
@@ -66,8 +67,8 @@ TEST_F(LevelLoadTest, TheCommandAndThePlayersProgressPickTheLevel) {
 TEST_F(LevelLoadTest, RegionsAreBuiltSkippedHiddenAndPlaced) {
     // [outer-disabled, inner-disabled at x 10, enabled at x 20, enabled]
     package_levels(R"(["a"])", level_row("a", region(R"({"x": 1, "y": 0, "z": 0})", true) + "," +
-                                              region(R"({"x": 10, "y": 0, "z": 0})", false, true) + "," +
-                                              region(R"({"x": 20, "y": 0, "z": 0})") + "," + region()));
+                                                  region(R"({"x": 10, "y": 0, "z": 0})", false, true) + "," +
+                                                  region(R"({"x": 20, "y": 0, "z": 0})") + "," + region()));
     Holder::init();
     LevelLoadSystem::level_load_command() = command(LevelLoadSource::NextLevel);
     const auto runtime = load();
@@ -101,8 +102,10 @@ TEST_F(LevelLoadTest, BlocksCameraViewsAndTimelinesOfARegion) {
     const std::string views =
         R"([{"id": "cv_office_distant", "parent_id": 0, "prefabName": "SCameraViewDataAuthoring", "name": "cv_office_distant",)"
         R"( "data": {"camera_view": {"position": {"x": 40, "y": 0, "z": 0}, "tween_type": 4}}}])";
-    const std::string records = "[" + record(0, "a") + "," + record(1, "gdpr", 1) + "," + record(1, "b", 2, R"("loop")") + "]";
-    package_levels(R"(["a"])", level_row("a", region(R"({"x": 0, "y": 0, "z": 0})", false, false, blocks, records, views)));
+    const std::string records =
+        "[" + record(0, "a") + "," + record(1, "gdpr", 1) + "," + record(1, "b", 2, R"("loop")") + "]";
+    package_levels(R"(["a"])",
+                   level_row("a", region(R"({"x": 0, "y": 0, "z": 0})", false, false, blocks, records, views)));
     Holder::init();
     // Something left under the level root from before goes.
     engine::GameObject::create("leftover", &level->transform());
