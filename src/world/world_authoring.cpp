@@ -15,11 +15,13 @@
 namespace Vesper::World {
 
 void WorldAuthoring::init_scene() {
+    // The framework boot comes first: the office choice reads the launch count, which the boot opens the
+    // state file for and counts up.
+    WorldSystem::init_world();
     // The first three launches always start in the first office.
     if (office_index < 0) office_index = S::early_session() ? 0 : engine::random().range(0, 4);
     if (game_params) ::Vesper::SSingletonAsset<GameParams>::set_instance(game_params);
     if (game_prefabs) ::Vesper::SSingletonAsset<GamePrefabs>::set_instance(game_prefabs);
-    WorldSystem::init_world();
     SFX::init();
     auto& command = LevelLoadSystem::level_load_command();
     if (!command) {
