@@ -113,3 +113,22 @@ TEST_F(SEffectFactoryTest, AMissingLimiterOrPoolGivesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+class PurifierTest : public testing_support::EngineTest {};
+
+TEST_F(PurifierTest, StandaloneLimiterCountsRenderedFramesAndOverfillsOnce) {
+    engine::GameObject* holder = engine::GameObject::create("Limiter");
+    auto* limiter = holder->add_component<Vesper::Purifier>();
+    limiter->maxCountPerFrames = 3;
+    limiter->numberOfFrames = 2;
+    EXPECT_TRUE(limiter->CanFit(2));
+    EXPECT_TRUE(limiter->CanFit(5));  // below the maximum before: admitted, however many
+    EXPECT_FALSE(limiter->Available());
+    EXPECT_EQ(limiter->current_count(), 7);
+    run_frames(2);
+    EXPECT_TRUE(limiter->Available());
+}
+
+}  // namespace
