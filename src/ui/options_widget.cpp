@@ -81,6 +81,8 @@ void OptionsWidget::hide_buttons(bool immediately) {
     if (immediately) {
         for (const auto& button : buttons)
             if (engine::RectTransform* rt = button.get()) rt->game_object().set_active(false);
+        // Folded away at once (a menu opening, say): the next tap must unfold them, not fold them again.
+        _buttons_visible = false;
         return;
     }
     engine::Ref<OptionsWidget> self(this);

@@ -35,7 +35,8 @@ public:
     void handle_tap();
     // Unfolds: button i leaves the centre after i × appear_delay and flies to its place in fly_time.
     void show_buttons();
-    // Folds in with the same staggering, each button hidden on arrival; at once when `immediately`.
+    // Folds in with the same staggering, each button hidden on arrival; at once when `immediately`, which
+    // also counts as folded for the next tap.
     void hide_buttons(bool immediately);
     // Cancels the flights running on the buttons (starts already scheduled still happen).
     void stop_tweens();

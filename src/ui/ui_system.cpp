@@ -119,6 +119,8 @@ void UISystem::show_tutorial(uint32_t hash) {
     if (hash == HALL_MOVE_TUTORIAL) {
         if (engine::GameObject* hand = window->hall_move_tutorial.get()) {
             STweenSystem::reset_tweens(hand);
+            // A hand shown again starts its two seconds afresh, not from the earlier showing.
+            STweenSystem::stop(hand);
             hand->set_active(true);
             engine::Ref<engine::GameObject> hand_ref(hand);
             // Bound to the hand: a scene reload before the fade ends it with the hand.

@@ -34,8 +34,8 @@ public:
     static void show_buttons(const std::shared_ptr<RuntimeData>& runtime, bool f);
     // Shows or hides the level-progress group (the tool icon and its progress bar).
     static void show_level_progress(bool f);
-    // Shows the level progress with only the tool icons named `tool_name` (any letter case), and sets the
-    // progress bar to 0 at once.
+    // Shows the level progress with only the tool icons whose names in lower case equal `tool_name` (a
+    // lower-case tool name such as "drill"), and sets the progress bar to 0 at once.
     static void show_tool_icon(std::string_view tool_name);
     // Sets the tool's progress bar at once when `immediate`, otherwise animates it there.
     static void tool_progress(float progress, bool immediate);

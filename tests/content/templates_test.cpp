@@ -11,6 +11,7 @@
 #include "content/templates/content_layers.h"
 #include "content/templates/templates.h"
 #include "dental/dental_office.h"
+#include "dental/game_prefabs.h"
 #include "dental/hallway.h"
 #include "dental/patient.h"
 #include "dental/waiting_patient.h"
@@ -151,6 +152,18 @@ TEST_F(ContentTemplates, OfficeBlockResetsItsChair) {
     office->reset();
     EXPECT_FLOAT_EQ(office->chair->local_position().y, office->chair_start_placement->local_position().y);
     EXPECT_FLOAT_EQ(office->chair->local_scale().x, 1.0f);
+}
+
+TEST_F(ContentTemplates, PrefabCatalogueOfTheContentFindsEveryAnimalInOrder) {
+    GamePrefabs prefabs;
+    for (const std::string& path : content::character_template_paths()) prefabs.game_characters.push_back(path);
+    prefabs.offices = {std::string(content::OFFICE_BLOCK_PATH)};
+    const auto characters = prefabs.characters();
+    ASSERT_EQ(characters.size(), 16u);
+    EXPECT_EQ(characters.front()->prefab_name, "GiraffeBoySide");
+    EXPECT_EQ(characters[3]->prefab_name, "FoxGirlSide");
+    EXPECT_EQ(characters.back()->prefab_name, "MonkeyGirlSide");
+    ASSERT_EQ(prefabs.office_templates().size(), 1u);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/resources/data_dir.h"
 #include "presentation/camera/scamera.h"
 #include "ui/play_window.h"
+#include "world/camera_system.h"
 #include "world/runtime_data.h"
 #include "world/s.h"
 #include "world/world_authoring.h"
@@ -183,6 +184,17 @@ TEST_F(HallwayTouch, NoScrollingOutsideTheHallwayOrWhileTouchesAreOff) {
     EXPECT_FLOAT_EQ(camera_x(), 34.0f);
     runtime->state = GameState::Hallway;
     run_frames(30);
+    EXPECT_FLOAT_EQ(camera_x(), 32.0f);
+}
+
+TEST_F(HallwayTouch, NoSpringBackWhileTheCameraSystemMovesTheCamera) {
+    rig->transform().set_position({34.0f, 0.0f, -10.0f});
+    Vesper::World::CameraSystem::init();
+    Vesper::World::CameraSystem::start_tween({34.0f, 0.0f, -10.0f}, engine::Quat::identity(), 0.5f, 0.0f, 1, false, {});
+    run_frames(20);
+    EXPECT_TRUE(controller->is_tweening());
+    EXPECT_FLOAT_EQ(camera_x(), 34.0f);
+    run_frames(60);
     EXPECT_FLOAT_EQ(camera_x(), 32.0f);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// Small pieces of a running game for the dental tests. Kept apart from the tests' own includes: the
-// waiting-animal and camera-rig headers cannot share a file (both reach an engine::Keyframe).
+// Small pieces of a running game for the dental tests.
 #include <memory>
 #include <string>
 

@@ -9,6 +9,7 @@
 #include "presentation/camera/fps_counter.h"
 #include "presentation/camera/scamera.h"
 #include "ui/play_window_fixture.h"
+#include "ui/ui_system.h"
 #include "world/player_prefs.h"
 #include "world/player_prefs_system.h"
 
@@ -71,6 +72,19 @@ TEST_F(OptionsWidgetTest, SecondQuickTapFoldsEverythingInAndEachTapLocksTouchesB
     options->handle_tap();
     run_frames(30);
     for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(at(i).x, 200.0f + 100.0f * static_cast<float>(i), 1e-3f);
+}
+
+TEST_F(OptionsWidgetTest, AfterAMenuHidesTheButtonsTheNextTapUnfoldsThem) {
+    options->handle_tap();
+    run_frames(30);
+    Vesper::World::UISystem::hide_all_menus();  // no runtime: nothing happens
+    make_runtime();
+    Vesper::World::UISystem::hide_all_menus();
+    EXPECT_FALSE(shown(0));
+    EXPECT_FALSE(options->buttons_visible());
+    options->handle_tap();
+    run_frames(30);
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(shown(i)) << i;
 }
 
 TEST_F(OptionsWidgetTest, TogglesFlipAndSaveTheSettingsAndTheViewFollows) {

@@ -135,6 +135,16 @@ TEST_F(UISystemTest, HallwayHandFadesAndHidesItselfButTheTutorialStaysActive) {
 
     UISystem::init_ui();
     EXPECT_FALSE(UISystem::tutorial_active());
+
+    // Shown again 1.5 s into a showing, the hand stays its full two seconds from then.
+    UISystem::show_tutorial(Vesper::XXHash::of("hall_move_tutorial"));
+    run_frames(90);
+    UISystem::show_tutorial(Vesper::XXHash::of("hall_move_tutorial"));
+    run_frames(60);  // 2.5 s after the first showing
+    EXPECT_TRUE(hand->active_self());
+    EXPECT_FLOAT_EQ(hand->get_component<Image>()->color().a, 1.0f);
+    run_frames(90);
+    EXPECT_FALSE(hand->active_self());
 }
 
 TEST_F(UISystemTest, TutorialOfAnUnknownNameShowsNothingButIsActive) {

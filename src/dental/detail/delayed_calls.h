@@ -1,6 +1,5 @@
 #pragma once
-// Delayed calls for the dental components, kept in their own file: the tweening and animation headers
-// cannot be included together (both define engine::Keyframe).
+// Delayed calls of the dental components on the tweening library, in one place.
 #include <cstdint>
 #include <functional>
 

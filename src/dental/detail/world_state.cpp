@@ -4,6 +4,7 @@
 #include "presentation/camera/scamera.h"
 #include "ui/play_window.h"
 #include "ui/ui_system.h"
+#include "world/camera_system.h"
 #include "world/runtime_data.h"
 #include "world/s.h"
 
@@ -31,7 +32,6 @@ engine::Camera* main_camera() {
     return engine::cameras().main();
 }
 
-// Not wired yet: the camera system is not in the tree, so nothing but the hallway controller moves the rig.
-bool camera_system_is_tweening() { return false; }
+bool camera_system_is_tweening() { return Vesper::World::CameraSystem::is_tweening(); }
 
 }  // namespace dental_detail
