@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "dental/consts.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "framework/commands/scall_patterns.h"
 #include "framework/ids/id_system.h"
 #include "framework/registry/sfog.h"
 #include "framework/resources/resource_factory.h"
@@ -12,6 +14,30 @@
 #include "world/timeline_update_system.h"
 
 namespace Vesper::World {
+namespace {
+
+bool is_control_hash(uint32_t hash) {
+    return hash == Consts::JUMP_HASH || hash == Consts::JUMP_ARG_HASH || hash == Consts::IS_LIKELY_HASH ||
+           hash == Consts::NEXT_FRAME_HASH;
+}
+
+// A record that names no action would be skipped without a trace when it comes due; say so at load, once
+// per record. Gates carry their gate id, and a bare label (no command) is only a jump target.
+void report_records_without_action(const TimelineJsonData& entry, const std::string& region) {
+    if (!::Vesper::SCallPatterns::s_initialized()) return;
+    const auto& actions = ::Vesper::SCallPatterns::i_void_tm_timeline_record();
+    const auto& records = entry.timeline->records;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const ::Vesper::STimelineRecord& r = records[i];
+        if (r.gate() || (r.label() && r.cmd_hash == 0) || is_control_hash(r.cmd_hash)) continue;
+        if (actions.contains(r.cmd_hash)) continue;
+        engine::log::error("Timeline " + (entry.name.empty() ? std::to_string(entry.id) : entry.name) + " of " +
+                           region + ": record " + std::to_string(i) + " at " + std::to_string(r.time) +
+                           " s names no action (" + std::to_string(r.cmd_hash) + "); it will be skipped");
+    }
+}
+
+}  // namespace
 
 void LevelDeserializerSystem::level_regions_load(const std::vector<ISLevelRegionJsonData>& regions,
                                                  engine::Transform* scene_transform,
@@ -72,6 +98,7 @@ std::shared_ptr<LevelRegionRuntimeData> LevelDeserializerSystem::deserialize_reg
     }
 
     for (const TimelineJsonData& entry : region_data.timelines) {
+        if (entry.timeline) report_records_without_action(entry, region_transform->game_object().name());
         auto state = std::make_shared<::Vesper::STimelineState>();
         state->timeline = entry.timeline ? entry.timeline : std::make_shared<::Vesper::STimeline>();
         TimelineUpdateSystem::add(state);

@@ -46,6 +46,11 @@ void pool_effect(const std::string& path) {
         engine::log::error("Effect template " + path + " has no SEffect component; not pooled");
         return;
     }
+    if (effect->prefab_id == 0) {
+        // Pools are keyed by template id: a template without one would share a pool with any other.
+        engine::log::error("Effect template " + path + " has no prefab_id; not pooled");
+        return;
+    }
     // The pool only copies its template; the template itself stays owned by the resources.
     ::Vesper::SObjectPool<::Vesper::SEffect>::create_pool(const_cast<::Vesper::SEffect&>(*effect));
 }

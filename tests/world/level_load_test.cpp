@@ -102,8 +102,8 @@ TEST_F(LevelLoadTest, BlocksCameraViewsAndTimelinesOfARegion) {
     const std::string views =
         R"([{"id": "cv_office_distant", "parent_id": 0, "prefabName": "SCameraViewDataAuthoring", "name": "cv_office_distant",)"
         R"( "data": {"camera_view": {"position": {"x": 40, "y": 0, "z": 0}, "tween_type": 4}}}])";
-    const std::string records =
-        "[" + record(0, "a") + "," + record(1, "gdpr", 1) + "," + record(1, "b", 2, R"("loop")") + "]";
+    const std::string records = "[" + record(0, "print") + "," + record(1, "gdpr", 1) + "," +
+                                record(1, "victory", 2, R"("loop")") + "," + record(2, "no_such_action") + "]";
     package_levels(R"(["a"])",
                    level_row("a", region(R"({"x": 0, "y": 0, "z": 0})", false, false, blocks, records, views)));
     Holder::init();
@@ -113,7 +113,8 @@ TEST_F(LevelLoadTest, BlocksCameraViewsAndTimelinesOfARegion) {
     const auto runtime = load();
     EXPECT_EQ(level->transform().find("leftover"), nullptr);
     EXPECT_TRUE(capture.contains("Empty prefab! NoSuchBlock"));
-    EXPECT_EQ(capture.errors(), 1);
+    EXPECT_TRUE(capture.contains("Timeline start of Region0: record 3 at 2.000000 s names no action"));
+    EXPECT_EQ(capture.errors(), 2);
 
     engine::Transform* region = runtime->regions->current()->region_transform.get();
     engine::Transform* door = region->find("Block");

@@ -1,5 +1,6 @@
 #pragma once
-// A scene with a world component and its level node, and a live runtime record for it.
+// A scene with a (disabled, so not booting) world component and its level node, and a live runtime
+// record for it.
 #include <memory>
 
 #include "common/engine_fixture.h"
@@ -22,6 +23,8 @@ protected:
         world = root->add_component<Vesper::World::WorldAuthoring>();
         world->level_transform = &level->transform();
         world->bin_transform = &bin->transform();
+        // The systems are driven by hand here: the world must not boot a level when frames run.
+        world->set_enabled(false);
     }
 
     // A registered runtime record whose level has started.
