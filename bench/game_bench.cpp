@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "app/headless/headless_game.h"
+#include "content/scenes/play_window_builder.h"
 #include "engine/core/log.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
@@ -37,10 +39,15 @@ fs::path fresh_folder() {
     return pattern;
 }
 
-std::unique_ptr<app::HeadlessGame> booted_game(const fs::path& data_dir) {
+std::unique_ptr<app::HeadlessGame> booted_game(const fs::path& data_dir, const std::string& script = "") {
     app::HeadlessOptions options;
     options.headless = true;
     options.data_dir = data_dir.string();
+    if (!script.empty()) {
+        options.script_file = (data_dir / "script.json").string();
+        fs::create_directories(data_dir);
+        std::ofstream(options.script_file) << script;
+    }
     auto game = std::make_unique<app::HeadlessGame>(options);
     std::string error;
     if (!game->prepare(error)) std::abort();
@@ -73,12 +80,16 @@ void BM_BootWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_BootWarm)->Unit(benchmark::kMillisecond);
 
-// Frames of the hallway once the intro has run (two seconds in).
+// Frames of the hallway once the intro has run and the consent is given (three seconds in).
 void BM_HallwayFrame(benchmark::State& state) {
     QuietLog quiet;
     const fs::path data_dir = fresh_folder();
-    auto game = booted_game(data_dir);
-    for (int i = 0; i < 120; ++i) game->step();
+    auto game = booted_game(
+        data_dir, R"({"actions": [{"at": 1.0, "tap": ")" + std::string(content::CONSENT_ACCEPT_BUTTON) + R"("}]})");
+    for (int i = 0; i < 180; ++i) game->step();
+    if (!Vesper::World::WorldSystem::runtime() ||
+        Vesper::World::WorldSystem::runtime()->state != Vesper::World::GameState::Hallway)
+        state.SkipWithError("the game did not reach the hallway");
     for (auto _ : state) game->step();
     game.reset();
     engine::frame_loop().reset();
