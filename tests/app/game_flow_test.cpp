@@ -147,6 +147,21 @@ TEST_F(GameFlowTest, FlickInsideTheLimitsGlidesOnAndSlowsDown) {
     EXPECT_EQ(xs.back(), xs[xs.size() - 2]) << "still moving two seconds later";
 }
 
+TEST_F(GameFlowTest, TheSeedChoosesTheWaitingAnimals) {
+    Json first, second;
+    {
+        auto g = game("", 1, 60);
+        first = run(*g)["waiting_animals"];
+    }
+    data_folder = "another";
+    {
+        auto g = game("", 2, 60);
+        second = run(*g)["waiting_animals"];
+    }
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_NE(first.dump(), second.dump());
+}
+
 TEST_F(GameFlowTest, SameSeedAndScriptGiveTheSameReport) {
     const std::string script = accept_at(1.5);
     Json first, second;
