@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "presentation/tween/stween_image_color.h"
+#include "presentation/tween/stween_move_ui.h"
 #include "ui/captcha_popup.h"
 #include "ui/on_off_button.h"
 #include "ui/options_widget.h"
@@ -209,6 +210,16 @@ void make_tutorial_hands(Transform& content, PlayWindow& window) {
     fade->end_color = engine::Color::white();
     fade->tween_time = 0.5f;
     fade->tween_type = engine::Ease::Linear;
+    // While shown, the hand sweeps sideways as a finger swiping the hallway would.
+    auto* sweep = hall->game_object().add_component<STweenMoveUI>();
+    sweep->tween_name = "sweep";
+    sweep->relative = true;
+    sweep->position = {-320.0f, 0.0f};
+    sweep->tween_time = 0.9f;
+    sweep->tween_type = engine::Ease::InOutSine;
+    sweep->loop_type = STweenSettings::LoopType::LoopPingPong;
+    sweep->loops = 0;
+    sweep->auto_start_on_enable = true;
     hall->game_object().set_active(false);
     window.hall_move_tutorial = &hall->game_object();
     engine::Image* tool = image("ToolMoveTutorial", content, {0.0f, 0.0f}, {160.0f, 160.0f}, "UI/hand");
