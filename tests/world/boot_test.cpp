@@ -21,6 +21,7 @@
 #include "ui/play_window.h"
 #include "world/game_system.h"
 #include "world/level_fixture.h"
+#include "world/level_load_system.h"
 #include "world/player_prefs_system.h"
 #include "world/runtime_data.h"
 #include "world/s.h"
@@ -204,6 +205,23 @@ TEST_F(BootSceneTest, PauseStopsGameTimeAndQuittingReloadsAFreshWorld) {
     EXPECT_TRUE(second->level_started);
     EXPECT_EQ(stored_player().session_number, 1);  // a reload is not a new session
     EXPECT_EQ(second->game_characters.size(), static_cast<std::size_t>(PLACEMENTS));
+}
+
+TEST_F(BootSceneTest, LoadLevelRebuildsInTheSameSceneAndTheCommandStaysForReloads) {
+    boot();
+    const auto first = WorldSystem::runtime();
+    auto command = std::make_shared<Vesper::SLevelLoadCommand>();
+    command->source = Vesper::LevelLoadSource::Specific;
+    command->specific_level_id = CU::hash("hallway");
+    WorldSystem::load_level(command);
+    const auto second = WorldSystem::runtime();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(first->destroyed);
+    EXPECT_TRUE(second->level_started);
+    EXPECT_EQ(second->level_id, CU::hash("hallway"));
+    EXPECT_EQ(level->transform().child_count(), 1);  // the old regions are gone
+    EXPECT_EQ(LevelLoadSystem::level_load_command(), command);
 }
 
 }  // namespace
