@@ -123,6 +123,16 @@ TEST(BadInputTest, DamagedFilesAndLevelsAreNamedAndNeverCrashTheGame) {
              });
          },
          0, "regionJson", nullptr},
+        {"timeline record naming no action",
+         [](const Folders& s) {
+             build_world(s.work, s.package / "assets", [](Json& level) {
+                 Json& records = level["regions"][0]["timelines"][0]["timeline"]["records"];
+                 Json stray = records[0];
+                 stray["cmd_hash"] = "no_such_action";
+                 records.push_back(stray);
+             });
+         },
+         0, "names no action", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
