@@ -2,11 +2,15 @@
 //   fangwick-tool hash NAME...                                  name, tab, name hash (decimal)
 //   fangwick-tool db build SRC_DIR OUT_DIR [--app-version V]    SQLite files from text sources
 //   fangwick-tool db dump FILE                                  every table of a file in source form
+//   fangwick-tool level check FILE                              a level's problems, one line each
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/tool/level_check.h"
+#include "content/scenes/game_content.h"
+#include "framework/commands/scall_patterns.h"
 #include "framework/store/db_builder.h"
 #include "presentation/utils/cu.h"
 
@@ -15,7 +19,8 @@ namespace {
 constexpr const char* USAGE =
     "usage: fangwick-tool hash NAME...\n"
     "       fangwick-tool db build SRC_DIR OUT_DIR [--app-version V]\n"
-    "       fangwick-tool db dump FILE\n";
+    "       fangwick-tool db dump FILE\n"
+    "       fangwick-tool level check FILE\n";
 
 int usage() {
     std::cerr << USAGE;
@@ -51,6 +56,17 @@ int db_dump(const std::vector<std::string>& args) {
     return 0;
 }
 
+// Prints each problem of the level on its own line; exit status 1 when there is any.
+int level_check(const std::vector<std::string>& args) {
+    if (args.size() != 1) return usage();
+    Vesper::SCallPatterns::initialize();
+    content::register_game_content();
+    const std::vector<std::string> problems = fangwick_tool::check_level(args[0]);
+    for (const std::string& line : problems) std::cout << line << '\n';
+    if (problems.empty()) std::cout << args[0] << ": ok\n";
+    return problems.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +75,8 @@ int main(int argc, char** argv) {
         if (!args.empty() && args[0] == "hash") return hash({args.begin() + 1, args.end()});
         if (args.size() >= 2 && args[0] == "db" && args[1] == "build") return db_build({args.begin() + 2, args.end()});
         if (args.size() >= 2 && args[0] == "db" && args[1] == "dump") return db_dump({args.begin() + 2, args.end()});
+        if (args.size() >= 2 && args[0] == "level" && args[1] == "check")
+            return level_check({args.begin() + 2, args.end()});
     } catch (const std::exception& e) {
         std::cerr << "fangwick-tool: " << e.what() << '\n';
         return 1;

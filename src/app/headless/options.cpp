@@ -1,0 +1,94 @@
+#include "app/headless/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <set>
+
+namespace app {
+
+namespace {
+
+bool parse_unsigned(const std::string& text, uint64_t& out) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool parse_seconds(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0.0;
+}
+
+}  // namespace
+
+int64_t HeadlessOptions::frame_count() const {
+    if (frames) return *frames;
+    return static_cast<int64_t>(std::llround(seconds.value_or(DEFAULT_SECONDS) * FRAME_RATE));
+}
+
+std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& args, std::string& error) {
+    HeadlessOptions options;
+    std::set<std::string> seen;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (!seen.insert(flag).second) {
+            error = flag + " is given twice";
+            return std::nullopt;
+        }
+        if (flag == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        static const std::set<std::string> with_value{"--data-dir", "--package", "--seed",  "--seconds",
+                                                      "--frames",   "--script",  "--report"};
+        if (!with_value.contains(flag)) {
+            error = "unknown flag " + flag;
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            error = flag + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        if (flag == "--data-dir") {
+            options.data_dir = value;
+        } else if (flag == "--package") {
+            options.package_dir = value;
+        } else if (flag == "--script") {
+            options.script_file = value;
+        } else if (flag == "--report") {
+            options.report_file = value;
+        } else if (flag == "--seed") {
+            if (!parse_unsigned(value, options.seed)) {
+                error = "--seed needs a whole number >= 0, not \"" + value + "\"";
+                return std::nullopt;
+            }
+        } else if (flag == "--frames") {
+            uint64_t n = 0;
+            if (!parse_unsigned(value, n) || n > static_cast<uint64_t>(INT32_MAX)) {
+                error = "--frames needs a whole number of frames, not \"" + value + "\"";
+                return std::nullopt;
+            }
+            options.frames = static_cast<int64_t>(n);
+        } else if (flag == "--seconds") {
+            double s = 0.0;
+            if (!parse_seconds(value, s) || s * HeadlessOptions::FRAME_RATE > INT32_MAX) {
+                error = "--seconds needs a number of seconds >= 0, not \"" + value + "\"";
+                return std::nullopt;
+            }
+            options.seconds = s;
+        }
+    }
+    if (options.seconds && options.frames) {
+        error = "--seconds and --frames cannot be given together";
+        return std::nullopt;
+    }
+    if (!options.headless) {
+        error = "this build runs only with --headless";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+// fangwick: the game. This build runs it headless on the null backends:
+//   fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]
+//            [--script FILE] [--report FILE]
+// Exit status 0 when the run ends, 2 for bad flags (or an unusable script), 1 for a fatal error.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/headless/headless_game.h"
+#include "app/headless/options.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    std::optional<app::HeadlessOptions> options = app::parse_options(args, error);
+    if (!options) {
+        std::cerr << "fangwick: " << error << '\n' << app::USAGE;
+        return 2;
+    }
+    try {
+        app::HeadlessGame game(*options);
+        if (!game.prepare(error)) {
+            std::cerr << "fangwick: " << error << '\n';
+            return 2;
+        }
+        game.run();
+        if (!game.write_report(error)) {
+            std::cerr << "fangwick: fatal error: cannot write the report: " << error << '\n';
+            return 1;
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "fangwick: fatal error: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

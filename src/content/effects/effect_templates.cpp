@@ -1,0 +1,101 @@
+#include "content/effects/effect_templates.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/particle_system.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "framework/effects/seffect.h"
+#include "presentation/utils/cu.h"
+
+namespace content {
+
+namespace {
+
+struct Burst {
+    const char* name;
+    engine::Color color;
+    int min_count;
+    int max_count;
+    engine::ValueRange lifetime;
+    engine::ValueRange size;
+};
+
+struct EffectSpec {
+    std::string_view path;
+    const char* name;
+    float lifetime;      // seconds before the copy goes back to its pool
+    int populate_count;  // copies made when the pool is created
+    int max_count;       // most copies at once
+    engine::Vec3 spread;
+    std::vector<Burst> bursts;
+};
+
+std::unique_ptr<engine::GameObject> build_effect(const EffectSpec& spec) {
+    auto root = engine::GameObject::create_detached(spec.name);
+    auto* effect = root->add_component<Vesper::SEffect>();
+    effect->prefab_id = CU::hash(spec.path);
+    effect->destroy_in_seconds = spec.lifetime;
+    effect->populate_count = spec.populate_count;
+    effect->max_count = spec.max_count;
+    for (const Burst& burst : spec.bursts) {
+        engine::GameObject* child = engine::GameObject::create(burst.name, &root->transform());
+        auto* particles = child->add_component<engine::ParticleSystem>();
+        particles->set_looping(false);
+        particles->set_play_on_awake(true);
+        particles->set_duration(spec.lifetime);
+        particles->set_start_lifetime(burst.lifetime);
+        particles->set_start_size(burst.size);
+        particles->set_start_color(burst.color);
+        particles->set_rate_over_time_multiplier(0.0f);
+        particles->set_bursts({{0.0f, burst.min_count, burst.max_count}});
+        particles->set_max_particles(burst.max_count);
+        particles->set_shape_scale(spec.spread);
+    }
+    return root;
+}
+
+const std::vector<EffectSpec>& effect_specs() {
+    static const std::vector<EffectSpec> specs{
+        {SMALL_CONFETTI_PATH,
+         "VictoryConfetti",
+         1.5f,
+         4,
+         8,
+         {1.0f, 1.0f, 1.0f},
+         {{"ConfettiRed", {0.95f, 0.26f, 0.3f, 1.0f}, 8, 12, {0.8f, 1.2f}, {0.08f, 0.16f}},
+          {"ConfettiYellow", {0.99f, 0.85f, 0.2f, 1.0f}, 8, 12, {0.8f, 1.2f}, {0.08f, 0.16f}},
+          {"ConfettiBlue", {0.25f, 0.6f, 0.95f, 1.0f}, 8, 12, {0.8f, 1.2f}, {0.08f, 0.16f}}}},
+        {BIG_CONFETTI_PATH,
+         "VictoryConfettiBig",
+         3.0f,
+         1,
+         2,
+         {12.0f, 2.0f, 1.0f},
+         {{"ConfettiRed", {0.95f, 0.26f, 0.3f, 1.0f}, 40, 60, {2.0f, 3.0f}, {0.15f, 0.3f}},
+          {"ConfettiYellow", {0.99f, 0.85f, 0.2f, 1.0f}, 40, 60, {2.0f, 3.0f}, {0.15f, 0.3f}},
+          {"ConfettiGreen", {0.3f, 0.85f, 0.4f, 1.0f}, 40, 60, {2.0f, 3.0f}, {0.15f, 0.3f}},
+          {"ConfettiBlue", {0.25f, 0.6f, 0.95f, 1.0f}, 40, 60, {2.0f, 3.0f}, {0.15f, 0.3f}}}},
+        {STONE_SPLINTERS_PATH,
+         "StoneSplinters",
+         0.6f,
+         6,
+         12,
+         {0.3f, 0.3f, 0.3f},
+         {{"Splinters", {0.93f, 0.9f, 0.78f, 1.0f}, 4, 7, {0.3f, 0.5f}, {0.04f, 0.09f}},
+          {"Dust", {0.85f, 0.82f, 0.72f, 0.6f}, 2, 3, {0.4f, 0.6f}, {0.12f, 0.2f}}}},
+    };
+    return specs;
+}
+
+}  // namespace
+
+void register_effect_templates() {
+    for (const EffectSpec& spec : effect_specs())
+        engine::resources().register_template(std::string(spec.path), [&spec] { return build_effect(spec); });
+}
+
+}  // namespace content

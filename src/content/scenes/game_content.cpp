@@ -1,0 +1,22 @@
+#include "content/scenes/game_content.h"
+
+#include "content/effects/effect_templates.h"
+#include "content/scenes/game_scene.h"
+#include "content/scenes/loading_scene.h"
+#include "content/templates/templates.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "presentation/audio/sfx_template.h"
+
+namespace content {
+
+void register_game_content() {
+    if (!engine::resources().has_template(HALLWAY_BLOCK_PATH)) register_templates();
+    if (!engine::resources().has_template(SFX_TEMPLATE_PATH)) register_sfx_template();
+    if (!engine::resources().has_template(SMALL_CONFETTI_PATH)) register_effect_templates();
+    engine::SceneManager& scenes = engine::scenes();
+    if (!scenes.has_builder(GAME_SCENE)) scenes.register_builder(GAME_SCENE, build_game_scene);
+    if (!scenes.has_builder(LOADING_SCENE)) scenes.register_builder(LOADING_SCENE, build_loading_scene);
+}
+
+}  // namespace content

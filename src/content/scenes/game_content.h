@@ -1,0 +1,13 @@
+#pragma once
+// The game's authored content, registered with the engine: the scene builders ("Game", "LoadingScene")
+// and the object templates under their resource paths.
+
+namespace content {
+
+inline constexpr const char* GAME_SCENE = "Game";
+inline constexpr const char* LOADING_SCENE = "LoadingScene";
+
+// Registers every scene builder and template. Safe to call again (later calls change nothing).
+void register_game_content();
+
+}  // namespace content

@@ -1,0 +1,274 @@
+#include "content/scenes/play_window_builder.h"
+
+#include <array>
+#include <string>
+
+#include "content/scenes/scene_parts.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "presentation/tween/stween_image_color.h"
+#include "presentation/tween/stween_move_ui.h"
+#include "ui/captcha_popup.h"
+#include "ui/on_off_button.h"
+#include "ui/options_widget.h"
+#include "ui/play_panel.h"
+#include "ui/play_window.h"
+#include "ui/sound_on_off_button.h"
+#include "ui/ui_handlers.h"
+#include "ui/ui_progress_bar.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+using Vesper::World::UIHandlers;
+
+// Binds a button's click to a handler of the window's UIHandlers (found again at each click, so a copy of
+// the window calls its own handlers).
+template <class Handler>
+void bind(engine::Button& b, engine::Ref<UIHandlers> handlers, Handler handler) {
+    b.on_click().add([handlers, handler] {
+        if (UIHandlers* h = handlers.get()) (h->*handler)();
+    });
+}
+
+constexpr Vec2 TOP{0.5f, 1.0f};
+constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
+constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
+
+// The tools a procedure names, as the tray shows them; each has its icon in the progress group.
+constexpr std::array<const char*, 14> TOOL_ICONS{"Napkin", "Tweezers", "Brush",  "Ultrasound",  "Drill",
+                                                 "Spoon",  "Rinse",    "Gel",    "Ultraviolet", "Antiseptic",
+                                                 "Sucker", "Forceps",  "Veneer", "Braces"};
+
+SoundOnOffButton* sound_toggle(const std::string& name, Transform& parent, Vec2 at, Vec2 anchor) {
+    engine::Button* b = button(name, parent, at, {96.0f, 96.0f}, "UI/button_round", anchor);
+    engine::Image* icon = image("Icon", b->transform(), {0.0f, 0.0f}, {64.0f, 64.0f}, "UI/icon_sound_on");
+    icon->set_raycast_target(false);
+    auto* toggle = b->game_object().add_component<SoundOnOffButton>();
+    toggle->icon = icon;
+    toggle->soundOnSprite = "UI/icon_sound_on";
+    toggle->soundOffSprite = "UI/icon_sound_off";
+    return toggle;
+}
+
+engine::Button* make_top_buttons(Transform& content, PlayWindow& window) {
+    GameObject* top = panel("TopButtons", content, {0.0f, -60.0f}, {1280.0f, 120.0f}, TOP);
+    window.top_buttons = top;
+    button("PauseButton", top->transform(), {70.0f, 0.0f}, {96.0f, 96.0f}, "UI/button_pause", {0.0f, 0.5f});
+    return button("OptionsButton", top->transform(), {-70.0f, 0.0f}, {96.0f, 96.0f}, "UI/button_options", {1.0f, 0.5f});
+}
+
+PlayPanel* make_play_panel(Transform& content) {
+    GameObject* object = full_panel("PlayPanel", content);
+    auto* play_panel = object->add_component<PlayPanel>();
+    Transform& p = object->transform();
+    play_panel->home_button =
+        &button("HomeButton", p, {70.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_home", TOP_LEFT)->game_object();
+    play_panel->rate_us_button =
+        &button("RateUsButton", p, {-190.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_rate_us", TOP_RIGHT)->game_object();
+    engine::Button* haptic =
+        button("HapticButton", p, {-300.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_haptic", TOP_RIGHT);
+    engine::Image* line =
+        image("HapticButtonLine", haptic->transform(), {0.0f, 0.0f}, {96.0f, 12.0f}, "UI/strike_line");
+    line->set_raycast_target(false);
+    line->game_object().set_active(false);
+    play_panel->haptic_button_line = &line->game_object();
+    play_panel->sound_button = sound_toggle("SoundButton", p, {-80.0f, -70.0f}, TOP_RIGHT);
+
+    GameObject* progress = panel("LevelProgress", p, {0.0f, -70.0f}, {420.0f, 100.0f}, TOP);
+    play_panel->level_progress = progress;
+    GameObject* icons = panel("ToolIcons", progress->transform(), {-160.0f, 0.0f}, {90.0f, 90.0f});
+    play_panel->tool_icons = icons;
+    for (const char* tool : TOOL_ICONS) {
+        engine::Image* icon =
+            image(tool, icons->transform(), {0.0f, 0.0f}, {90.0f, 90.0f}, std::string("UI/Tools/") + tool);
+        icon->set_raycast_target(false);
+        icon->game_object().set_active(false);
+    }
+    engine::Image* back =
+        image("ToolProgressBar", progress->transform(), {50.0f, 0.0f}, {300.0f, 36.0f}, "UI/progress_back");
+    back->set_raycast_target(false);
+    engine::Image* fill = image("Fill", back->transform(), {0.0f, 0.0f}, {292.0f, 28.0f}, "UI/progress_fill");
+    fill->set_raycast_target(false);
+    fill->set_type(engine::Image::Type::Filled);
+    fill->set_fill_method(engine::Image::FillMethod::Horizontal);
+    fill->set_fill_amount(0.0f);
+    auto* bar = back->game_object().add_component<UIProgressBar>();
+    bar->fill_bar = fill;
+    play_panel->tool_progress_bar = bar;
+    progress->set_active(false);
+    return play_panel;
+}
+
+// The fold-out options under the options button: sound and music toggles that fly out of the centre point.
+OptionsWidget* make_options_widget(Transform& content) {
+    GameObject* options = panel("OptionsWidget", content, {-70.0f, -180.0f}, {96.0f, 300.0f}, TOP_RIGHT);
+    // Inactive while it is wired: the widget records its buttons' unfolded places when it wakes.
+    options->set_active(false);
+    GameObject* center = panel("CenterPosition", options->transform(), {0.0f, 110.0f}, {10.0f, 10.0f});
+    SoundOnOffButton* sound = sound_toggle("SoundButton", options->transform(), {0.0f, 0.0f}, {0.5f, 0.5f});
+    SoundOnOffButton* music = sound_toggle("MusicButton", options->transform(), {0.0f, -110.0f}, {0.5f, 0.5f});
+    music->soundOnSprite = "UI/icon_music_on";
+    music->soundOffSprite = "UI/icon_music_off";
+    auto* widget = options->add_component<OptionsWidget>();
+    widget->sound_button = sound;
+    widget->music_button = music;
+    widget->center_position = center->get_component<engine::RectTransform>();
+    for (SoundOnOffButton* b : {sound, music})
+        widget->buttons.emplace_back(b->game_object().get_component<engine::RectTransform>());
+    const engine::Ref<OptionsWidget> ref = widget;
+    sound->game_object().get_component<engine::Button>()->on_click().add([ref] {
+        if (OptionsWidget* w = ref.get()) w->sound_tapped();
+    });
+    music->game_object().get_component<engine::Button>()->on_click().add([ref] {
+        if (OptionsWidget* w = ref.get()) w->music_tapped();
+    });
+    options->set_active(true);
+    sound->game_object().set_active(false);
+    music->game_object().set_active(false);
+    return widget;
+}
+
+void make_menus(Transform& content, PlayWindow& window) {
+    GameObject* menu = full_panel("MainMenuElements", content);
+    menu->set_active(false);
+    window.main_menu_elements = menu->get_component<engine::RectTransform>();
+    engine::Image* title = image("Title", content, {0.0f, -140.0f}, {640.0f, 200.0f}, "UI/title", TOP);
+    title->game_object().set_active(false);
+    window.title = &title->game_object();
+    window.options_widget = make_options_widget(content);
+
+    engine::Image* exit = image("ExitPopup", content, {0.0f, 0.0f}, {640.0f, 360.0f}, "UI/popup");
+    window.exit_popup = exit->game_object().get_component<engine::RectTransform>();
+    label("Question", exit->transform(), {0.0f, 70.0f}, {560.0f, 120.0f}, "Leave the surgery?", 40);
+    button("Yes", exit->transform(), {-130.0f, -90.0f}, {200.0f, 96.0f}, "UI/button_yes");
+    button("No", exit->transform(), {130.0f, -90.0f}, {200.0f, 96.0f}, "UI/button_no");
+    exit->game_object().set_active(false);
+}
+
+GameObject* make_consent_dialog(Transform& content, UIHandlers& handlers) {
+    engine::Image* dialog = image("GDPR", content, {0.0f, 0.0f}, {900.0f, 520.0f}, "UI/popup");
+    Transform& d = dialog->transform();
+    label("Text", d, {0.0f, 110.0f}, {800.0f, 220.0f},
+          "Fangwick keeps your settings on this device. Please read our privacy policy and terms of use.", 32);
+    bind(*button("PrivacyButton", d, {-200.0f, -60.0f}, {340.0f, 80.0f}, "UI/button_link"), &handlers,
+         &UIHandlers::gdpr_privacy_policy_tapped);
+    label("Label", d.find("PrivacyButton")->game_object().transform(), {0.0f, 0.0f}, {320.0f, 70.0f}, "Privacy policy",
+          28);
+    bind(*button("TermsButton", d, {200.0f, -60.0f}, {340.0f, 80.0f}, "UI/button_link"), &handlers,
+         &UIHandlers::gdpr_terms_tapped);
+    label("Label", d.find("TermsButton")->game_object().transform(), {0.0f, 0.0f}, {320.0f, 70.0f}, "Terms of use", 28);
+    bind(*button("AcceptButton", d, {0.0f, -180.0f}, {360.0f, 100.0f}, "UI/button_accept"), &handlers,
+         &UIHandlers::gdpr_accept_tapped);
+    label("Label", d.find("AcceptButton")->game_object().transform(), {0.0f, 0.0f}, {340.0f, 90.0f}, "Accept", 40);
+    dialog->game_object().set_active(false);
+    return &dialog->game_object();
+}
+
+CaptchaPopup* make_captcha(Transform& content) {
+    engine::Image* popup = image("CaptchaPopup", content, {0.0f, 0.0f}, {700.0f, 600.0f}, "UI/popup");
+    Transform& c = popup->transform();
+    auto* gate = popup->game_object().add_component<CaptchaPopup>();
+    gate->problem_text = label("ProblemText", c, {0.0f, 220.0f}, {600.0f, 80.0f}, "", 48);
+    gate->input_text = label("InputText", c, {0.0f, 140.0f}, {600.0f, 80.0f}, "", 48);
+    const engine::Ref<CaptchaPopup> gate_ref = gate;
+    for (int digit = 0; digit < 10; ++digit) {
+        const int column = digit == 0 ? 1 : (digit - 1) % 3;
+        const int row = digit == 0 ? 3 : (digit - 1) / 3;
+        const Vec2 at{-140.0f + 140.0f * static_cast<float>(column), 40.0f - 100.0f * static_cast<float>(row)};
+        engine::Button* b = button("Num" + std::to_string(digit), c, at, {110.0f, 86.0f}, "UI/button_digit");
+        label("Label", b->transform(), {0.0f, 0.0f}, {100.0f, 80.0f}, std::to_string(digit), 40);
+        b->on_click().add([gate_ref, digit] {
+            if (CaptchaPopup* g = gate_ref.get()) g->x_tapped(digit);
+        });
+    }
+    button("BackArrow", c, {140.0f, -260.0f}, {110.0f, 86.0f}, "UI/button_back")->on_click().add([gate_ref] {
+        if (CaptchaPopup* g = gate_ref.get()) g->backarrow_tapped();
+    });
+    button("CloseButton", c, {300.0f, 250.0f}, {80.0f, 80.0f}, "UI/button_close")->on_click().add([gate_ref] {
+        if (CaptchaPopup* g = gate_ref.get()) g->close_tapped();
+    });
+    popup->game_object().set_active(false);
+    return gate;
+}
+
+void make_tutorial_hands(Transform& content, PlayWindow& window) {
+    engine::Image* hall = image("HallMoveTutorial", content, {0.0f, -80.0f}, {160.0f, 160.0f}, "UI/hand", {0.5f, 0.5f});
+    hall->set_raycast_target(false);
+    // Run back to its initial state, the hand fades out.
+    auto* fade = hall->game_object().add_component<STweenImageColor>();
+    fade->tween_name = "color_tween";
+    fade->start_color = {1.0f, 1.0f, 1.0f, 0.0f};
+    fade->end_color = engine::Color::white();
+    fade->tween_time = 0.5f;
+    fade->tween_type = engine::Ease::Linear;
+    // While shown, the hand sweeps sideways as a finger swiping the hallway would.
+    auto* sweep = hall->game_object().add_component<STweenMoveUI>();
+    sweep->tween_name = "sweep";
+    sweep->relative = true;
+    sweep->position = {-320.0f, 0.0f};
+    sweep->tween_time = 0.9f;
+    sweep->tween_type = engine::Ease::InOutSine;
+    sweep->loop_type = STweenSettings::LoopType::LoopPingPong;
+    sweep->loops = 0;
+    sweep->auto_start_on_enable = true;
+    hall->game_object().set_active(false);
+    window.hall_move_tutorial = &hall->game_object();
+    engine::Image* tool = image("ToolMoveTutorial", content, {0.0f, 0.0f}, {160.0f, 160.0f}, "UI/hand");
+    tool->set_raycast_target(false);
+    tool->game_object().set_active(false);
+    window.tool_move_tutorial = &tool->game_object();
+}
+
+}  // namespace
+
+GameObject* build_play_window() {
+    GameObject* root = GameObject::create(PLAY_WINDOW);
+    auto* canvas = root->add_component<engine::Canvas>();
+    canvas->set_reference_resolution({1280.0f, 720.0f});
+    canvas->set_match(engine::Canvas::Match::Height);
+    canvas->set_sorting_order(10);
+    auto* handlers = root->add_component<UIHandlers>();
+    auto* window = root->add_component<PlayWindow>();
+    window->canvas_screen = canvas;
+    window->canvas_overlay = canvas;
+
+    GameObject* content = full_panel("Content", root->transform());
+    window->content = content;
+    Transform& c = content->transform();
+    engine::Button* options_button = make_top_buttons(c, *window);
+    window->play_panel = make_play_panel(c);
+    make_menus(c, *window);
+    const engine::Ref<OptionsWidget> options = window->options_widget;
+    options_button->on_click().add([options] {
+        if (OptionsWidget* w = options.get()) w->handle_tap();
+    });
+    window->gdpr = make_consent_dialog(c, *handlers);
+    window->captcha_popup = make_captcha(c);
+    make_tutorial_hands(c, *window);
+    window->confetti_position = panel("ConfettiPosition", c, {0.0f, -120.0f}, {10.0f, 10.0f}, TOP);
+
+    auto* black = full_panel("BlackScreen", root->transform())->add_component<engine::Image>();
+    black->set_color({0.0f, 0.0f, 0.0f, 1.0f});
+    black->set_raycast_target(false);
+    // Its initial state is the dark screen; the forward run clears it.
+    auto* fade = black->game_object().add_component<STweenImageColor>();
+    fade->tween_name = "black_screen";
+    fade->start_color = {0.0f, 0.0f, 0.0f, 1.0f};
+    fade->end_color = {0.0f, 0.0f, 0.0f, 0.0f};
+    fade->tween_time = 0.6f;
+    fade->tween_type = engine::Ease::InOutQuad;
+    black->game_object().set_active(false);
+    window->black_screen = fade;
+    return root;
+}
+
+}  // namespace content

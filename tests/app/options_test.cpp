@@ -1,0 +1,62 @@
+// The game's command line: defaults, every flag, and the bad forms that end the run with status 2.
+#include "app/headless/options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::HeadlessOptions;
+using app::parse_options;
+
+TEST(OptionsTest, DefaultsAreTenSecondsAtSixtyHertzWithSeedOne) {
+    std::string error;
+    const auto options = parse_options({"--headless"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->seed, 1u);
+    EXPECT_EQ(options->frame_count(), 600);
+    EXPECT_TRUE(options->report_file.empty());
+}
+
+TEST(OptionsTest, EveryFlagIsRead) {
+    std::string error;
+    const auto options = parse_options({"--headless", "--data-dir", "/d", "--package", "/p", "--seed", "42",
+                                        "--seconds", "2.5", "--script", "s.json", "--report", "r.json"},
+                                       error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->data_dir, "/d");
+    EXPECT_EQ(options->package_dir, "/p");
+    EXPECT_EQ(options->seed, 42u);
+    EXPECT_EQ(options->frame_count(), 150);
+    EXPECT_EQ(options->script_file, "s.json");
+    EXPECT_EQ(options->report_file, "r.json");
+    const auto frames = parse_options({"--frames", "7", "--headless"}, error);
+    ASSERT_TRUE(frames) << error;
+    EXPECT_EQ(frames->frame_count(), 7);
+}
+
+TEST(OptionsTest, BadCommandLinesNameTheProblem) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const std::vector<Case> cases{
+        {{"--headless", "--frames", "10", "--seconds", "1"}, "--seconds and --frames cannot be given together"},
+        {{"--headless", "--fast"}, "unknown flag --fast"},
+        {{"--headless", "--seed"}, "--seed needs a value"},
+        {{"--headless", "--seed", "-3"}, "--seed needs a whole number"},
+        {{"--headless", "--seed", "12abc"}, "--seed needs a whole number"},
+        {{"--headless", "--frames", "1.5"}, "--frames needs a whole number"},
+        {{"--headless", "--seconds", "-1"}, "--seconds needs a number"},
+        {{"--headless", "--seconds", "nan"}, "--seconds needs a number"},
+        {{"--headless", "--report", ""}, "--report needs a value"},
+        {{"--headless", "--seed", "1", "--seed", "2"}, "--seed is given twice"},
+        {{"--frames", "5"}, "this build runs only with --headless"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parse_options(c.args, error)) << c.error;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error;
+    }
+}
+
+}  // namespace
