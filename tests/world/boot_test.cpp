@@ -16,6 +16,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "framework/boot/vesper.h"
+#include "framework/commands/scmd.h"
 #include "presentation/camera/scamera.h"
 #include "presentation/utils/cu.h"
 #include "ui/play_window.h"
@@ -222,6 +223,19 @@ TEST_F(BootSceneTest, LoadLevelRebuildsInTheSameSceneAndTheCommandStaysForReload
     EXPECT_EQ(second->level_id, CU::hash("hallway"));
     EXPECT_EQ(level->transform().child_count(), 1);  // the old regions are gone
     EXPECT_EQ(LevelLoadSystem::level_load_command(), command);
+}
+
+TEST_F(BootSceneTest, TheRestartActionReloadsTheSceneFromATimeline) {
+    boot();
+    const auto first = WorldSystem::runtime();
+    Vesper::SCmd::go(CU::hash("restart"), Vesper::STimelineRecord{});
+    EXPECT_TRUE(first->destroyed);
+    EXPECT_EQ(TimelineUpdateSystem::array().count, 0);
+    run_frames(2);
+    const auto second = WorldSystem::runtime();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->level_started);
 }
 
 }  // namespace
