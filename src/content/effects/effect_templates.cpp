@@ -24,7 +24,7 @@ struct Burst {
     engine::ValueRange size;
 };
 
-struct EffectSpec {
+struct EffectRecipe {
     std::string_view path;
     const char* name;
     float lifetime;      // seconds before the copy goes back to its pool
@@ -34,32 +34,32 @@ struct EffectSpec {
     std::vector<Burst> bursts;
 };
 
-std::unique_ptr<engine::GameObject> build_effect(const EffectSpec& spec) {
-    auto root = engine::GameObject::create_detached(spec.name);
+std::unique_ptr<engine::GameObject> build_effect(const EffectRecipe& recipe) {
+    auto root = engine::GameObject::create_detached(recipe.name);
     auto* effect = root->add_component<Vesper::SEffect>();
-    effect->prefab_id = CU::hash(spec.path);
-    effect->destroy_in_seconds = spec.lifetime;
-    effect->populate_count = spec.populate_count;
-    effect->max_count = spec.max_count;
-    for (const Burst& burst : spec.bursts) {
+    effect->prefab_id = CU::hash(recipe.path);
+    effect->destroy_in_seconds = recipe.lifetime;
+    effect->populate_count = recipe.populate_count;
+    effect->max_count = recipe.max_count;
+    for (const Burst& burst : recipe.bursts) {
         engine::GameObject* child = engine::GameObject::create(burst.name, &root->transform());
         auto* particles = child->add_component<engine::ParticleSystem>();
         particles->set_looping(false);
         particles->set_play_on_awake(true);
-        particles->set_duration(spec.lifetime);
+        particles->set_duration(recipe.lifetime);
         particles->set_start_lifetime(burst.lifetime);
         particles->set_start_size(burst.size);
         particles->set_start_color(burst.color);
         particles->set_rate_over_time_multiplier(0.0f);
         particles->set_bursts({{0.0f, burst.min_count, burst.max_count}});
         particles->set_max_particles(burst.max_count);
-        particles->set_shape_scale(spec.spread);
+        particles->set_shape_scale(recipe.spread);
     }
     return root;
 }
 
-const std::vector<EffectSpec>& effect_specs() {
-    static const std::vector<EffectSpec> specs{
+const std::vector<EffectRecipe>& effect_recipes() {
+    static const std::vector<EffectRecipe> specs{
         {SMALL_CONFETTI_PATH,
          "VictoryConfetti",
          1.5f,
@@ -94,8 +94,8 @@ const std::vector<EffectSpec>& effect_specs() {
 }  // namespace
 
 void register_effect_templates() {
-    for (const EffectSpec& spec : effect_specs())
-        engine::resources().register_template(std::string(spec.path), [&spec] { return build_effect(spec); });
+    for (const EffectRecipe& recipe : effect_recipes())
+        engine::resources().register_template(std::string(recipe.path), [&recipe] { return build_effect(recipe); });
 }
 
 }  // namespace content
