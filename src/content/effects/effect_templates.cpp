@@ -59,7 +59,7 @@ std::unique_ptr<engine::GameObject> build_effect(const EffectRecipe& recipe) {
 }
 
 const std::vector<EffectRecipe>& effect_recipes() {
-    static const std::vector<EffectRecipe> specs{
+    static const std::vector<EffectRecipe> recipes{
         {SMALL_CONFETTI_PATH,
          "VictoryConfetti",
          1.5f,
@@ -88,7 +88,7 @@ const std::vector<EffectRecipe>& effect_recipes() {
          {{"Splinters", {0.93f, 0.9f, 0.78f, 1.0f}, 4, 7, {0.3f, 0.5f}, {0.04f, 0.09f}},
           {"Dust", {0.85f, 0.82f, 0.72f, 0.6f}, 2, 3, {0.4f, 0.6f}, {0.12f, 0.2f}}}},
     };
-    return specs;
+    return recipes;
 }
 
 }  // namespace
