@@ -79,20 +79,6 @@ int32_t parse_tooth_number(std::string_view piece, std::string_view step) {
     return value;
 }
 
-void replace_all(std::string& text, std::string_view what) {
-    std::string out;
-    out.reserve(text.size());
-    size_t from = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, from)) {
-        out.append(text, from, at - from);
-        from = at + what.size();
-    }
-    out.append(text, from, std::string::npos);
-    text = std::move(out);
-}
-
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
 }  // namespace
 
 std::span<const GameSystem::ProcedureEntry> GameSystem::procedures() { return PROCEDURES; }
@@ -122,14 +108,10 @@ TreatmentSequenceData GameSystem::parse_procedure(std::string_view procedure) {
 }
 
 std::string GameSystem::clean_name(std::string_view name) {
-    std::string text(name);
-    replace_all(text, "(Clone)");
-    replace_all(text, "Side");
-    replace_all(text, "Patient");
-    size_t first = 0, last = text.size();
-    while (first < last && is_space(text[first])) ++first;
-    while (last > first && is_space(text[last - 1])) --last;
-    return text.substr(first, last - first);
+    std::string text = StringUtils::remove_all(name, "(Clone)");
+    text = StringUtils::remove_all(text, "Side");
+    text = StringUtils::remove_all(text, "Patient");
+    return std::string(StringUtils::trim(text));
 }
 
 void GameSystem::quit_tapped() {

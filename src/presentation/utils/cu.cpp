@@ -1,5 +1,7 @@
 #include "presentation/utils/cu.h"
 
+#include "presentation/utils/string_utils.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -76,20 +78,10 @@ void CU::clean_name(GameObject* obj) {
     if (!obj) return;
     static constexpr std::string_view CLONE = "(Clone)";
     std::string name = obj->name();
-    // Removing one occurrence can join the text around it into a new one, hence the outer loop.
-    for (bool removed = true; removed;) {
-        removed = false;
-        std::string kept;
-        kept.reserve(name.size());
-        size_t from = 0;
-        for (size_t at = name.find(CLONE); at != std::string::npos; at = name.find(CLONE, from)) {
-            kept.append(name, from, at - from);
-            from = at + CLONE.size();
-            removed = true;
-        }
-        kept.append(name, from, std::string::npos);
-        name = std::move(kept);
-    }
+    // Removing one occurrence can join the text around it into a new one, hence the loop.
+    for (std::string shorter = StringUtils::remove_all(name, CLONE); shorter != name;
+         shorter = StringUtils::remove_all(name, CLONE))
+        name = std::move(shorter);
     obj->set_name(std::move(name));
 }
 

@@ -105,3 +105,18 @@ std::string StringUtils::ReplaceAt(const std::string& input, int index, char new
     out[static_cast<size_t>(index)] = newChar;
     return out;
 }
+
+std::string_view StringUtils::trim(std::string_view text) { return trimmed(text); }
+
+std::string StringUtils::remove_all(std::string_view text, std::string_view what) {
+    if (what.empty()) return std::string(text);
+    std::string kept;
+    kept.reserve(text.size());
+    size_t from = 0;
+    for (size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, from)) {
+        kept.append(text, from, at - from);
+        from = at + what.size();
+    }
+    kept.append(text.substr(from));
+    return kept;
+}

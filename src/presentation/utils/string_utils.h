@@ -30,6 +30,12 @@ public:
     // `source` without its suffix `value` (removed once), or unchanged when it does not end with it.
     static std::string TrimEnd(std::string_view source, std::string_view value);
 
+    // `text` without white space at either end.
+    static std::string_view trim(std::string_view text);
+    // `text` with every occurrence of `what` removed, in one left-to-right pass (so removing can join the
+    // text around it into a new occurrence, which stays).
+    static std::string remove_all(std::string_view text, std::string_view what);
+
     // A copy of `input` with the character at `index` replaced; std::out_of_range outside the text.
     static std::string ReplaceAt(const std::string& input, int index, char newChar);
 };
