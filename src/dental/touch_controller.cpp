@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "dental/auto_lock_behaviour.h"
-#include "dental/detail/delayed_calls.h"
 #include "dental/detail/world_state.h"
 #include "dental/hallway_camera_controller.h"
 #include "dental/waiting_patient.h"
@@ -12,6 +11,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/clone_map.h"
+#include "presentation/tween/stween_system.h"
 
 namespace Vesper::World {
 
@@ -94,12 +94,12 @@ void TouchController::update() {
 }
 
 void TouchController::set_lock_delay(float delay) {
-    if (_locked) dental_detail::cancel(_unlock_tween_id);
+    if (_locked) STweenSystem::stop_tween(_unlock_tween_id);
     _locked = true;
     engine::Ref<TouchController> self(this);
-    _unlock_tween_id = dental_detail::delayed_call(*this, delay, [self] {
-        if (self) self->unlock_taps();
-    });
+    _unlock_tween_id = STweenSystem::delayed_call(&game_object(), delay, [self] {
+                           if (self) self->unlock_taps();
+                       }).id();
 }
 
 void TouchController::unlock_taps() {

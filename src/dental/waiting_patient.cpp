@@ -1,8 +1,8 @@
 #include "dental/waiting_patient.h"
 
-#include "dental/detail/delayed_calls.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/scene/clone_map.h"
+#include "presentation/tween/stween_system.h"
 
 WaitingPatient::WaitingPatient() {
     // Sorting layers are project configuration and survive resets, so the ids are stable once found.
@@ -25,7 +25,10 @@ void WaitingPatient::enable_animator(float delay) {
         animator->set_enabled(true);
         return;
     }
-    dental_detail::enable_after(*animator, delay);
+    engine::Ref<engine::Animator> target = animator;
+    STweenSystem::delayed_call(&game_object(), delay, [target] {
+        if (target) target->set_enabled(true);
+    });
 }
 
 void WaitingPatient::remap(const engine::CloneMap& map) {
