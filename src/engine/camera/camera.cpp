@@ -16,12 +16,6 @@ namespace {
 constexpr float MIN_DEPTH = 1e-6f;
 }  // namespace
 
-void Camera::set_clip_planes(float near_plane, float far_plane) {
-    assert(near_plane > 0.0f && far_plane > near_plane && "clip planes need 0 < near < far");
-    _near = near_plane;
-    _far = far_plane;
-}
-
 Rect Camera::pixel_rect() const {
     const Vec2 s = screen().size();
     return {_rect.x * s.x, _rect.y * s.y, _rect.width * s.x, _rect.height * s.y};

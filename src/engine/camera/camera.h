@@ -8,23 +8,14 @@
 #include "engine/camera/ray.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector.h"
+#include "engine/render/projection.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
-class Camera final : public Component {
+class Camera final : public Component, public Projection {
 public:
-    // Orthographic: orthographic_size is half the visible height in world units, at any distance.
-    bool orthographic() const { return _orthographic; }
-    void set_orthographic(bool orthographic) { _orthographic = orthographic; }
-    float orthographic_size() const { return _orthographic_size; }
-    void set_orthographic_size(float size) { _orthographic_size = size; }
-    // Perspective: the vertical field of view in degrees.
-    float field_of_view() const { return _field_of_view; }
-    void set_field_of_view(float degrees) { _field_of_view = degrees; }
-    float near_clip_plane() const { return _near; }
-    float far_clip_plane() const { return _far; }
-    void set_clip_planes(float near_plane, float far_plane);
+    Camera() : Projection(5.0f, 60.0f, 0.3f, 1000.0f) {}
 
     // The part of the screen the camera draws to, normalised (the whole screen by default).
     Rect rect() const { return _rect; }
@@ -63,11 +54,6 @@ private:
     // Half the visible width and height at `distance` in front of the camera.
     Vec2 half_extent_at(float distance) const;
 
-    bool _orthographic = false;
-    float _orthographic_size = 5.0f;
-    float _field_of_view = 60.0f;
-    float _near = 0.3f;
-    float _far = 1000.0f;
     Rect _rect{0.0f, 0.0f, 1.0f, 1.0f};
     float _aspect_override = 0.0f;
     float _depth = 0.0f;
