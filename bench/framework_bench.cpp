@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_contexts.h"
 #include "engine/core/log.h"
 #include "engine/scene/frame_loop.h"
 #include "framework/commands/scall_patterns.h"
@@ -38,7 +39,7 @@ BENCHMARK(BM_ReferenceXXH32)->Arg(8)->Arg(64)->Arg(1024);
 
 // A table the size of the game's (about twenty named commands) plus the one measured.
 void fill_commands(int& calls) {
-    engine::frame_loop().reset();
+    bench_support::fresh_contexts();
     for (uint32_t i = 1; i <= 20; ++i)
         Vesper::SCallPatterns::register_handler(i * 7919u, Vesper::SCallPatterns::Void([] {}));
     Vesper::SCallPatterns::register_handler(CU::hash("treat"), Vesper::SCallPatterns::Void([&calls] { ++calls; }));
@@ -50,7 +51,7 @@ void BM_SCmdGoHit(benchmark::State& state) {
     const uint32_t id = CU::hash("treat");
     for (auto _ : state) Vesper::SCmd::go(id);
     benchmark::DoNotOptimize(calls);
-    engine::frame_loop().reset();
+    bench_support::drop_contexts();
 }
 BENCHMARK(BM_SCmdGoHit);
 
@@ -59,7 +60,7 @@ void BM_SCmdGoMissSilent(benchmark::State& state) {
     fill_commands(calls);
     const uint32_t id = CU::hash("treat");
     for (auto _ : state) Vesper::SCmd::go(id, 3);
-    engine::frame_loop().reset();
+    bench_support::drop_contexts();
 }
 BENCHMARK(BM_SCmdGoMissSilent);
 
@@ -70,12 +71,12 @@ void BM_SCmdGoMissReported(benchmark::State& state) {
     engine::log::Sink previous = engine::log::set_sink([](engine::log::Level, std::string_view) {});
     for (auto _ : state) Vesper::SCmd::go(12345u);
     engine::log::set_sink(previous);
-    engine::frame_loop().reset();
+    bench_support::drop_contexts();
 }
 BENCHMARK(BM_SCmdGoMissReported);
 
 void fill_registry() {
-    engine::frame_loop().reset();
+    bench_support::fresh_contexts();
     for (uint32_t i = 1; i <= 200; ++i) Vesper::SFog::add(i * 104729u, std::any(std::make_shared<int>(int(i))));
     Vesper::SFog::add(Vesper::World::PlayerData::ID, std::make_shared<Vesper::World::PlayerData>());
 }
@@ -83,14 +84,14 @@ void fill_registry() {
 void BM_SFogQueryHit(benchmark::State& state) {
     fill_registry();
     for (auto _ : state) benchmark::DoNotOptimize(Vesper::SFog::as<int>(Vesper::SFog::query(104729u * 100)));
-    engine::frame_loop().reset();
+    bench_support::drop_contexts();
 }
 BENCHMARK(BM_SFogQueryHit);
 
 void BM_SFogQueryNoExceptionMiss(benchmark::State& state) {
     fill_registry();
     for (auto _ : state) benchmark::DoNotOptimize(Vesper::SFog::query_no_exception(3));
-    engine::frame_loop().reset();
+    bench_support::drop_contexts();
 }
 BENCHMARK(BM_SFogQueryNoExceptionMiss);
 
@@ -101,14 +102,14 @@ void BM_SFogQueryPlayerData(benchmark::State& state) {
         Vesper::SFog::query(player);
         benchmark::DoNotOptimize(player);
     }
-    engine::frame_loop().reset();
+    bench_support::drop_contexts();
 }
 BENCHMARK(BM_SFogQueryPlayerData);
 
 void BM_SFogHas(benchmark::State& state) {
     fill_registry();
     for (auto _ : state) benchmark::DoNotOptimize(Vesper::SFog::has(104729u * 50));
-    engine::frame_loop().reset();
+    bench_support::drop_contexts();
 }
 BENCHMARK(BM_SFogHas);
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/headless/headless_game.h"
+#include "bench_contexts.h"
 #include "content/scenes/play_window_builder.h"
 #include "engine/core/log.h"
 #include "engine/scene/frame_loop.h"
@@ -40,6 +41,8 @@ fs::path fresh_folder() {
 }
 
 std::unique_ptr<app::HeadlessGame> booted_game(const fs::path& data_dir, const std::string& script = "") {
+    // The game's host builds its own contexts; none of another benchmark may still be alive.
+    bench_support::drop_contexts();
     app::HeadlessOptions options;
     options.headless = true;
     options.data_dir = data_dir.string();
@@ -65,7 +68,6 @@ void BM_BootFirstRun(benchmark::State& state) {
         state.ResumeTiming();
         benchmark::DoNotOptimize(booted_game(data_dir));
     }
-    engine::frame_loop().reset();
     fs::remove_all(root);
 }
 BENCHMARK(BM_BootFirstRun)->Unit(benchmark::kMillisecond);
@@ -75,7 +77,6 @@ void BM_BootWarm(benchmark::State& state) {
     const fs::path data_dir = fresh_folder();
     booted_game(data_dir);
     for (auto _ : state) benchmark::DoNotOptimize(booted_game(data_dir));
-    engine::frame_loop().reset();
     fs::remove_all(data_dir);
 }
 BENCHMARK(BM_BootWarm)->Unit(benchmark::kMillisecond);
@@ -92,7 +93,6 @@ void BM_HallwayFrame(benchmark::State& state) {
         state.SkipWithError("the game did not reach the hallway");
     for (auto _ : state) game->step();
     game.reset();
-    engine::frame_loop().reset();
     fs::remove_all(data_dir);
 }
 BENCHMARK(BM_HallwayFrame)->Unit(benchmark::kMicrosecond);
@@ -116,7 +116,6 @@ void BM_RestartReload(benchmark::State& state) {
         }
     }
     game.reset();
-    engine::frame_loop().reset();
     fs::remove_all(data_dir);
 }
 BENCHMARK(BM_RestartReload)->Unit(benchmark::kMillisecond);

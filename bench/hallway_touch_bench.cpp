@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_contexts.h"
 #include "content/templates/content_layers.h"
 #include "content/templates/templates.h"
 #include "dental/hallway.h"
@@ -32,7 +33,7 @@ struct HallwayScene {
     std::filesystem::path data_folder;
 
     HallwayScene() {
-        engine::frame_loop().reset();
+        bench_support::fresh_contexts();
         std::string folder = (std::filesystem::temp_directory_path() / "fangwick-bench-XXXXXX").string();
         if (mkdtemp(folder.data())) data_folder = folder;
         engine::set_data_dir(data_folder);
@@ -73,8 +74,7 @@ struct HallwayScene {
         engine::frame_loop().run_frame(1.0f / 60.0f);
     }
     ~HallwayScene() {
-        engine::frame_loop().reset();
-        engine::set_data_dir({});
+        bench_support::drop_contexts();
         std::error_code ignored;
         if (!data_folder.empty()) std::filesystem::remove_all(data_folder, ignored);
     }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "bench_contexts.h"
 #include "engine/core/random.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr int COLLIDERS = 300;
 
 std::vector<GameObject*> build_scene() {
-    frame_loop().reset();
+    bench_support::fresh_contexts();
     Random rng(7);
     std::vector<GameObject*> objects;
     GameObject* root = GameObject::create("Hallway");

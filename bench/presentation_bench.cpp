@@ -7,6 +7,7 @@
 
 #include "backends/null/manifest_clip_loader.h"
 #include "backends/null/null_audio_mixer.h"
+#include "bench_contexts.h"
 #include "dental/game_prefabs.h"
 #include "engine/audio/audio.h"
 #include "engine/resources/data_dir.h"
@@ -22,7 +23,7 @@
 namespace {
 
 void set_up_sound() {
-    engine::frame_loop().reset();
+    bench_support::fresh_contexts();
     // The player's settings are read from a folder of the benchmark's own, never the user's.
     engine::set_data_dir(std::filesystem::temp_directory_path() / "fangwick-bench-sfx");
     engine::audio().set_mixer(std::make_shared<backends::NullAudioMixer>());
@@ -43,7 +44,7 @@ void BM_SFXClickOnIdleSource(benchmark::State& state) {
         SFX::click_positive();
         engine::audio().advance(1.0f);  // the click has ended: its source is idle again
     }
-    engine::frame_loop().reset();
+    bench_support::drop_contexts();
 }
 BENCHMARK(BM_SFXClickOnIdleSource);
 
@@ -51,12 +52,12 @@ void BM_SFXClickWithEverySourceBusy(benchmark::State& state) {
     set_up_sound();
     for (int i = 0; i < EFFECT_SOURCE_COUNT; ++i) SFX::click_positive();
     for (auto _ : state) SFX::click_positive();
-    engine::frame_loop().reset();
+    bench_support::drop_contexts();
 }
 BENCHMARK(BM_SFXClickWithEverySourceBusy);
 
 void BM_CameraRigDrag(benchmark::State& state) {
-    engine::frame_loop().reset();
+    bench_support::fresh_contexts();
     engine::GameObject* rig_object = engine::GameObject::create("CameraRig");
     auto* rig = rig_object->add_component<SCamera>();
     rig->min_x = -10;
@@ -69,7 +70,7 @@ void BM_CameraRigDrag(benchmark::State& state) {
         const float x = rig->transform().position().x;
         if (x > 11.5f || x < -11.5f) step = -step;
     }
-    engine::frame_loop().reset();
+    bench_support::drop_contexts();
 }
 BENCHMARK(BM_CameraRigDrag);
 

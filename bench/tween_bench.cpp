@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "bench_contexts.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tween_system.h"
@@ -13,7 +14,7 @@ using namespace engine;
 
 // One frame with 10,000 running value tweens, each with an update callback (target: under 1 ms).
 void BM_TweenFrame10k(benchmark::State& state) {
-    frame_loop().reset();
+    bench_support::fresh_contexts();
     const int count = static_cast<int>(state.range(0));
     std::vector<float> sink(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
@@ -27,13 +28,13 @@ void BM_TweenFrame10k(benchmark::State& state) {
         benchmark::DoNotOptimize(sink.data());
     }
     state.counters["tweens"] = static_cast<double>(tweens().running_count());
-    frame_loop().reset();
+    bench_support::drop_contexts();
 }
 BENCHMARK(BM_TweenFrame10k)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Cancelling by bound object when 1,000 objects hold 10 tweens each (the time covers all 1,000 cancels).
 void BM_TweenCancelByObject(benchmark::State& state) {
-    frame_loop().reset();
+    bench_support::fresh_contexts();
     std::vector<GameObject*> objects;
     for (int i = 0; i < 1000; ++i) objects.push_back(GameObject::create("o"));
     for (auto _ : state) {
@@ -44,7 +45,7 @@ void BM_TweenCancelByObject(benchmark::State& state) {
         for (GameObject* o : objects) tweens().cancel(o);
         benchmark::DoNotOptimize(tweens().running_count());
     }
-    frame_loop().reset();
+    bench_support::drop_contexts();
 }
 BENCHMARK(BM_TweenCancelByObject)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench_contexts.h"
 #include "engine/core/clock.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
@@ -21,7 +22,7 @@ namespace {
 using namespace Vesper::World;
 
 std::shared_ptr<RuntimeData> live_level() {
-    engine::frame_loop().reset();
+    bench_support::fresh_contexts();
     engine::GameObject* root = engine::GameObject::create("World");
     engine::GameObject* level = engine::GameObject::create("Level");
     auto* world = root->add_component<WorldAuthoring>();
@@ -51,7 +52,7 @@ void BM_SystemsUpdateInTheHallway(benchmark::State& state) {
         engine::clock().advance(1.0f / 60.0f);
         Systems::update();
     }
-    engine::frame_loop().reset();
+    bench_support::drop_contexts();
 }
 BENCHMARK(BM_SystemsUpdateInTheHallway);
 
@@ -71,7 +72,7 @@ void BM_TimelineDispatch(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(calls);
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    engine::frame_loop().reset();
+    bench_support::drop_contexts();
 }
 BENCHMARK(BM_TimelineDispatch)->Arg(16)->Arg(256);
 

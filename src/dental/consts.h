@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/physics/layers.h"
 #include "framework/ids/xxhash.h"
 
 class Consts {
@@ -14,10 +13,10 @@ public:
     // Levels per level group.
     static constexpr int LEVEL_GROUP_SIZE = 1;
 
-    // Ids of the physics layers "Default" and "Tool" (the layer of pickable tools). A found id is kept for
-    // the run; a name the content has not registered yet reads as -1 and is looked up again next time.
-    static int DEFAULT_LAYER_ID() { return layer_id(_default_layer_id, "Default"); }
-    static int TOOL_LAYER_ID() { return layer_id(_tool_layer_id, "Tool"); }
+    // Ids of the physics layers "Default" and "Tool" (the layer of pickable tools). A found id is kept in
+    // the game context; a name the content has not registered yet reads as -1 and is looked up again next time.
+    static int DEFAULT_LAYER_ID();
+    static int TOOL_LAYER_ID();
 
     static constexpr uint32_t TRUE_HASH = Vesper::XXHash::of("true");
     static constexpr uint32_t FALSE_HASH = Vesper::XXHash::of("false");
@@ -26,12 +25,4 @@ public:
     // Fixed values, not hashes of names of this system.
     static constexpr uint32_t JUMP_HASH = 2119168300u;
     static constexpr uint32_t JUMP_ARG_HASH = 2765083480u;
-
-private:
-    static int layer_id(int& cached, std::string_view name) {
-        if (cached < 0) cached = engine::physics_layers().id(name);
-        return cached;
-    }
-    static inline int _default_layer_id = -1;
-    static inline int _tool_layer_id = -1;
 };

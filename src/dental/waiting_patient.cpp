@@ -3,13 +3,18 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/scene/clone_map.h"
 #include "presentation/tween/stween_system.h"
+#include "world/game_context.h"
+
+int& WaitingPatient::PLAYER_LAYER() { return Vesper::World::GameContext::current().layer_ids().player_sorting_layer; }
+int& WaitingPatient::FRONT_LAYER() { return Vesper::World::GameContext::current().layer_ids().front_sorting_layer; }
 
 WaitingPatient::WaitingPatient() {
-    // Sorting layers are project configuration and survive resets, so the ids are stable once found.
-    if (PLAYER_LAYER < 0 && engine::SortingLayers::contains("Player"))
-        PLAYER_LAYER = engine::SortingLayers::id_of("Player");
-    if (FRONT_LAYER < 0 && engine::SortingLayers::contains("Front"))
-        FRONT_LAYER = engine::SortingLayers::id_of("Front");
+    // The sorting layers live as long as the engine context and these ids as long as the game context
+    // beside it, so an id stays right once found.
+    if (PLAYER_LAYER() < 0 && engine::SortingLayers::contains("Player"))
+        PLAYER_LAYER() = engine::SortingLayers::id_of("Player");
+    if (FRONT_LAYER() < 0 && engine::SortingLayers::contains("Front"))
+        FRONT_LAYER() = engine::SortingLayers::id_of("Front");
 }
 
 void WaitingPatient::set_layer(int layer) {

@@ -21,8 +21,8 @@ public:
 
     // Ids of the sorting layers "Player" (waiting) and "Front" (walking to the door); looked up by the
     // first waiting animal made once the layers exist.
-    static inline int PLAYER_LAYER = -1;
-    static inline int FRONT_LAYER = -1;
+    static int& PLAYER_LAYER();
+    static int& FRONT_LAYER();
 
     WaitingPatient();
     WaitingPatient(const WaitingPatient& other) = default;

@@ -7,13 +7,13 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/math/smooth_damp.h"
-#include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tween_system.h"
 #include "framework/ids/id_system.h"
 #include "presentation/camera/fps_counter.h"
 #include "presentation/camera/scamera.h"
 #include "presentation/tween/stween_system.h"
+#include "world/game_context.h"
 #include "world/level_authoring.h"
 #include "world/player_prefs_system.h"
 #include "world/runtime_data.h"
@@ -25,47 +25,9 @@ namespace {
 
 constexpr float EPSILON = std::numeric_limits<float>::denorm_min();
 
-struct CameraState {
-    engine::Ref<SCamera> camera;
-    engine::Ref<engine::Transform> camera_transform;
-    std::weak_ptr<RuntimeData> runtime;
-    bool paused = false;
-    engine::Vec3 start_position;
-    engine::Quat start_rotation;
-    engine::Vec3 target_position;
-    engine::Quat target_rotation;
-    engine::Vec3 last_position;
-    engine::Vec3 velocity_position;
-    int32_t tween_id = -1;
-    CameraSystem::Callback tween_complete_action;
-    float velocity = 0.0f;
-};
-
-struct FollowState {
-    bool paused = false;
-    engine::Ref<SCamera> camera;
-    engine::Ref<engine::Transform> camera_transform;
-    engine::Ref<engine::Transform> follow_target;
-    engine::Vec3 camera_follow_delta;
-    engine::Vec3 current_camera_velocity;
-    bool active = false;
-};
-
-struct States {
-    CameraState camera;
-    FollowState follow;
-    States() {
-        engine::frame_loop().add_reset_hook([this] {
-            camera = CameraState{};
-            follow = FollowState{};
-        });
-    }
-};
-
-States& states() {
-    static States s;
-    return s;
-}
+detail::CameraSystemState& states() { return GameContext::current().camera_system(); }
+using CameraState = detail::CameraSystemState::CameraState;
+using FollowState = detail::CameraSystemState::FollowState;
 CameraState& cam() { return states().camera; }
 FollowState& follow() { return states().follow; }
 

@@ -3,34 +3,24 @@
 #include <utility>
 
 #include "engine/core/clock.h"
-#include "engine/scene/frame_loop.h"
+#include "world/game_context.h"
 
 namespace Vesper::World {
 namespace {
 
-struct State {
-    ::Vesper::SUpdateArray<DelayedCallUpdateSystem::Call> objects{50};
-    int32_t update_tick = 0;
-
-    State() {
-        engine::frame_loop().add_reset_hook([] { DelayedCallUpdateSystem::clear(); });
-    }
-};
-
-State& state() {
-    static State s;
-    return s;
-}
+detail::DelayedCallState& state() { return GameContext::current().delayed_calls(); }
 
 }  // namespace
+
+bool& DelayedCallUpdateSystem::paused() { return state().paused; }
 
 void DelayedCallUpdateSystem::schedule_delayed_call(float time, Call call) {
     state().objects.add(::Vesper::ArrayRecord<Call>{std::move(call), time, false});
 }
 
 void DelayedCallUpdateSystem::update() {
-    if (paused) return;
-    State& s = state();
+    if (paused()) return;
+    detail::DelayedCallState& s = state();
     const float dt = engine::clock().delta_time();
     // A callback may schedule more calls (landing after `count`, visited in this walk) or clear the system.
     for (int i = 0; i < s.objects.count; ++i) {
@@ -50,10 +40,10 @@ void DelayedCallUpdateSystem::update() {
 }
 
 void DelayedCallUpdateSystem::clear() {
-    State& s = state();
+    detail::DelayedCallState& s = state();
     s.objects.clear();
     s.update_tick = 0;
-    paused = false;
+    paused() = false;
 }
 
 ::Vesper::SUpdateArray<DelayedCallUpdateSystem::Call>& DelayedCallUpdateSystem::objects() { return state().objects; }

@@ -15,7 +15,7 @@ public:
     static constexpr int CLEANUP_TICK = 17;
 
     // Stops every update while set.
-    static inline bool paused = false;
+    static bool& paused();
 
     // Runs `call` once `time` seconds of scaled time have passed.
     static void schedule_delayed_call(float time, Call call);

@@ -101,8 +101,8 @@ void GameChains::on_region_loaded() {
         if (engine::Transform* root = previous->region_transform.get()) root->game_object().set_active(false);
     TimelineUpdateSystem::set_paused(false);
     set_touch_disabled(false);
-    S::region_ready = true;
-    S::scene_transform = current->region_transform;
+    S::region_ready() = true;
+    S::scene_transform() = current->region_transform;
     SFX::play_music(false);
 }
 

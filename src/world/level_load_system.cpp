@@ -5,13 +5,13 @@
 
 #include "dental/game_prefabs.h"
 #include "engine/core/log.h"
-#include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "framework/boot/vesper.h"
 #include "framework/data/sdata_system.h"
 #include "framework/effects/seffect.h"
 #include "framework/pools/sobject_pool.h"
+#include "world/game_context.h"
 #include "world/level_authoring.h"
 #include "world/level_deserializer_system.h"
 #include "world/runtime_data.h"
@@ -24,17 +24,7 @@ namespace {
 constexpr const char* LEVELS_TABLE = "levels";
 constexpr const char* DATA_TABLE = "data";
 
-struct State {
-    std::shared_ptr<::Vesper::SLevelLoadCommand> command;
-    State() {
-        engine::frame_loop().add_reset_hook([this] { command.reset(); });
-    }
-};
-
-State& state() {
-    static State s;
-    return s;
-}
+detail::LevelLoadState& state() { return GameContext::current().level_load(); }
 
 // The effect template at `path` of GamePrefabs, pooled once.
 void pool_effect(const std::string& path) {

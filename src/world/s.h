@@ -1,6 +1,6 @@
 #pragma once
 // S: the runtime context. Short accessors to the runtime record, the world component and the current
-// region, computed on each access, and the game's global flags.
+// region, computed on each access, and the game's global flags (kept in the game context).
 #include <cstdint>
 #include <memory>
 
@@ -18,21 +18,21 @@ class PlayerStatsData;
 class S {
 public:
     // Records written to the databases are indented JSON.
-    static inline bool pretty_print = true;
+    static bool& pretty_print();
     // While set, touch input is ignored; nothing in the game sets it.
-    static inline bool paused = false;
+    static bool& paused();
     // Set when the current region has finished loading.
-    static inline bool region_ready = false;
+    static bool& region_ready();
     // While set, the effect factory creates no effects; nothing in the game sets it.
-    static inline bool overlay_visible = false;
+    static bool& overlay_visible();
     // Reserved; nothing reads it.
-    static inline bool particles_disabled = false;
+    static bool& particles_disabled();
     // Label hash of the timeline's jump-to-argument record; nothing in the game sets it.
-    static inline uint32_t arg_hash = 0;
+    static uint32_t& arg_hash();
     // The current region's root once it is ready.
-    static inline engine::Ref<engine::Transform> scene_transform;
+    static engine::Ref<engine::Transform>& scene_transform();
     // Holder of throw-away objects, copied from the world component.
-    static inline engine::Ref<engine::Transform> bin_transform;
+    static engine::Ref<engine::Transform>& bin_transform();
 
     // The runtime record, never created here; nullptr when there is none.
     static std::shared_ptr<RuntimeData> r();

@@ -121,7 +121,7 @@ void TimelineActions::prepare_level(Record /*record*/) {
         if (!patient) continue;
         runtime->game_characters.push_back(patient);
         TransformExtensions::copy_world(instance->transform(), *placement);
-        patient->set_layer(WaitingPatient::PLAYER_LAYER);
+        patient->set_layer(WaitingPatient::PLAYER_LAYER());
         patient->enable_animator(0.1f);
     }
 }

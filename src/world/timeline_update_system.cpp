@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "dental/consts.h"
-#include "engine/scene/frame_loop.h"
 #include "framework/commands/scmd.h"
 #include "presentation/utils/num_utils.h"
+#include "world/game_context.h"
 #include "world/runtime_data.h"
 #include "world/s.h"
 #include "world/world_system.h"
@@ -17,25 +17,7 @@ using ::Vesper::GateLink;
 using ::Vesper::STimelineRecord;
 using ::Vesper::STimelineState;
 
-struct State {
-    ::Vesper::SUpdateArray<TimelineUpdateSystem::StatePtr> array{5};
-    int32_t update_tick = 0;
-    std::unordered_map<uint32_t, GateLink> gate_dict;
-    bool paused = false;
-    std::vector<uint32_t> event_queue;
-
-    State() {
-        engine::frame_loop().add_reset_hook([this] {
-            TimelineUpdateSystem::clear();
-            event_queue.clear();
-        });
-    }
-};
-
-State& state() {
-    static State s;
-    return s;
-}
+detail::TimelineUpdateState& state() { return GameContext::current().timelines(); }
 
 }  // namespace
 
@@ -54,7 +36,7 @@ void TimelineUpdateSystem::add_label(uint32_t label_hash, const GateLink& gate_l
 }
 
 void TimelineUpdateSystem::update(float delta_time) {
-    State& s = state();
+    detail::TimelineUpdateState& s = state();
     if (s.paused) return;
     const std::shared_ptr<RuntimeData> runtime = WorldSystem::get_runtime(true);
     if (!runtime || !runtime->level_live()) return;
@@ -102,7 +84,7 @@ void TimelineUpdateSystem::update(STimelineState& timeline_state, float delta_ti
 void TimelineUpdateSystem::execute_record(STimelineState& timeline_state, const STimelineRecord& record, int32_t& index,
                                           float& time) {
     if (record.cmd_hash == Consts::JUMP_ARG_HASH) {
-        if (S::arg_hash != 0) goto_label(timeline_state, S::arg_hash, index, time);
+        if (S::arg_hash() != 0) goto_label(timeline_state, S::arg_hash(), index, time);
     } else if (record.cmd_hash == Consts::JUMP_HASH) {
         goto_label(timeline_state, record.hash, index, time);
     } else if (record.cmd_hash == Consts::IS_LIKELY_HASH) {
@@ -124,7 +106,7 @@ bool TimelineUpdateSystem::goto_label(STimelineState& timeline_state, uint32_t l
 }
 
 void TimelineUpdateSystem::execute_jump(uint32_t label_hash) {
-    State& s = state();
+    detail::TimelineUpdateState& s = state();
     for (int i = 0; i < s.array.count; ++i) {
         auto& entry = s.array.array()[static_cast<std::size_t>(i)];
         if (entry.destroyed || !entry.item) continue;
@@ -167,7 +149,7 @@ void TimelineUpdateSystem::set_paused(bool f) { state().paused = f; }
 bool TimelineUpdateSystem::paused() { return state().paused; }
 
 void TimelineUpdateSystem::clear() {
-    State& s = state();
+    detail::TimelineUpdateState& s = state();
     for (int i = 0; i < s.array.count; ++i)
         if (const StatePtr& item = s.array.array()[static_cast<std::size_t>(i)].item) item->set_ticking(false);
     s.array.clear();

@@ -8,18 +8,22 @@
 #include "presentation/audio/sfx.h"
 #include "presentation/tween/stween.h"
 #include "world/game_chains.h"
+#include "world/game_context.h"
 #include "world/level_load_system.h"
 #include "world/s.h"
 #include "world/world_system.h"
 
 namespace Vesper::World {
 
+int32_t& WorldAuthoring::office_index() { return GameContext::current().office().office_index; }
+int32_t& WorldAuthoring::treated_count() { return GameContext::current().office().treated_count; }
+
 void WorldAuthoring::init_scene() {
     // The framework boot comes first: the office choice reads the launch count, which the boot opens the
     // state file for and counts up.
     WorldSystem::init_world();
     // The first three launches always start in the first office.
-    if (office_index < 0) office_index = S::early_session() ? 0 : engine::random().range(0, 4);
+    if (office_index() < 0) office_index() = S::early_session() ? 0 : engine::random().range(0, 4);
     if (game_params) ::Vesper::SSingletonAsset<GameParams>::set_instance(game_params);
     if (game_prefabs) ::Vesper::SSingletonAsset<GamePrefabs>::set_instance(game_prefabs);
     SFX::init();

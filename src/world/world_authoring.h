@@ -48,10 +48,11 @@ public:
     engine::Ref<DentalOffice> office;
     engine::Ref<Treatment> treatment;
 
-    // Index into the office designs for the next patient; -1 until chosen. Survives scene reloads.
-    static inline int32_t office_index = -1;
-    // Patients whose treatment was prepared in this process.
-    static inline int32_t treated_count = 0;
+    // Index into the office designs for the next patient; -1 until chosen. Kept in the game context, so
+    // it survives scene reloads.
+    static int32_t& office_index();
+    // Patients whose treatment was prepared with this game context.
+    static int32_t& treated_count();
 
     // Boots the scene: office choice, tuning assets, world and audio init, the level-load chain, the
     // start tweens.

@@ -74,7 +74,7 @@ std::shared_ptr<RuntimeData> WorldSystem::create_runtime() {
     auto runtime = std::make_shared<RuntimeData>();
     runtime->world = world;
     runtime->level = world->level_transform;
-    S::bin_transform = world->bin_transform;
+    S::bin_transform() = world->bin_transform;
     return runtime;
 }
 
@@ -95,7 +95,7 @@ std::shared_ptr<RuntimeData> WorldSystem::get_runtime(bool create) {
 void WorldSystem::clear_world() {
     if (const std::shared_ptr<RuntimeData> current = runtime()) current->destroyed = true;
     SFog::Fog_TMObjectTweenEventJsonData().instances.clear();
-    if (engine::Transform* bin = S::bin_transform.get()) {
+    if (engine::Transform* bin = S::bin_transform().get()) {
         std::vector<engine::GameObject*> kids;
         for (int i = 0; i < bin->child_count(); ++i) kids.push_back(&bin->child(i)->game_object());
         for (engine::GameObject* kid : kids) engine::destroy(kid);
@@ -108,7 +108,7 @@ void WorldSystem::clear_world() {
 
 void WorldSystem::load_level(std::shared_ptr<::Vesper::SLevelLoadCommand> load_command) {
     LevelLoadSystem::level_load_command() = std::move(load_command);
-    S::scene_transform = nullptr;
+    S::scene_transform() = nullptr;
     STweenSystem::stop_all();
     clear_world();
     if (WorldAuthoring* world = engine::scenes().find_first_object_of_type<WorldAuthoring>()) world->init_scene();

@@ -16,7 +16,7 @@ public:
     // Target frame rate 60 and the framework boot (which runs once per process).
     static void init_world();
     // A new runtime record for the scene's WorldAuthoring (nullptr when the scene has none); also copies
-    // the world's bin node to S::bin_transform. Not registered.
+    // the world's bin node to S::bin_transform(). Not registered.
     static std::shared_ptr<RuntimeData> create_runtime();
     // The registered record while its level node exists; otherwise, with `create`, a new one registered
     // under RuntimeData::ID (nullptr when the scene has no world), else nullptr.

@@ -25,12 +25,6 @@ namespace layout = content::hallway_layout;
 
 class GameFlowTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        engine::frame_loop().reset();
-        engine::package().set_dir({});
-        engine::set_data_dir({});
-    }
-
     // A game over this test's data folder, with a script when `script` is not empty.
     std::unique_ptr<app::HeadlessGame> game(const std::string& script = "", uint64_t seed = 1, int64_t frames = 600) {
         app::HeadlessOptions options;

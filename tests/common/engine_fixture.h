@@ -1,11 +1,14 @@
 #pragma once
-// Starts every test from an empty engine: no scenes, a fresh clock, random seed 1, and a data folder of
-// its own, so no test ever reads or writes the user's real data folder.
+// Starts every test from a fresh engine context and game context (no scenes, a fresh clock, random seed
+// 1, nothing registered) and a data folder of its own, so no test ever reads or writes the user's real
+// data folder. The pair goes with the fixture, game first, after everything a derived fixture holds
+// (templates, objects), so those are freed while the engine that made them still exists.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "common/temp_dir.h"
+#include "common/test_contexts.h"
 #include "engine/resources/data_dir.h"
 #include "engine/scene/frame_loop.h"
 
@@ -14,14 +17,16 @@ namespace testing_support {
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::frame_loop().reset();
         _data_dir.emplace();
+        _contexts.emplace();
         engine::set_data_dir(_data_dir->path());
     }
-    void TearDown() override {
-        engine::frame_loop().reset();
-        engine::set_data_dir({});
-        _data_dir.reset();
+    // Destroys the pair and builds a fresh one on the same data folder, as a new start of the game
+    // would find it. A fixture that installs more folders overrides it to install them again.
+    virtual void restart() {
+        _contexts.reset();
+        _contexts.emplace();
+        engine::set_data_dir(_data_dir->path());
     }
 
     // Runs `count` frames of `seconds` each.
@@ -30,7 +35,9 @@ protected:
     }
 
 private:
+    // Declared in this order so the contexts go before the data folder they use.
     std::optional<TempDir> _data_dir;
+    std::optional<TestContexts> _contexts;
 };
 
 }  // namespace testing_support

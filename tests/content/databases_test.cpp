@@ -181,11 +181,6 @@ protected:
         engine::set_data_dir(_data.path());
         engine::package().set_dir(ASSETS_DIR.parent_path());
     }
-    void TearDown() override {
-        engine::set_data_dir({});
-        engine::package().set_dir({});
-        EngineTest::TearDown();
-    }
     testing_support::TempDir _data;
 };
 

@@ -26,10 +26,6 @@ protected:
         engine::package().set_dir(FANGWICK_TEST_PACKAGE_DIR);
         content::register_game_content();
     }
-    void TearDown() override {
-        engine::package().set_dir({});
-        EngineTest::TearDown();
-    }
 };
 
 TEST_F(GameDataTest, GameParamsAssetGivesTheCameraSizesAndToothColours) {

@@ -39,11 +39,6 @@ protected:
         content::register_game_content();
         ASSERT_TRUE(engine::scenes().load(content::GAME_SCENE));
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::package().set_dir({});
-        engine::set_data_dir({});
-    }
     testing_support::TempDir data;
 };
 

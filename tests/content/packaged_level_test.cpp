@@ -47,7 +47,7 @@ protected:
         register_sfx_template();
         engine::audio().set_clip_loader(std::make_shared<backends::ManifestClipLoader>(
             (std::filesystem::path(FANGWICK_TEST_PACKAGE_DIR) / "resources/Sounds/manifest.json").string()));
-        WorldAuthoring::office_index = -1;
+        WorldAuthoring::office_index() = -1;
         engine::scenes().register_builder("Game", [this](engine::Scene&) {
             engine::GameObject* root = engine::GameObject::create("World");
             engine::GameObject* level = engine::GameObject::create("Level");
@@ -71,11 +71,6 @@ protected:
             world->play_window = window;
         });
     }
-    void TearDown() override {
-        engine::set_data_dir({});
-        engine::package().set_dir({});
-        EngineTest::TearDown();
-    }
 
     testing_support::TempDir _data;
     WorldAuthoring* world = nullptr;
@@ -97,10 +92,10 @@ TEST_F(PackagedLevelTest, TheHallwayIntroWaitsForConsentThenOpensTheHallway) {
     for (const auto& line : capture.lines())
         if (line.level == engine::log::Level::Error) ADD_FAILURE() << line.text;
 
-    ASSERT_TRUE(SFX::music_loop);
-    EXPECT_TRUE(SFX::music_loop->is_playing());
-    ASSERT_NE(SFX::music_loop->clip(), nullptr);
-    EXPECT_EQ(SFX::music_loop->clip()->name.rfind(SFX::HALLWAY_MUSIC, 0), 0u);
+    ASSERT_TRUE(SFX::music_loop());
+    EXPECT_TRUE(SFX::music_loop()->is_playing());
+    ASSERT_NE(SFX::music_loop()->clip(), nullptr);
+    EXPECT_EQ(SFX::music_loop()->clip()->name.rfind(SFX::HALLWAY_MUSIC, 0), 0u);
 
     EXPECT_TRUE(world->play_window->gdpr->active_self());
     EXPECT_FALSE(TimelineUpdateSystem::is_gate_open(CU::hash("gdpr")));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "common/test_contexts.h"
+#include "engine/physics/layers.h"
 #include "presentation/utils/cu.h"
 
 namespace {
@@ -21,14 +25,17 @@ TEST(Consts, HashConstantsHaveTheirValues) {
 
 namespace {
 
-TEST(Consts, LayerIdsAreFoundOnceTheLayersAreNamed) {
-    engine::physics_layers().reset();
+TEST(Consts, LayerIdsAreFoundOnceTheLayersAreNamedAndGoWithTheContexts) {
+    std::optional<testing_support::TestContexts> contexts(std::in_place);
     EXPECT_EQ(Consts::DEFAULT_LAYER_ID(), 0);
     EXPECT_EQ(Consts::TOOL_LAYER_ID(), -1);  // not named yet: looked up again next time
     engine::physics_layers().set_name(10, "Tool");
     EXPECT_EQ(Consts::TOOL_LAYER_ID(), 10);
-    engine::physics_layers().reset();
-    EXPECT_EQ(Consts::TOOL_LAYER_ID(), 10);  // a found id is kept for the run
+    engine::physics_layers().set_name(10, "");
+    EXPECT_EQ(Consts::TOOL_LAYER_ID(), 10);  // a found id is kept while the game context lives
+    contexts.reset();
+    contexts.emplace();
+    EXPECT_EQ(Consts::TOOL_LAYER_ID(), -1);
     EXPECT_EQ(Consts::DefaultFrameRate, 60);
     EXPECT_EQ(Consts::LEVEL_GROUP_SIZE, 1);
 }

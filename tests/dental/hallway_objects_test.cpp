@@ -67,8 +67,8 @@ TEST_F(HallwayObjects, WaitingAnimalSwitchesAllPartsAndRestartsItsAnimatorLater)
     const int front = engine::SortingLayers::add("Front");
     GameObject* root = GameObject::create("FoxGirlSide(Clone)");
     auto* animal = root->add_component<WaitingPatient>();
-    EXPECT_EQ(WaitingPatient::PLAYER_LAYER, player);
-    EXPECT_EQ(WaitingPatient::FRONT_LAYER, front);
+    EXPECT_EQ(WaitingPatient::PLAYER_LAYER(), player);
+    EXPECT_EQ(WaitingPatient::FRONT_LAYER(), front);
     for (const char* name : {"Body", "Head", "Tail"}) {
         auto* sprite = GameObject::create(name, &root->transform())->add_component<engine::SpriteRenderer>();
         animal->sprite_meshes.emplace_back(sprite);

@@ -62,11 +62,6 @@ protected:
         touch->character_hit_mask = 1u << PATIENT_LAYER;
     }
 
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::set_data_dir({});
-    }
-
     float camera_x() const { return rig->transform().position().x; }
     // A screen point (from the top-left, as input sources speak) for a world point.
     Vec2 pixel_of(Vec3 world) const {
@@ -268,9 +263,9 @@ TEST_F(HallwayTouch, ADialogOrPausedGameTakesNoTaps) {
     window->visible_dialog = 12345;
     EXPECT_FALSE(tap());
     window->visible_dialog = 0;
-    Vesper::World::S::paused = true;
+    Vesper::World::S::paused() = true;
     EXPECT_FALSE(tap());
-    Vesper::World::S::paused = false;
+    Vesper::World::S::paused() = false;
     EXPECT_TRUE(tap());
 }
 

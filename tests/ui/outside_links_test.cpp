@@ -17,10 +17,6 @@ protected:
         EngineTest::SetUp();
         engine::package().set_dir(FANGWICK_TEST_PACKAGE_DIR);
     }
-    void TearDown() override {
-        engine::package().set_dir({});
-        EngineTest::TearDown();
-    }
 };
 
 TEST_F(OutsideLinksTest, PackagedLinksAreOpenableAndTheMailGoesToAnAddress) {

@@ -113,10 +113,10 @@ TEST_F(BootSceneTest, AFirstRunWaitsAtTheConsentGateWithTheDialogShown) {
     ASSERT_NE(runtime, nullptr);
     EXPECT_TRUE(runtime->level_started);
     EXPECT_FALSE(TimelineUpdateSystem::paused());
-    EXPECT_TRUE(S::region_ready);
-    EXPECT_EQ(S::scene_transform.get(), runtime->regions->current()->region_transform.get());
+    EXPECT_TRUE(S::region_ready());
+    EXPECT_EQ(S::scene_transform().get(), runtime->regions->current()->region_transform.get());
     EXPECT_EQ(stored_player().session_number, 1);
-    EXPECT_EQ(WorldAuthoring::office_index, 0);  // an early session starts in the first office
+    EXPECT_EQ(WorldAuthoring::office_index(), 0);  // an early session starts in the first office
 
     // The rig stands exactly where the rig computes for the start view.
     SCamera* camera = SCamera::i();
@@ -158,13 +158,13 @@ TEST_F(BootSceneTest, TheFourthLaunchChoosesItsOfficeAtRandomFromItsOwnCount) {
     EXPECT_FALSE(S::early_session());
     EXPECT_FALSE(capture.contains("read before the state file was opened"));
     engine::Random fresh(1);
-    EXPECT_EQ(WorldAuthoring::office_index, fresh.range(0, 4));
+    EXPECT_EQ(WorldAuthoring::office_index(), fresh.range(0, 4));
 
     // A reload in the same process keeps the choice.
-    const int32_t chosen = WorldAuthoring::office_index;
+    const int32_t chosen = WorldAuthoring::office_index();
     GameSystem::quit_tapped();
     run_frames(2);
-    EXPECT_EQ(WorldAuthoring::office_index, chosen);
+    EXPECT_EQ(WorldAuthoring::office_index(), chosen);
 }
 
 TEST_F(BootSceneTest, TheHallwayGetsEveryKindOnceBeforeAnyRepeats) {

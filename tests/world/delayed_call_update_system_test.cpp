@@ -37,10 +37,10 @@ TEST_F(DelayedCallTest, ZeroTimeScaleAndPausingHoldEveryCall) {
     engine::clock().set_time_scale(0.0f);
     for (int i = 0; i < 10; ++i) frame(0.5f);
     engine::clock().set_time_scale(1.0f);
-    DelayedCallUpdateSystem::paused = true;
+    DelayedCallUpdateSystem::paused() = true;
     frame(0.5f);
     EXPECT_TRUE(fired.empty());
-    DelayedCallUpdateSystem::paused = false;
+    DelayedCallUpdateSystem::paused() = false;
     frame(0.05f);
     EXPECT_TRUE(fired.empty());
     frame(0.06f);

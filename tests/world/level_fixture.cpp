@@ -11,7 +11,7 @@ namespace testing_support {
 
 void LevelTest::SetUp() {
     BootTest::SetUp();
-    Vesper::World::WorldAuthoring::office_index = -1;
+    Vesper::World::WorldAuthoring::office_index() = -1;
     GamePrefabs::set_instance(std::make_shared<GamePrefabs>());
     engine::resources().register_template("Prefabs/Blocks/Block", [] {
         auto block = engine::GameObject::create_detached("Block");

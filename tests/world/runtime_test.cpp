@@ -20,7 +20,7 @@ TEST_F(RuntimeTest, RecordIsCreatedOnlyOnRequestAndSharedWhileItsLevelLives) {
     EXPECT_EQ(runtime->world.get(), world);
     EXPECT_EQ(runtime->level.get(), &level->transform());
     EXPECT_EQ(runtime->state, GameState::HallwayStartTransition);
-    EXPECT_EQ(S::bin_transform.get(), &bin->transform());
+    EXPECT_EQ(S::bin_transform().get(), &bin->transform());
     EXPECT_EQ(WorldSystem::runtime(), runtime);
     EXPECT_EQ(S::world(), world);
     EXPECT_EQ(S::region(), nullptr);
@@ -35,9 +35,9 @@ TEST_F(RuntimeTest, ClearWorldTearsDownEverything) {
     const auto runtime = live_runtime();
     engine::GameObject::create("junk", &bin->transform());
     engine::GameObject::create("junk2", &bin->transform());
-    S::region_ready = true;
-    S::arg_hash = 5;
-    S::pretty_print = true;
+    S::region_ready() = true;
+    S::arg_hash() = 5;
+    S::pretty_print() = true;
     DelayedCallUpdateSystem::schedule_delayed_call(1.0f, [] {});
     TimelineUpdateSystem::set_paused(true);
 
@@ -45,10 +45,10 @@ TEST_F(RuntimeTest, ClearWorldTearsDownEverything) {
     EXPECT_TRUE(runtime->destroyed);
     EXPECT_FALSE(Vesper::SFog::has(RuntimeData::ID));
     EXPECT_EQ(WorldSystem::runtime(), nullptr);
-    EXPECT_FALSE(S::region_ready);
-    EXPECT_EQ(S::arg_hash, 0u);
-    EXPECT_TRUE(S::pretty_print);
-    EXPECT_FALSE(S::bin_transform);
+    EXPECT_FALSE(S::region_ready());
+    EXPECT_EQ(S::arg_hash(), 0u);
+    EXPECT_TRUE(S::pretty_print());
+    EXPECT_FALSE(S::bin_transform());
     EXPECT_EQ(DelayedCallUpdateSystem::objects().count, 0);
     EXPECT_FALSE(TimelineUpdateSystem::paused());
     run_frames(1);

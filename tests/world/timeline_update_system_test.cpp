@@ -118,7 +118,7 @@ TEST_F(TimelineTest, JumpBackReplaysAfterTheLabelButNotTheLabelItself) {
 
 TEST_F(TimelineTest, ControlRecordsThatDoNotJump) {
     // No label of that name, a zero probability, arg_hash 0: each falls through to the next record.
-    S::arg_hash = 0;
+    S::arg_hash() = 0;
     play({control(0, Consts::JUMP_HASH, CU::hash("missing")), control(0, Consts::IS_LIKELY_HASH, CU::hash("x"), 0.0f),
           control(0, Consts::JUMP_ARG_HASH), cmd(0, "a"), control(0, CU::hash("unregistered")), cmd(0, "b")});
     TimelineUpdateSystem::update(0.0f);

@@ -15,8 +15,6 @@ class WorldTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Vesper::World::WorldAuthoring::office_index = -1;
-        Vesper::World::WorldAuthoring::treated_count = 0;
         engine::GameObject* root = engine::GameObject::create("World");
         level = engine::GameObject::create("Level");
         bin = engine::GameObject::create("Bin");

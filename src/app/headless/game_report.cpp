@@ -90,7 +90,7 @@ Json key_values() {
 
 // The clip of the music source while it sounds.
 Json music() {
-    engine::AudioSource* source = SFX::music_loop.get();
+    engine::AudioSource* source = SFX::music_loop().get();
     if (!source || !source->is_playing() || !source->clip()) return nullptr;
     return source->clip()->name;
 }
@@ -116,7 +116,7 @@ Json game_report() {
         report["state_value"] = nullptr;
         report["level_started"] = false;
     }
-    report["region_ready"] = Vesper::World::S::region_ready;
+    report["region_ready"] = Vesper::World::S::region_ready();
     const PlayWindow* window = play_window();
     report["visible_dialog"] = window ? Json(window->visible_dialog) : Json(nullptr);
     report["consent_dialog"] = window && consent_dialog_shown(*window);

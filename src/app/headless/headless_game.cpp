@@ -2,25 +2,18 @@
 
 #include <chrono>
 #include <cmath>
-#include <stdexcept>
+#include <filesystem>
 
-#include "app/boot/database_guard.h"
 #include "app/headless/game_report.h"
+#include "app/host/game_host.h"
 #include "backends/null/manifest_clip_loader.h"
 #include "backends/null/null_audio_mixer.h"
+#include "backends/null/null_key_source.h"
 #include "backends/null/null_platform.h"
-#include "content/scenes/game_content.h"
-#include "engine/audio/audio.h"
+#include "backends/null/null_render_backend.h"
 #include "engine/core/atomic_file.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/input/finger_script_player.h"
-#include "engine/input/fingers.h"
-#include "engine/platform/platform.h"
-#include "engine/resources/data_dir.h"
 #include "engine/resources/package.h"
-#include "engine/scene/frame_loop.h"
-#include "engine/scene/scene.h"
 
 namespace app {
 
@@ -42,50 +35,56 @@ double round4(double value) {
 HeadlessGame::HeadlessGame(HeadlessOptions options)
     : _options(std::move(options)),
       _mixer(std::make_shared<backends::NullAudioMixer>()),
-      _platform(std::make_shared<backends::NullPlatform>()) {}
+      _platform(std::make_shared<backends::NullPlatform>()),
+      _keys(std::make_unique<backends::NullKeySource>()),
+      _renderer(std::make_unique<backends::NullRenderBackend>()) {}
 
 HeadlessGame::~HeadlessGame() {
-    if (_player) engine::fingers().remove_source(*_player);
+    // The player leaves the gesture layer while the host still runs it.
+    _player.reset();
+    _host.reset();
 }
 
 bool HeadlessGame::prepare(std::string& error) {
-    engine::frame_loop().reset();
-    engine::log::reset_error_count();
-    if (!_options.package_dir.empty()) engine::package().set_dir(_options.package_dir);
-    if (!_options.data_dir.empty()) engine::set_data_dir(_options.data_dir);
-    engine::random().seed_with(_options.seed);
-
-    engine::audio().set_mixer(_mixer);
-    engine::audio().set_clip_loader(std::make_shared<backends::ManifestClipLoader>(
-        (engine::package().resources_dir() / "Sounds" / "manifest.json").string()));
-    engine::platform().set_backend(_platform);
-
     if (!_options.script_file.empty()) {
         std::optional<engine::FingerScript> script = engine::FingerScript::load(_options.script_file, error);
         if (!script) return false;
         _player = std::make_unique<engine::FingerScriptPlayer>(std::move(*script), STEP_SECONDS);
+        _player->set_key_output([keys = _keys.get()](const engine::KeyEvent& e) {
+            if (e.down)
+                keys->press(e.key);
+            else
+                keys->release(e.key);
+        });
     }
-    content::register_game_content();
+    const std::filesystem::path manifest =
+        engine::Package::resolve_dir(_options.package_dir) / "resources" / "Sounds" / "manifest.json";
+    GameBackends backends{
+        .mixer = _mixer,
+        .clip_loader = std::make_shared<backends::ManifestClipLoader>(manifest.string()),
+        .platform = _platform,
+        .pointer_sources = {},
+        .key_source = _keys.get(),
+        .renderer = _renderer.get(),
+    };
+    if (_player) backends.pointer_sources.push_back(_player.get());
+    _host = std::make_unique<GameHost>(std::move(backends), GameFolders{_options.package_dir, _options.data_dir},
+                                       _options.seed);
     return true;
 }
 
 void HeadlessGame::boot() {
     const WallClock::time_point start = WallClock::now();
-    const DatabaseGuardResult databases = guard_databases(engine::data_dir(), engine::package().assets_dir());
-    if (!databases.ok) throw std::runtime_error(databases.error);
-    engine::scenes().load(content::GAME_SCENE);
+    _host->boot();
     // The script's fingers enter below the gesture layer from the first frame on, as a player's would.
-    if (_player) {
-        engine::fingers().add_source(*_player);
-        _player->start();
-    }
+    if (_player) _player->start();
     step();
     _boot_seconds = seconds_since(start);
 }
 
 void HeadlessGame::step() {
     const WallClock::time_point start = WallClock::now();
-    engine::frame_loop().run_frame(STEP_SECONDS);
+    _host->step(STEP_SECONDS);
     const double took = seconds_since(start);
     _frames_seconds += took;
     _slowest_frame_seconds = std::max(_slowest_frame_seconds, took);

@@ -1,6 +1,7 @@
 #pragma once
-// The real game on the null backends: boots the "Game" scene from the package, plays an optional finger
-// script into the gesture layer, runs a fixed number of 60 Hz frames and describes the end state.
+// The real game on the null backends, through GameHost: boots the "Game" scene from the package, plays an
+// optional finger script into the gesture layer (and its keys through the null key source), runs a fixed
+// number of 60 Hz frames and describes the end state.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,7 +11,9 @@
 
 namespace backends {
 class NullAudioMixer;
+class NullKeySource;
 class NullPlatform;
+class NullRenderBackend;
 }  // namespace backends
 
 namespace engine {
@@ -18,6 +21,8 @@ class FingerScriptPlayer;
 }
 
 namespace app {
+
+class GameHost;
 
 class HeadlessGame {
 public:
@@ -28,8 +33,8 @@ public:
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    // Installs the null backends, the folders, the seed and the content, and reads the script. False with
-    // `error` when the script cannot be used (a bad flag value, exit status 2).
+    // Reads the script, then starts the game host on the null backends with the folders and the seed.
+    // False with `error` when the script cannot be used (a bad flag value, exit status 2).
     bool prepare(std::string& error);
     // Checks the databases (damaged installed files are kept aside), then loads the game scene and runs its
     // first frame. A database with no usable copy anywhere raises std::runtime_error naming it.
@@ -47,12 +52,16 @@ public:
 
     backends::NullAudioMixer& mixer() { return *_mixer; }
     backends::NullPlatform& platform() { return *_platform; }
+    backends::NullKeySource& keys() { return *_keys; }
 
 private:
     HeadlessOptions _options;
     std::shared_ptr<backends::NullAudioMixer> _mixer;
     std::shared_ptr<backends::NullPlatform> _platform;
+    std::unique_ptr<backends::NullKeySource> _keys;
+    std::unique_ptr<backends::NullRenderBackend> _renderer;
     std::unique_ptr<engine::FingerScriptPlayer> _player;
+    std::unique_ptr<GameHost> _host;
     int64_t _frames = 0;
     double _boot_seconds = 0.0;
     double _frames_seconds = 0.0;

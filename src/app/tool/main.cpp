@@ -10,9 +10,11 @@
 
 #include "app/tool/level_check.h"
 #include "content/scenes/game_content.h"
+#include "engine/context/engine_context.h"
 #include "framework/commands/scall_patterns.h"
 #include "framework/store/db_builder.h"
 #include "presentation/utils/cu.h"
+#include "world/game_context.h"
 
 namespace {
 
@@ -59,6 +61,9 @@ int db_dump(const std::vector<std::string>& args) {
 // Prints each problem of the level on its own line; exit status 1 when there is any.
 int level_check(const std::vector<std::string>& args) {
     if (args.size() != 1) return usage();
+    // The check looks up commands and templates as the game registers them.
+    engine::EngineContext engine_context;
+    Vesper::World::GameContext game_context;
     Vesper::SCallPatterns::initialize();
     content::register_game_content();
     const std::vector<std::string> problems = fangwick_tool::check_level(args[0]);

@@ -17,7 +17,7 @@ bool game_state_is(Vesper::World::GameState state) {
 
 bool has_runtime() { return Vesper::World::S::r() != nullptr; }
 
-bool paused() { return Vesper::World::S::paused; }
+bool paused() { return Vesper::World::S::paused(); }
 
 bool popup_active() { return Vesper::World::UISystem::popup_active(); }
 

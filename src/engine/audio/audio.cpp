@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/scene/frame_loop.h"
 
 namespace engine {
 
@@ -20,7 +18,7 @@ public:
 };
 }  // namespace
 
-Audio::Audio() : _mixer(std::make_shared<SilentMixer>()) {}
+Audio::Audio(EngineKey) : _mixer(std::make_shared<SilentMixer>()) {}
 
 void Audio::set_mixer(std::shared_ptr<AudioMixer> mixer) {
     _mixer = mixer ? std::move(mixer) : std::make_shared<SilentMixer>();
@@ -45,22 +43,5 @@ void Audio::add(AudioSource& source) {
 }
 
 void Audio::remove(AudioSource& source) { std::erase(_sources, &source); }
-
-void Audio::reset() {
-    _sources.clear();
-    _mixer = std::make_shared<SilentMixer>();
-    _loader.reset();
-}
-
-Audio& audio() {
-    static Audio* instance = [] {
-        // Never destroyed: scene objects torn down at exit still call into it.
-        static Audio& a = *new Audio;
-        frame_loop().add_hook(FrameLoop::Stage::Input, [] { a.advance(clock().unscaled_delta_time()); });
-        frame_loop().add_reset_hook([] { a.reset(); });
-        return &a;
-    }();
-    return *instance;
-}
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/context/engine_key.h"
 
 namespace engine {
 
@@ -14,7 +15,9 @@ class AudioSource;
 
 class Audio {
 public:
-    // nullptr puts back the silent default. The frame loop's reset does the same.
+    explicit Audio(EngineKey);
+
+    // nullptr puts back the silent default.
     void set_mixer(std::shared_ptr<AudioMixer> mixer);
     AudioMixer& mixer() { return *_mixer; }
     void set_clip_loader(std::shared_ptr<AudioClipLoader> loader);
@@ -27,9 +30,6 @@ public:
 
 private:
     friend class AudioSource;
-    friend Audio& audio();
-    Audio();
-    void reset();
     void add(AudioSource& source);
     void remove(AudioSource& source);
 

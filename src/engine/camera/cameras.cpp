@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/camera/camera.h"
-#include "engine/scene/frame_loop.h"
 
 namespace engine {
 
@@ -41,25 +40,6 @@ void Cameras::enabled(Camera& camera) {
 
 void Cameras::disabled(Camera& camera) {
     std::erase_if(_enabled, [&](const Ref<Camera>& r) { return !r || r.get() == &camera; });
-}
-
-void Cameras::reset() {
-    _enabled.clear();
-    _explicit_main.reset();
-    _before.clear();
-    _after.clear();
-    _renderer = nullptr;
-}
-
-Cameras& cameras() {
-    static Cameras* instance = [] {
-        // Never destroyed: scene objects torn down at exit still call into it.
-        static Cameras& c = *new Cameras;
-        frame_loop().add_hook(FrameLoop::Stage::Render, [] { c.render_all(); });
-        frame_loop().add_reset_hook([] { c.reset(); });
-        return &c;
-    }();
-    return *instance;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/context/engine_key.h"
 #include "engine/core/subscribers.h"
 #include "engine/scene/handle.h"
 
@@ -13,6 +14,8 @@ class Camera;
 class Cameras {
 public:
     using RenderHook = std::function<void(Camera&)>;
+
+    explicit Cameras(EngineKey) {}
 
     // The camera set with set_main while it is enabled, otherwise the first enabled camera tagged main
     // (in the order they were enabled); nullptr when there is none.
@@ -28,7 +31,7 @@ public:
     void remove_before_render(int token) { _before.remove(token); }
     void remove_after_render(int token) { _after.remove(token); }
 
-    // What draws one camera's view; set by a rendering backend (the frame loop's reset removes it).
+    // What draws one camera's view; set by a rendering backend.
     void set_renderer(RenderHook renderer) { _renderer = std::move(renderer); }
 
     // Runs each camera's before hooks, renderer and after hooks (the frame loop's Render stage).
@@ -36,10 +39,8 @@ public:
 
 private:
     friend class Camera;
-    friend Cameras& cameras();
     void enabled(Camera& camera);
     void disabled(Camera& camera);
-    void reset();
 
     std::vector<Ref<Camera>> _enabled;
     Ref<Camera> _explicit_main;
@@ -48,7 +49,7 @@ private:
     RenderHook _renderer;
 };
 
-// The process-wide registry; made on first use, when it hooks itself into the frame loop.
+// The engine context's cameras (the context renders them at the frame loop's Render stage).
 Cameras& cameras();
 
 }  // namespace engine

@@ -23,11 +23,4 @@ int Clock::advance(float unscaled_seconds) {
 
 void Clock::set_fixed_delta_time(float seconds) { _fixed_delta = std::max(0.0001f, seconds); }
 
-void Clock::reset() { *this = Clock(); }
-
-Clock& clock() {
-    static Clock instance;
-    return instance;
-}
-
 }  // namespace engine

@@ -3,10 +3,14 @@
 // It never reads the real clock; the caller advances it (the real clock in the game, by hand in tests).
 #include <cstdint>
 
+#include "engine/context/engine_key.h"
+
 namespace engine {
 
 class Clock {
 public:
+    explicit Clock(EngineKey) {}
+
     // Starts a new frame of `unscaled_seconds` real time; returns how many fixed-rate steps are due.
     int advance(float unscaled_seconds);
 
@@ -28,8 +32,6 @@ public:
     int target_frame_rate() const { return _target_frame_rate; }
     void set_target_frame_rate(int fps) { _target_frame_rate = fps; }
 
-    void reset();
-
 private:
     float _delta = 0.0f;
     float _unscaled_delta = 0.0f;
@@ -44,7 +46,7 @@ private:
     int _target_frame_rate = -1;
 };
 
-// The process-wide clock.
+// The engine context's clock.
 Clock& clock();
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/context/engine_context.h"
+
 namespace engine::log {
 namespace {
 
@@ -15,13 +17,8 @@ Sink& current_sink() {
     return sink;
 }
 
-int& errors_logged() {
-    static int count = 0;
-    return count;
-}
-
 void emit(Level level, std::string_view line) {
-    if (level == Level::Error) ++errors_logged();
+    if (level == Level::Error && EngineContext::exists()) ++EngineContext::current().errors_logged();
     if (current_sink()) current_sink()(level, line);
 }
 
@@ -36,8 +33,7 @@ Sink set_sink(Sink sink) {
     return previous;
 }
 
-int error_count() { return errors_logged(); }
-void reset_error_count() { errors_logged() = 0; }
+int error_count() { return EngineContext::exists() ? EngineContext::current().errors_logged() : 0; }
 
 Capture::Capture(bool echo) {
     _previous = set_sink([this, echo](Level level, std::string_view line) {

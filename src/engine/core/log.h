@@ -17,9 +17,9 @@ void error(std::string_view line);
 // Replaces the sink; returns the previous one. The default sink writes to stderr.
 Sink set_sink(Sink sink);
 
-// Number of error lines logged since start (or since reset_error_count).
+// Number of error lines logged while the engine context is alive (0 without one). The sink itself is the
+// process's: it is where lines go, and a Capture puts the previous one back.
 int error_count();
-void reset_error_count();
 
 // Collects every line while alive, then restores the previous sink.
 class Capture {

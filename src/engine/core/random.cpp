@@ -48,9 +48,4 @@ int Random::range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(next_u64() % span));
 }
 
-Random& random() {
-    static Random instance;
-    return instance;
-}
-
 }  // namespace engine

@@ -27,7 +27,7 @@ private:
     uint64_t _seed = 1;
 };
 
-// The process-wide generator.
+// The engine context's generator.
 Random& random();
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/input/keys.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int MAX_SCREEN_SIDE = 16384;
-const char* const KIND_KEYS[] = {"tap", "down", "move", "up", "drag"};
+const char* const KIND_KEYS[] = {"tap", "down", "move", "up", "drag", "key_down", "key_up"};
 
 std::string number_text(double v) {
     std::ostringstream s;
@@ -77,14 +78,15 @@ std::string read_kind(const Json& j, FingerAction& a) {
                 ++kinds;
                 a.kind = static_cast<FingerAction::Kind>(k);
             }
-    if (kinds != 1) return "needs exactly one of \"tap\", \"down\", \"move\", \"up\", \"drag\"";
+    if (kinds != 1)
+        return "needs exactly one of \"tap\", \"down\", \"move\", \"up\", \"drag\", \"key_down\", \"key_up\"";
     return {};
 }
 
 // Reads the fields of an action of known kind (not its place in the sequence); returns an error text.
 std::string read_action(const Json& j, const FingerScript& script, FingerAction& a) {
     for (const auto& [key, value] : j.items())
-        if (key != "at" && key != "finger" && key != KIND_KEYS[static_cast<int>(a.kind)])
+        if (key != "at" && (key != "finger" || a.is_key()) && key != KIND_KEYS[static_cast<int>(a.kind)])
             return "unknown key \"" + key + "\"";
     if (!j.contains("at") || !finite_number(j["at"]) || j["at"].get<double>() < 0.0)
         return "\"at\" must be a number of seconds, at least 0";
@@ -117,6 +119,13 @@ std::string read_action(const Json& j, const FingerScript& script, FingerAction&
             a.seconds = body["seconds"].get<double>();
             return {};
         }
+        case FingerAction::Kind::KeyDown:
+        case FingerAction::Kind::KeyUp: {
+            const std::optional<Key> key = body.is_string() ? key_named(body.get<std::string>()) : std::nullopt;
+            if (!key) return "a key must be one of \"back\", \"escape\", \"f11\"";
+            a.key = *key;
+            return {};
+        }
     }
     return {};
 }
@@ -129,7 +138,18 @@ struct FingerUse {
     size_t busy_with = 0;
 };
 
-std::string check_sequence(const FingerAction& a, std::map<int, FingerUse>& fingers) {
+// Which keys the actions checked so far hold down.
+std::string check_key(const FingerAction& a, std::map<Key, bool>& held) {
+    bool& down = held[a.key];
+    const std::string name(key_name(a.key));
+    if (a.kind == FingerAction::Kind::KeyDown && down) return "key \"" + name + "\" is already down";
+    if (a.kind == FingerAction::Kind::KeyUp && !down) return "key \"" + name + "\" is not down";
+    down = a.kind == FingerAction::Kind::KeyDown;
+    return {};
+}
+
+std::string check_sequence(const FingerAction& a, std::map<int, FingerUse>& fingers, std::map<Key, bool>& keys) {
+    if (a.is_key()) return check_key(a, keys);
     FingerUse& use = fingers[a.finger];
     const std::string finger = "finger " + std::to_string(a.finger);
     if (a.at < use.busy_until)
@@ -153,6 +173,9 @@ std::string check_sequence(const FingerAction& a, std::map<int, FingerUse>& fing
         case FingerAction::Kind::Up:
             if (!use.down) return finger + " is not down";
             if (a.kind == FingerAction::Kind::Up) use.down = false;
+            return {};
+        case FingerAction::Kind::KeyDown:
+        case FingerAction::Kind::KeyUp:
             return {};
     }
     return {};
@@ -183,6 +206,7 @@ std::optional<FingerScript> FingerScript::parse(std::string_view text, std::stri
     if (error = read_header(root, script); !error.empty()) return std::nullopt;
 
     std::map<int, FingerUse> fingers;
+    std::map<Key, bool> keys;
     const Json& actions = root["actions"];
     for (size_t i = 0; i < actions.size(); ++i) {
         FingerAction a;
@@ -200,7 +224,7 @@ std::optional<FingerScript> FingerScript::parse(std::string_view text, std::stri
                     number_text(script.actions.back().at) + ")";
             return std::nullopt;
         }
-        if (std::string e = check_sequence(a, fingers); !e.empty()) {
+        if (std::string e = check_sequence(a, fingers, keys); !e.empty()) {
             error = a.describe() + ": " + e;
             return std::nullopt;
         }

@@ -111,6 +111,10 @@ void FingerScriptPlayer::continue_busy(PointerInput& input, int number, ScriptFi
 }
 
 void FingerScriptPlayer::run(PointerInput& input, const FingerAction& a) {
+    if (a.is_key()) {
+        if (!_key_output) return fail(a, "no key source to press keys through");
+        return _key_output({a.key, a.kind == FingerAction::Kind::KeyDown});
+    }
     ScriptFinger& f = finger(a.finger);
     Vec2 p, q;
     std::string error;
@@ -137,6 +141,9 @@ void FingerScriptPlayer::run(PointerInput& input, const FingerAction& a) {
             input.release(a.finger, f.position);
             f.down = false;
             return;
+        case FingerAction::Kind::KeyDown:
+        case FingerAction::Kind::KeyUp:
+            return;
     }
 }
 
@@ -149,7 +156,7 @@ void FingerScriptPlayer::feed(PointerInput& input) {
         const FingerAction& a = _script.actions[_next];
         if (a.at > now + TIME_TOLERANCE) break;
         // Keep the script's order: a later action waits behind one whose finger is still tapping.
-        if (finger(a.finger).busy.kind != Busy::Kind::None) break;
+        if (!a.is_key() && finger(a.finger).busy.kind != Busy::Kind::None) break;
         run(input, a);
         ++_next;
     }

@@ -7,7 +7,9 @@
 // have passed and releases on the next frame. An action for a finger still busy with a tap waits until
 // the tap's release. Object targets are resolved when their action starts: an interface element stands
 // for the centre of its rectangle, any other object for its world position through the main camera.
-// An unresolved target is reported in errors() (and logged) and its action skipped.
+// An unresolved target is reported in errors() (and logged) and its action skipped. Key actions go to the
+// key output on their frame, without waiting for a busy finger.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ public:
     ~FingerScriptPlayer() override;
     FingerScriptPlayer(const FingerScriptPlayer&) = delete;
     FingerScriptPlayer& operator=(const FingerScriptPlayer&) = delete;
+
+    // Where key_down and key_up actions go (a key source that can be told to press keys). Without one,
+    // key actions are reported in errors() and skipped.
+    void set_key_output(std::function<void(const KeyEvent&)> output) { _key_output = std::move(output); }
 
     // Sets the screen from the script and starts feeding the gesture layer from the next frame on.
     void start();
@@ -64,6 +70,7 @@ private:
     size_t _next = 0;
     std::vector<ScriptFinger> _fingers;
     std::vector<std::string> _errors;
+    std::function<void(const KeyEvent&)> _key_output;
 };
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include "engine/camera/cameras.h"
 #include "engine/core/clock.h"
 #include "engine/platform/screen.h"
-#include "engine/scene/frame_loop.h"
 
 namespace engine {
 
@@ -19,7 +18,7 @@ Vec3 Finger::world_position(float distance, const Camera* camera) const {
     return camera->screen_to_world_point({screen_position.x, screen_position.y, distance});
 }
 
-Fingers::Fingers() = default;
+Fingers::Fingers(EngineKey) {}
 
 std::vector<Finger*> Fingers::get_fingers(bool ignore_started_over_interface) const {
     std::vector<Finger*> out;
@@ -154,33 +153,6 @@ void Fingers::process_frame() {
         s->last_tap_position = f.screen_position;
         _tap.raise(f);
     }
-}
-
-void Fingers::reset() {
-    for (auto& slot : _slots) {
-        const int index = slot->finger.index;
-        *slot = Slot{};
-        slot->finger.index = index;
-    }
-    _touching.clear();
-    _queue.clear();
-    _sources.clear();
-    _interface_test = nullptr;
-    _down.clear();
-    _set.clear();
-    _up.clear();
-    _tap.clear();
-}
-
-Fingers& fingers() {
-    static Fingers* instance = [] {
-        // Never destroyed: scene objects torn down at exit still call into it.
-        static Fingers& f = *new Fingers;
-        frame_loop().add_hook(FrameLoop::Stage::Input, [] { f.process_frame(); });
-        frame_loop().add_reset_hook([] { f.reset(); });
-        return &f;
-    }();
-    return *instance;
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/context/engine_key.h"
 #include "engine/core/subscribers.h"
 #include "engine/input/finger.h"
 #include "engine/input/pointer_input.h"
@@ -25,6 +26,8 @@ public:
     static constexpr float TAP_TRAVEL = 10.0f;
 
     using Event = Subscribers<const Finger&>;
+
+    explicit Fingers(EngineKey);
     // Subscribe with add(), which returns the token for remove(); removing during an event is safe.
     Event& on_finger_down() { return _down; }
     Event& on_finger_set() { return _set; }
@@ -43,7 +46,7 @@ public:
     static Vec3 world_delta(const std::vector<Finger*>& fingers, float distance, const Camera* camera = nullptr);
 
     // Decides at finger-down whether an engine screen point is over the interface (installed by the
-    // interface layer with its first canvas; a reset removes it). Without one nothing is over the interface.
+    // interface layer with its first canvas). Without one nothing is over the interface.
     void set_interface_test(std::function<bool(Vec2)> test) { _interface_test = std::move(test); }
 
     // Sources are fed in the order they were added; remove a source before it goes away.
@@ -72,9 +75,6 @@ private:
         Vec2 last_tap_position;
         bool lifting = false;
     };
-    friend Fingers& fingers();
-    Fingers();
-    void reset();
     Slot* touching_slot(int pointer_id);
     Slot& free_slot();
     void moved(Finger& finger, Vec2 position);
@@ -87,7 +87,7 @@ private:
     Event _down, _set, _up, _tap;
 };
 
-// The process-wide gesture layer; made on first use, when it hooks itself into the frame loop.
+// The engine context's gesture layer (the context feeds it at the frame loop's Input stage).
 Fingers& fingers();
 
 }  // namespace engine

@@ -13,10 +13,7 @@
 namespace engine {
 
 namespace {
-uint64_t next_creation_number() {
-    static uint64_t counter = 0;
-    return ++counter;
-}
+uint64_t next_creation_number() { return detail::PhysicsWorld2D::get().next_creation_number(); }
 
 Vec2 to_world(const Mat4& m, Vec2 local) { return m.multiply_point({local.x, local.y, 0.0f}).xy(); }
 }  // namespace

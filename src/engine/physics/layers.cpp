@@ -3,7 +3,6 @@
 #include <cassert>
 
 #include "engine/core/log.h"
-#include "engine/scene/frame_loop.h"
 
 namespace engine {
 
@@ -34,18 +33,6 @@ uint32_t PhysicsLayers::mask(std::initializer_list<std::string_view> names) cons
             m |= 1u << i;
     }
     return m;
-}
-
-void PhysicsLayers::reset() { *this = PhysicsLayers(); }
-
-PhysicsLayers& physics_layers() {
-    static PhysicsLayers* instance = [] {
-        // Never destroyed: scene objects torn down at exit still call into it.
-        static PhysicsLayers& layers = *new PhysicsLayers;
-        frame_loop().add_reset_hook([] { layers.reset(); });
-        return &layers;
-    }();
-    return *instance;
 }
 
 }  // namespace engine

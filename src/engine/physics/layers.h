@@ -6,12 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/context/engine_key.h"
+
 namespace engine {
 
 class PhysicsLayers {
 public:
     static constexpr int COUNT = 32;
     static constexpr uint32_t ALL = 0xFFFFFFFFu;
+
+    explicit PhysicsLayers(EngineKey) {}
 
     // Names layer `id` (0..31); an empty name clears it.
     void set_name(int id, std::string name);
@@ -24,14 +28,11 @@ public:
 
     static bool in_mask(uint32_t mask, int layer) { return (mask >> (static_cast<unsigned>(layer) & 31u)) & 1u; }
 
-    // Only "Default" named again.
-    void reset();
-
 private:
     std::string _names[COUNT] = {"Default"};
 };
 
-// The process-wide layer names (kept in step with the frame loop's reset).
+// The engine context's layer names.
 PhysicsLayers& physics_layers();
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/scene/frame_loop.h"
 #include "engine/scene/transform.h"
 
 namespace engine::detail {
@@ -94,27 +93,9 @@ void set_polygon(b2PolygonShape& ps, const WorldShape& shape) {
 }
 }  // namespace
 
-PhysicsWorld2D::PhysicsWorld2D() { reset(); }
+PhysicsWorld2D::PhysicsWorld2D(EngineKey) : _world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {}
 
 PhysicsWorld2D::~PhysicsWorld2D() = default;
-
-void PhysicsWorld2D::reset() {
-    for (Collider2D* c : _colliders) c->_fixture = nullptr;
-    _colliders.clear();
-    _world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
-    _synced_transform_changes = ~0ull;
-    _dirty = true;
-}
-
-PhysicsWorld2D& PhysicsWorld2D::get() {
-    static PhysicsWorld2D* instance = [] {
-        // Never destroyed: scene objects torn down at exit still call into it.
-        static PhysicsWorld2D& w = *new PhysicsWorld2D;
-        frame_loop().add_reset_hook([] { w.reset(); });
-        return &w;
-    }();
-    return *instance;
-}
 
 void PhysicsWorld2D::add(Collider2D& c) {
     if (std::find(_colliders.begin(), _colliders.end(), &c) != _colliders.end()) return;

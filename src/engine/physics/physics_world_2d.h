@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/context/engine_key.h"
 #include "engine/physics/collider_2d.h"
 
 class b2World;
@@ -13,7 +14,9 @@ namespace engine::detail {
 
 class PhysicsWorld2D {
 public:
+    // The engine context's world.
     static PhysicsWorld2D& get();
+    explicit PhysicsWorld2D(EngineKey);
     ~PhysicsWorld2D();
 
     void add(Collider2D& collider);
@@ -24,17 +27,18 @@ public:
 
     b2World& world() { return *_world; }
     int shape_count() const;
+    // Numbers colliders in the order they were made (ties in query results go to the older one).
+    uint64_t next_creation_number() { return ++_created; }
 
 private:
-    PhysicsWorld2D();
     void rebuild(Collider2D& collider, const Mat4& matrix);
     void drop_fixture(Collider2D& collider);
-    void reset();
 
     std::unique_ptr<b2World> _world;  // a static body per collider, its shape in world coordinates
     std::vector<Collider2D*> _colliders;
     uint64_t _synced_transform_changes = ~0ull;
     bool _dirty = true;
+    uint64_t _created = 0;
 };
 
 // Fills `out` with the convex hull of `points` (world coordinates); false when the hull has no area or

@@ -11,7 +11,7 @@ struct PhysicsSettings {
     bool auto_simulation = true;
 };
 
-// The process-wide settings; an engine reset restores the defaults.
+// The engine context's settings.
 PhysicsSettings& physics_settings();
 
 }  // namespace engine

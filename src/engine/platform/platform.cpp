@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/link_filter.h"
-#include "engine/scene/frame_loop.h"
 
 namespace engine {
 
@@ -16,7 +15,7 @@ public:
 };
 }  // namespace
 
-Platform::Platform() : _backend(std::make_shared<InertPlatform>()) {}
+Platform::Platform(EngineKey) : _backend(std::make_shared<InertPlatform>()) {}
 
 bool Platform::open_url(std::string_view url) {
     std::string reason;
@@ -35,21 +34,6 @@ void Platform::set_keep_screen_awake(bool keep_awake) {
 
 void Platform::set_backend(std::shared_ptr<PlatformBackend> backend) {
     _backend = backend ? std::move(backend) : std::make_shared<InertPlatform>();
-}
-
-void Platform::reset() {
-    _backend = std::make_shared<InertPlatform>();
-    _keep_awake = false;
-}
-
-Platform& platform() {
-    static Platform* instance = [] {
-        // Never destroyed: scene objects torn down at exit still call into it.
-        static Platform& p = *new Platform;
-        frame_loop().add_reset_hook([] { p.reset(); });
-        return &p;
-    }();
-    return *instance;
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/context/engine_key.h"
+
 namespace engine {
 
 enum class NetworkReachability { NotReachable, ViaCarrierData, ViaLocalArea };
@@ -23,6 +25,8 @@ public:
 
 class Platform {
 public:
+    explicit Platform(EngineKey);
+
     // Opens an http, https or mailto link; anything else is refused with a log line (false).
     bool open_url(std::string_view url);
 
@@ -33,14 +37,10 @@ public:
     bool internet_reachable() const { return internet_reachability() != NetworkReachability::NotReachable; }
     std::string name() const { return _backend->name(); }
 
-    // nullptr puts back the inert default (opens nothing, no network). The frame loop's reset does the same.
+    // nullptr puts back the inert default (opens nothing, no network).
     void set_backend(std::shared_ptr<PlatformBackend> backend);
 
 private:
-    friend Platform& platform();
-    Platform();
-    void reset();
-
     std::shared_ptr<PlatformBackend> _backend;
     bool _keep_awake = false;
 };

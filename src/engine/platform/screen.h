@@ -4,6 +4,7 @@
 // Screen points inside the engine are pixels with the origin at the bottom-left corner and y pointing up.
 // Input sources and scripts speak pixels from the top-left corner with y pointing down; they convert at
 // the boundary with from_top_left / to_top_left.
+#include "engine/context/engine_key.h"
 #include "engine/math/vector.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ public:
     static constexpr float REFERENCE_DPI = 160.0f;
     static constexpr int DEFAULT_WIDTH = 1280;
     static constexpr int DEFAULT_HEIGHT = 720;
+
+    explicit Screen(EngineKey) {}
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -30,16 +33,13 @@ public:
     Vec2 from_top_left(Vec2 top_left) const { return {top_left.x, static_cast<float>(_height) - top_left.y}; }
     Vec2 to_top_left(Vec2 point) const { return {point.x, static_cast<float>(_height) - point.y}; }
 
-    // Back to 1280x720 at 160 dpi.
-    void reset();
-
 private:
     int _width = DEFAULT_WIDTH;
     int _height = DEFAULT_HEIGHT;
     float _dpi = REFERENCE_DPI;
 };
 
-// The process-wide screen; the frame loop's reset puts it back to the defaults.
+// The engine context's screen: 1280x720 at 160 dpi until a backend or script sets it.
 Screen& screen();
 
 }  // namespace engine

@@ -9,7 +9,6 @@
 #include "engine/core/atomic_file.h"
 #include "engine/core/log.h"
 #include "engine/resources/data_dir.h"
-#include "engine/scene/frame_loop.h"
 
 namespace engine {
 
@@ -81,17 +80,6 @@ bool Prefs::save() {
         return false;
     }
     return true;
-}
-
-Prefs& prefs() {
-    static std::unique_ptr<Prefs> store;
-    static const bool hooked = [] {
-        frame_loop().add_reset_hook([] { store.reset(); });
-        return true;
-    }();
-    (void)hooked;
-    if (!store) store = std::make_unique<Prefs>(data_dir() / "prefs.json");
-    return *store;
 }
 
 }  // namespace engine

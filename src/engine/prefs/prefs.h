@@ -34,8 +34,8 @@ private:
     bool _loaded = false;
 };
 
-// The application's store: "prefs.json" in the data folder, opened on first use. frame_loop().reset()
-// drops it, so the next use reopens it (from the data folder set at that time).
+// The engine context's store: "prefs.json" in the data folder, opened on first use (from the data folder
+// set at that time).
 Prefs& prefs();
 
 }  // namespace engine

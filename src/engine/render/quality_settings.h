@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/context/engine_key.h"
+
 namespace engine {
 
 class QualitySettings {
 public:
-    QualitySettings();
+    explicit QualitySettings(EngineKey) {}
 
     const std::vector<std::string>& names() const { return _names; }
     int level_count() const { return static_cast<int>(_names.size()); }
@@ -23,15 +25,13 @@ public:
     int anti_aliasing() const { return _anti_aliasing; }
     void set_anti_aliasing(int samples) { _anti_aliasing = samples < 1 ? 1 : samples; }
 
-    void reset();
-
 private:
-    std::vector<std::string> _names;
-    int _level = 0;
+    std::vector<std::string> _names = {"Low", "Medium", "High"};
+    int _level = 2;
     int _anti_aliasing = 1;
 };
 
-// The process-wide settings; an engine reset restores the defaults.
+// The engine context's settings: "Low", "Medium", "High", at the highest.
 QualitySettings& quality_settings();
 
 }  // namespace engine

@@ -2,16 +2,14 @@
 
 #include <vector>
 
+#include "engine/context/engine_context.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
-// Ids are positions in this list, which only grows, so id order is draw order.
-std::vector<std::string>& layer_names() {
-    static std::vector<std::string> names{"Default"};
-    return names;
-}
+// Ids are positions in the context's list, which only grows, so id order is draw order.
+std::vector<std::string>& layer_names() { return EngineContext::current().sorting_layer_names(); }
 
 int find(std::string_view name) {
     const auto& names = layer_names();

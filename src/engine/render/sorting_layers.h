@@ -1,6 +1,7 @@
 #pragma once
 // Sorting layers: named draw bands, drawn in the order they were added. "Default" has id 0 and is first.
-// The list is project configuration: it survives engine resets, and adding a name twice is harmless.
+// The list belongs to the engine context (the content adds its layers at start); adding a name twice is
+// harmless.
 #include <string>
 #include <string_view>
 

@@ -6,15 +6,11 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/context/engine_context.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
-
-std::filesystem::path& explicit_data_dir() {
-    static std::filesystem::path dir;
-    return dir;
-}
 
 std::string env(const char* name) {
     const char* value = std::getenv(name);
@@ -40,11 +36,9 @@ std::filesystem::path resolve_data_dir(const DataDirSources& sources) {
     return {};
 }
 
-void set_data_dir(std::filesystem::path dir) { explicit_data_dir() = std::move(dir); }
-
 std::filesystem::path data_dir() {
-    std::filesystem::path dir =
-        resolve_data_dir({explicit_data_dir().string(), env("FANGWICK_DATA_DIR"), env("XDG_DATA_HOME"), home_dir()});
+    std::filesystem::path dir = resolve_data_dir({EngineContext::current().data_dir_setting().string(),
+                                                  env("FANGWICK_DATA_DIR"), env("XDG_DATA_HOME"), home_dir()});
     if (dir.empty()) {
         log::error("No data folder: set --data-dir or FANGWICK_DATA_DIR");
         return dir;

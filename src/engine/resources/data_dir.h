@@ -16,7 +16,8 @@ struct DataDirSources {
 // The folder the sources name, without touching the disk; empty when none is usable.
 std::filesystem::path resolve_data_dir(const DataDirSources& sources);
 
-// Uses `dir` from now on; an empty path returns to the environment's choice.
+// Uses `dir` from now on (for the engine context's lifetime); an empty path returns to the environment's
+// choice.
 void set_data_dir(std::filesystem::path dir);
 // The data folder (explicit setting, then the environment), created when missing. When it cannot be
 // created, one error line names it and it is returned anyway (opens inside it then fail by name).

@@ -10,8 +10,8 @@ namespace engine {
 
 void Package::set_dir(std::filesystem::path dir) { _explicit_dir = std::move(dir); }
 
-std::filesystem::path Package::dir() const {
-    if (!_explicit_dir.empty()) return _explicit_dir;
+std::filesystem::path Package::resolve_dir(const std::filesystem::path& explicit_dir) {
+    if (!explicit_dir.empty()) return explicit_dir;
     const std::filesystem::path exe = executable_dir();
     std::filesystem::path beside = exe / "package";
     std::error_code ec;
@@ -29,11 +29,6 @@ std::optional<std::filesystem::path> Package::asset_file(std::string_view name) 
         return std::nullopt;
     }
     return assets_dir() / std::filesystem::path(name);
-}
-
-Package& package() {
-    static Package instance;
-    return instance;
 }
 
 std::filesystem::path executable_dir() {

@@ -5,15 +5,21 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/context/engine_key.h"
+
 namespace engine {
 
 class Package {
 public:
+    explicit Package(EngineKey) {}
+
     // Uses `dir` from now on (the app's --package DIR); an empty path returns to the default.
     void set_dir(std::filesystem::path dir);
     // The folder set explicitly, else `package/` next to the executable, else, for an installed executable
     // in <prefix>/bin, <prefix>/share/fangwick/package.
-    std::filesystem::path dir() const;
+    std::filesystem::path dir() const { return resolve_dir(_explicit_dir); }
+    // The folder dir() gives when `explicit_dir` is set (or empty), without a context.
+    static std::filesystem::path resolve_dir(const std::filesystem::path& explicit_dir);
     std::filesystem::path assets_dir() const { return dir() / "assets"; }
     std::filesystem::path resources_dir() const { return dir() / "resources"; }
     // The packaged file `name` in assets/; nullopt, with one error line, when `name` would leave that folder.

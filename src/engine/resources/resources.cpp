@@ -7,7 +7,6 @@
 #include "engine/core/atomic_file.h"
 #include "engine/core/log.h"
 #include "engine/resources/package.h"
-#include "engine/scene/frame_loop.h"
 #include "engine/scene/handle.h"
 
 namespace engine {
@@ -37,12 +36,6 @@ bool is_under(std::string_view path, std::string_view folder) {
 }
 
 }  // namespace
-
-Resources::Resources() {
-    // Built templates are objects: make sure the object table outlives this cache at exit.
-    (void)ObjectTable::live_count();
-    frame_loop().add_reset_hook([this] { clear_caches(); });
-}
 
 std::optional<std::filesystem::path> Resources::find(ResourceKind kind, std::string_view path) const {
     if (!is_safe_relative_path(path)) {
@@ -145,11 +138,6 @@ std::vector<const GameObject*> Resources::load_all_templates(std::string_view fo
 void Resources::clear_caches() {
     _texts.clear();
     for (auto& [path, entry] : _templates) entry.built.reset();
-}
-
-Resources& resources() {
-    static Resources instance;
-    return instance;
 }
 
 }  // namespace engine

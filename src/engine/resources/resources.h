@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/context/engine_key.h"
 #include "engine/core/record.h"
 #include "engine/resources/resource_path.h"
 #include "engine/scene/game_object.h"
@@ -29,7 +30,7 @@ public:
     // Makes a template: a detached object tree (GameObject::create_detached).
     using TemplateBuilder = std::function<std::unique_ptr<GameObject>()>;
 
-    Resources();
+    explicit Resources(EngineKey) {}
 
     // The file of `kind` at `path`. A path without extension tries the kind's extensions in order; a path
     // with one must use one of them. nullopt when there is none (or the path is refused).
@@ -61,7 +62,7 @@ public:
     // Every registered template under `folder` ("" for all), in path order.
     std::vector<const GameObject*> load_all_templates(std::string_view folder);
 
-    // Forgets cached texts and built templates (registrations stay). Runs on frame_loop().reset().
+    // Forgets cached texts and built templates (registrations stay).
     void clear_caches();
 
 private:

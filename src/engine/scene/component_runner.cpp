@@ -51,9 +51,4 @@ void ComponentRunner::late_update_pass() {
     });
 }
 
-ComponentRunner& component_runner() {
-    static ComponentRunner runner;
-    return runner;
-}
-
 }  // namespace engine

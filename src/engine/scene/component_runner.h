@@ -2,6 +2,7 @@
 // The list of live components and the per-frame passes over it.
 #include <vector>
 
+#include "engine/context/engine_key.h"
 #include "engine/scene/handle.h"
 
 namespace engine {
@@ -10,11 +11,12 @@ class Component;
 
 class ComponentRunner {
 public:
+    explicit ComponentRunner(EngineKey) {}
+
     void add(Component& component);
     void fixed_update_pass();
     void update_pass();
     void late_update_pass();
-    void clear() { _live.clear(); }
     size_t size() const { return _live.size(); }
 
 private:

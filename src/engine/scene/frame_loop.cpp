@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/scene/component_runner.h"
 #include "engine/scene/scene.h"
 
@@ -20,12 +18,6 @@ int FrameLoop::add_hook(Stage stage, Hook hook) {
 
 void FrameLoop::remove_hook(int id) {
     std::erase_if(_hooks, [id](const Entry& e) { return e.id == id; });
-}
-
-int FrameLoop::add_reset_hook(Hook hook) {
-    const int id = _next_id++;
-    _reset_hooks.emplace_back(id, std::move(hook));
-    return id;
 }
 
 void FrameLoop::run_stage(Stage stage) {
@@ -52,21 +44,6 @@ void FrameLoop::run_frame(float unscaled_seconds) {
     scenes().run_pending_loads();
     flush_destroyed();
     run_stage(Stage::Render);
-}
-
-void FrameLoop::reset() {
-    _in_frame = false;
-    scenes().unload_all();
-    flush_destroyed();
-    component_runner().clear();
-    for (auto& [id, hook] : _reset_hooks) hook();
-    clock().reset();
-    random().seed_with(1);
-}
-
-FrameLoop& frame_loop() {
-    static FrameLoop loop;
-    return loop;
 }
 
 }  // namespace engine

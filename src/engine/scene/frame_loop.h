@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/context/engine_key.h"
+
 namespace engine {
 
 class FrameLoop {
@@ -17,17 +19,14 @@ public:
     enum class Stage { FixedStep, Input, Tweens, Render };
     using Hook = std::function<void()>;
 
+    explicit FrameLoop(EngineKey) {}
+
     // Hooks of one stage run in the order they were added.
     int add_hook(Stage stage, Hook hook);
     void remove_hook(int id);
 
-    // Subsystems register what they hold so tests can start from nothing.
-    int add_reset_hook(Hook hook);
-
     void run_frame(float unscaled_seconds);
     bool in_frame() const { return _in_frame; }
-    // Clears every scene, the clock, the random seed and each subsystem's state.
-    void reset();
 
 private:
     struct Entry {
@@ -38,7 +37,6 @@ private:
     void run_stage(Stage stage);
 
     std::vector<Entry> _hooks;
-    std::vector<std::pair<int, Hook>> _reset_hooks;
     int _next_id = 1;
     bool _in_frame = false;
 };

@@ -2,30 +2,17 @@
 
 #include <cassert>
 
+#include "engine/context/engine_context.h"
+
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
-struct Table {
-    std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stays empty
-    std::vector<uint32_t> free_list;
-    size_t live = 0;
-};
-
-Table& table() {
-    // Never destroyed: scene objects still alive at exit release their handles after static teardown.
-    static Table& t = *new Table;
-    return t;
-}
+detail::ObjectSlots& table() { return EngineContext::current().object_slots(); }
 
 }  // namespace
 
 Handle ObjectTable::acquire(Object* object) {
-    Table& t = table();
+    detail::ObjectSlots& t = table();
     uint32_t index;
     if (!t.free_list.empty()) {
         index = t.free_list.back();
@@ -40,9 +27,9 @@ Handle ObjectTable::acquire(Object* object) {
 }
 
 void ObjectTable::release(Handle handle) {
-    Table& t = table();
+    detail::ObjectSlots& t = table();
     assert(handle.index < t.slots.size() && "releasing a handle that was never acquired");
-    Slot& slot = t.slots[handle.index];
+    detail::ObjectSlots::Slot& slot = t.slots[handle.index];
     if (slot.generation != handle.generation) return;
     slot.object = nullptr;
     // Skip generation 0 on wrap so a default Handle never matches.
@@ -52,9 +39,9 @@ void ObjectTable::release(Handle handle) {
 }
 
 Object* ObjectTable::lookup(Handle handle) {
-    const Table& t = table();
+    const detail::ObjectSlots& t = table();
     if (handle.index == 0 || handle.index >= t.slots.size()) return nullptr;
-    const Slot& slot = t.slots[handle.index];
+    const detail::ObjectSlots::Slot& slot = t.slots[handle.index];
     return slot.generation == handle.generation ? slot.object : nullptr;
 }
 

@@ -16,7 +16,20 @@ struct Handle {
     bool operator==(const Handle&) const = default;
 };
 
-// The table every Object registers itself in for its lifetime.
+namespace detail {
+// The engine context's object table: slot 0 stays empty so a default Handle never names an object.
+struct ObjectSlots {
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    std::vector<Slot> slots = std::vector<Slot>(1);
+    std::vector<uint32_t> free_list;
+    size_t live = 0;
+};
+}  // namespace detail
+
+// The table every Object registers itself in for its lifetime (the engine context's).
 class ObjectTable {
 public:
     static Handle acquire(Object* object);

@@ -1,4 +1,5 @@
 // Destroy (deferred and immediate) and instantiate.
+#include "engine/context/engine_context.h"
 #include "engine/core/log.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/scene.h"
@@ -7,10 +8,7 @@ namespace engine {
 
 class Destroyer {
 public:
-    static std::vector<Handle>& pending() {
-        static std::vector<Handle> list;
-        return list;
-    }
+    static std::vector<Handle>& pending() { return EngineContext::current().destroy_queue(); }
 
     static void request(GameObject& o) {
         if (o._destroy_requested) return;

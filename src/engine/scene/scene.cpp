@@ -151,9 +151,4 @@ void SceneManager::unload_all() {
     _persistent.unload();
 }
 
-SceneManager& scenes() {
-    static SceneManager manager;
-    return manager;
-}
-
 }  // namespace engine

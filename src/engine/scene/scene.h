@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/context/engine_key.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -46,6 +47,8 @@ class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
 
+    explicit SceneManager(EngineKey) {}
+
     void register_builder(std::string name, Builder builder);
     bool has_builder(std::string_view name) const;
 
@@ -71,7 +74,7 @@ public:
 
     // Called by the frame loop at the end of a frame.
     void run_pending_loads();
-    // Tears down every scene (tests and shutdown).
+    // Tears down every scene (the engine context does it before it goes).
     void unload_all();
 
 private:

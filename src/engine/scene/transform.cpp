@@ -19,7 +19,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::set_position(Vec3 world) {
-    ++_change_count;
+    detail::count_transform_change();
     const Transform* p = parent();
     _local_position = p ? p->world_to_local_matrix().multiply_point(world) : world;
 }
@@ -30,7 +30,7 @@ Quat Transform::rotation() const {
 }
 
 void Transform::set_rotation(Quat world) {
-    ++_change_count;
+    detail::count_transform_change();
     const Transform* p = parent();
     _local_rotation = p ? (p->rotation().inverse() * world).normalized() : world;
 }
@@ -63,7 +63,7 @@ void Transform::set_parent(Transform* new_parent, bool world_position_stays) {
     else if (old_scene)
         owned = old_scene->release_root(&self);
     if (!owned) return;  // a detached template root is owned by its holder and cannot move
-    ++_change_count;
+    detail::count_transform_change();
 
     if (target) {
         target->adopt(std::move(owned), -1);

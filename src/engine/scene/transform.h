@@ -10,6 +10,11 @@
 
 namespace engine {
 
+namespace detail {
+// Counts one placement or parent change in the engine context.
+void count_transform_change();
+}  // namespace detail
+
 class Transform final : public Component {
 public:
     Vec3 local_position() const { return _local_position; }
@@ -17,15 +22,15 @@ public:
     Vec3 local_scale() const { return _local_scale; }
     void set_local_position(Vec3 p) {
         _local_position = p;
-        ++_change_count;
+        detail::count_transform_change();
     }
     void set_local_rotation(Quat q) {
         _local_rotation = q;
-        ++_change_count;
+        detail::count_transform_change();
     }
     void set_local_scale(Vec3 s) {
         _local_scale = s;
-        ++_change_count;
+        detail::count_transform_change();
     }
     Vec3 local_euler_angles() const { return _local_rotation.euler_angles(); }
     void set_local_euler_angles(Vec3 degrees) { set_local_rotation(Quat::euler(degrees)); }
@@ -68,10 +73,9 @@ public:
 
     // Grows whenever any transform's placement or parent changes: lets systems that mirror placements
     // (2D colliders) skip their sync when nothing has moved.
-    static uint64_t change_count() { return _change_count; }
+    static uint64_t change_count();
 
 private:
-    static inline uint64_t _change_count = 0;
     Vec3 _local_position;
     Quat _local_rotation;
     Vec3 _local_scale = Vec3::one();

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/core/clock.h"
-#include "engine/scene/frame_loop.h"
 
 namespace engine {
 
@@ -42,17 +41,9 @@ struct DepthGuard {
 
 }  // namespace
 
-TweenSystem::TweenSystem() {
-    frame_loop().add_hook(FrameLoop::Stage::Tweens, [this] { run_pass(); });
-    frame_loop().add_reset_hook([this] { clear(); });
-}
+TweenSystem::TweenSystem(EngineKey) {}
 
 TweenSystem::~TweenSystem() = default;
-
-TweenSystem& tweens() {
-    static TweenSystem system;
-    return system;
-}
 
 // ---- creation and lookup
 
@@ -365,19 +356,6 @@ void TweenSystem::compact_order() {
         const TweenState& t = _slots[e.slot];
         return t.id != e.id || t.phase != TweenPhase::Running;
     });
-}
-
-void TweenSystem::clear() {
-    assert(_callback_depth == 0 && !_in_pass && "the tween system cannot be reset from inside its own callbacks");
-    _slots.clear();
-    _free_slots.clear();
-    _dead_slots.clear();
-    _order.clear();
-    _finished.clear();
-    _slot_of_id.clear();
-    _slots_of_object.clear();
-    _running = 0;
-    // _next_id keeps counting, so a handle kept across a reset never names a new tween.
 }
 
 // ---- handles

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/context/engine_key.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "engine/tween/tween_handle.h"
@@ -24,7 +25,7 @@ namespace engine {
 
 class TweenSystem {
 public:
-    TweenSystem();
+    explicit TweenSystem(EngineKey);
     ~TweenSystem();
     TweenSystem(const TweenSystem&) = delete;
     TweenSystem& operator=(const TweenSystem&) = delete;
@@ -56,6 +57,7 @@ public:
 
 private:
     friend class TweenHandle;
+    friend class EngineContext;
     struct Entry {
         uint32_t slot;
         int32_t id;
@@ -79,7 +81,6 @@ private:
     void unlink(detail::TweenState& t);
     void collect();
     void compact_order();
-    void clear();
 
     template <class F>
     void invoke(F& callback);
@@ -97,7 +98,7 @@ private:
     bool _in_pass = false;
 };
 
-// The process-wide tween system; made (and hooked into the frame loop) on first use.
+// The engine context's tween system (the context runs its pass at the frame loop's Tweens stage).
 TweenSystem& tweens();
 
 }  // namespace engine

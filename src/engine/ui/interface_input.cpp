@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/input/fingers.h"
-#include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -38,8 +37,6 @@ void collect(GameObject& object, Vec2 p, std::vector<Graphic*>& out) {
 }
 
 }  // namespace
-
-InterfaceInput::InterfaceInput() = default;
 
 std::vector<Canvas*> InterfaceInput::canvases_back_to_front() {
     std::vector<Canvas*> out;
@@ -106,25 +103,6 @@ void InterfaceInput::canvas_enabled(Canvas& canvas) {
 
 void InterfaceInput::canvas_disabled(Canvas& canvas) {
     std::erase_if(_canvases, [&](const Ref<Canvas>& r) { return !r || r.get() == &canvas; });
-}
-
-void InterfaceInput::reset() {
-    _canvases.clear();
-    _pressed.clear();
-    // The gesture layer forgets its subscribers and its interface test when it resets; give them again
-    // with the next canvas.
-    _subscribed = false;
-}
-
-InterfaceInput& interface_input() {
-    static InterfaceInput* instance = [] {
-        fingers();  // made first, so its reset runs before ours
-        // Never destroyed: scene objects torn down at exit still call into it.
-        static InterfaceInput& input = *new InterfaceInput;
-        frame_loop().add_reset_hook([] { input.reset(); });
-        return &input;
-    }();
-    return *instance;
 }
 
 }  // namespace engine

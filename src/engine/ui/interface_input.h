@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/context/engine_key.h"
 #include "engine/math/vector.h"
 #include "engine/scene/handle.h"
 
@@ -26,6 +27,8 @@ struct Finger;
 
 class InterfaceInput {
 public:
+    explicit InterfaceInput(EngineKey) {}
+
     // Elements hit at an engine screen point (pixels, origin bottom-left), front-most first.
     std::vector<Graphic*> hits_at(Vec2 screen_point);
     bool is_over_interface(Vec2 screen_point) { return !hits_at(screen_point).empty(); }
@@ -35,22 +38,19 @@ public:
 
 private:
     friend class Canvas;
-    friend InterfaceInput& interface_input();
-    InterfaceInput();
     void canvas_enabled(Canvas& canvas);
     void canvas_disabled(Canvas& canvas);
     void finger_down(const Finger& finger);
     void finger_up(const Finger& finger);
     Button* button_at(Vec2 screen_point);
     std::vector<Canvas*> canvases_back_to_front();
-    void reset();
 
     std::vector<Ref<Canvas>> _canvases;
     std::unordered_map<int, Ref<Button>> _pressed;  // by finger index
     bool _subscribed = false;
 };
 
-// The process-wide interface input. With the first enabled canvas it installs the gesture layer's
+// The engine context's interface input. With the first enabled canvas it installs the gesture layer's
 // over-interface test and takes part in its finger events.
 InterfaceInput& interface_input();
 

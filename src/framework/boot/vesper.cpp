@@ -1,8 +1,8 @@
 #include "framework/boot/vesper.h"
 
-#include "engine/scene/frame_loop.h"
 #include "framework/boot/svesper_system.h"
 #include "framework/commands/scall_patterns.h"
+#include "framework/context/framework_context.h"
 #include "framework/core/smeta_base.h"
 #include "framework/data/sdata_system.h"
 #include "world/world_system.h"
@@ -14,26 +14,7 @@ constexpr const char* VESPER_DB = "vesper";
 constexpr const char* WORLD_DB = "game_world";
 constexpr const char* STATE_SUFFIX = "_state";
 
-struct Boot {
-    SDB vesper_db;
-    SDB world_db;
-    SDB state_db;
-    bool initialized = false;
-
-    Boot() {
-        engine::frame_loop().add_reset_hook([this] {
-            vesper_db.close();
-            world_db.close();
-            state_db.close();
-            initialized = false;
-        });
-    }
-};
-
-Boot& boot() {
-    static Boot b;
-    return b;
-}
+detail::BootState& boot() { return FrameworkContext::current().boot(); }
 
 }  // namespace
 
@@ -44,7 +25,7 @@ std::shared_ptr<VesperSession> Vesper::session() { return SVesperSystem::vesper_
 bool Vesper::initialized() { return boot().initialized; }
 
 void Vesper::init() {
-    Boot& b = boot();
+    detail::BootState& b = boot();
     if (b.initialized) return;
     b.initialized = true;
     SCallPatterns::initialize();
@@ -60,7 +41,7 @@ void Vesper::init() {
 }
 
 void Vesper::connect_to_world_db() {
-    Boot& b = boot();
+    detail::BootState& b = boot();
     b.world_db.connect(WORLD_DB, true, true);
     b.state_db.connect(std::string(WORLD_DB) + STATE_SUFFIX, false, false);
 }

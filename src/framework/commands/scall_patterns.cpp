@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/scene/frame_loop.h"
 #include "framework/commands/scmdc.h"
 #include "framework/commands/scontext_system.h"
+#include "framework/context/framework_context.h"
 #include "presentation/utils/cu.h"
 #include "ui/ui_system.h"
 #include "world/game_world.h"
@@ -16,73 +16,7 @@
 namespace Vesper {
 namespace {
 
-struct Tables {
-    SCallPatterns::Table<SCallPatterns::Void> i_void;
-    SCallPatterns::Table<SCallPatterns::VoidInt> i_void_int;
-    SCallPatterns::Table<SCallPatterns::VoidUInt> i_void_uint;
-    SCallPatterns::Table<SCallPatterns::VoidOutInt> i_void_out_int;
-    SCallPatterns::Table<SCallPatterns::VoidOutUInt> i_void_out_uint;
-    SCallPatterns::Table<SCallPatterns::VoidObjInt> i_void_obj_int;
-    SCallPatterns::Table<SCallPatterns::VoidObjUInt> i_void_obj_uint;
-    SCallPatterns::Table<SCallPatterns::VoidObjObj> i_void_obj_obj;
-    SCallPatterns::Table<SCallPatterns::VoidBoolInt> i_void_bool_int;
-    SCallPatterns::Table<SCallPatterns::VoidBoolUInt> i_void_bool_uint;
-    SCallPatterns::Table<SCallPatterns::VoidStr> i_void_str;
-    SCallPatterns::Table<SCallPatterns::VoidStrOutInt> i_void_str_out_int;
-    SCallPatterns::Table<SCallPatterns::VoidStrOutUInt> i_void_str_out_uint;
-    SCallPatterns::Table<SCallPatterns::VoidStrInt> i_void_str_int;
-    SCallPatterns::Table<SCallPatterns::VoidStrIntStr> i_void_str_int_str;
-    SCallPatterns::Table<SCallPatterns::VoidStrUInt> i_void_str_uint;
-    SCallPatterns::Table<SCallPatterns::VoidStrUIntStr> i_void_str_uint_str;
-    SCallPatterns::Table<SCallPatterns::VoidStrStrIntStr> i_void_str_str_int_str;
-    SCallPatterns::Table<SCallPatterns::VoidStrIntOutStr> i_void_str_int_out_str;
-    SCallPatterns::Table<SCallPatterns::VoidStrUIntOutStr> i_void_str_uint_out_str;
-    SCallPatterns::Table<SCallPatterns::VoidStrStrUIntStr> i_void_str_str_uint_str;
-    SCallPatterns::Table<SCallPatterns::VoidObj> i_void_obj;
-    SCallPatterns::Table<SCallPatterns::VoidTMTimelineRecord> i_void_tm_timeline_record;
-    SCallPatterns::Table<SCallPatterns::VoidSRecyclable> i_void_recyclable;
-    SCallPatterns::Table<SCallPatterns::VoidWorldRuntimeData> i_void_world_runtime_data;
-    bool initialized = false;
-
-    Tables() {
-        engine::frame_loop().add_reset_hook([] {
-            Tables& t = tables();
-            t.i_void.clear();
-            t.i_void_int.clear();
-            t.i_void_uint.clear();
-            t.i_void_out_int.clear();
-            t.i_void_out_uint.clear();
-            t.i_void_obj_int.clear();
-            t.i_void_obj_uint.clear();
-            t.i_void_obj_obj.clear();
-            t.i_void_bool_int.clear();
-            t.i_void_bool_uint.clear();
-            t.i_void_str.clear();
-            t.i_void_str_out_int.clear();
-            t.i_void_str_out_uint.clear();
-            t.i_void_str_int.clear();
-            t.i_void_str_int_str.clear();
-            t.i_void_str_uint.clear();
-            t.i_void_str_uint_str.clear();
-            t.i_void_str_str_int_str.clear();
-            t.i_void_str_int_out_str.clear();
-            t.i_void_str_uint_out_str.clear();
-            t.i_void_str_str_uint_str.clear();
-            t.i_void_obj.clear();
-            t.i_void_tm_timeline_record.clear();
-            t.i_void_recyclable.clear();
-            t.i_void_world_runtime_data.clear();
-            t.initialized = false;
-        });
-    }
-
-    static Tables& tables();
-};
-
-Tables& Tables::tables() {
-    static Tables t;
-    return t;
-}
+detail::CommandTables& tables() { return FrameworkContext::current().commands(); }
 
 template <class Pattern>
 void add(SCallPatterns::Table<Pattern>& table, uint32_t hash, Pattern action, const char* table_name) {
@@ -169,76 +103,60 @@ void SCallPatterns::register_handler(uint32_t hash, VoidWorldRuntimeData action)
     add(i_void_world_runtime_data(), hash, std::move(action), "i_void_world_runtime_data");
 }
 
-SCallPatterns::Table<SCallPatterns::Void>& SCallPatterns::i_void() { return Tables::tables().i_void; }
-SCallPatterns::Table<SCallPatterns::VoidInt>& SCallPatterns::i_void_int() { return Tables::tables().i_void_int; }
-SCallPatterns::Table<SCallPatterns::VoidUInt>& SCallPatterns::i_void_uint() { return Tables::tables().i_void_uint; }
-SCallPatterns::Table<SCallPatterns::VoidOutInt>& SCallPatterns::i_void_out_int() {
-    return Tables::tables().i_void_out_int;
-}
-SCallPatterns::Table<SCallPatterns::VoidOutUInt>& SCallPatterns::i_void_out_uint() {
-    return Tables::tables().i_void_out_uint;
-}
-SCallPatterns::Table<SCallPatterns::VoidObjInt>& SCallPatterns::i_void_obj_int() {
-    return Tables::tables().i_void_obj_int;
-}
-SCallPatterns::Table<SCallPatterns::VoidObjUInt>& SCallPatterns::i_void_obj_uint() {
-    return Tables::tables().i_void_obj_uint;
-}
-SCallPatterns::Table<SCallPatterns::VoidObjObj>& SCallPatterns::i_void_obj_obj() {
-    return Tables::tables().i_void_obj_obj;
-}
-SCallPatterns::Table<SCallPatterns::VoidBoolInt>& SCallPatterns::i_void_bool_int() {
-    return Tables::tables().i_void_bool_int;
-}
+SCallPatterns::Table<SCallPatterns::Void>& SCallPatterns::i_void() { return tables().i_void; }
+SCallPatterns::Table<SCallPatterns::VoidInt>& SCallPatterns::i_void_int() { return tables().i_void_int; }
+SCallPatterns::Table<SCallPatterns::VoidUInt>& SCallPatterns::i_void_uint() { return tables().i_void_uint; }
+SCallPatterns::Table<SCallPatterns::VoidOutInt>& SCallPatterns::i_void_out_int() { return tables().i_void_out_int; }
+SCallPatterns::Table<SCallPatterns::VoidOutUInt>& SCallPatterns::i_void_out_uint() { return tables().i_void_out_uint; }
+SCallPatterns::Table<SCallPatterns::VoidObjInt>& SCallPatterns::i_void_obj_int() { return tables().i_void_obj_int; }
+SCallPatterns::Table<SCallPatterns::VoidObjUInt>& SCallPatterns::i_void_obj_uint() { return tables().i_void_obj_uint; }
+SCallPatterns::Table<SCallPatterns::VoidObjObj>& SCallPatterns::i_void_obj_obj() { return tables().i_void_obj_obj; }
+SCallPatterns::Table<SCallPatterns::VoidBoolInt>& SCallPatterns::i_void_bool_int() { return tables().i_void_bool_int; }
 SCallPatterns::Table<SCallPatterns::VoidBoolUInt>& SCallPatterns::i_void_bool_uint() {
-    return Tables::tables().i_void_bool_uint;
+    return tables().i_void_bool_uint;
 }
-SCallPatterns::Table<SCallPatterns::VoidStr>& SCallPatterns::i_void_str() { return Tables::tables().i_void_str; }
+SCallPatterns::Table<SCallPatterns::VoidStr>& SCallPatterns::i_void_str() { return tables().i_void_str; }
 SCallPatterns::Table<SCallPatterns::VoidStrOutInt>& SCallPatterns::i_void_str_out_int() {
-    return Tables::tables().i_void_str_out_int;
+    return tables().i_void_str_out_int;
 }
 SCallPatterns::Table<SCallPatterns::VoidStrOutUInt>& SCallPatterns::i_void_str_out_uint() {
-    return Tables::tables().i_void_str_out_uint;
+    return tables().i_void_str_out_uint;
 }
-SCallPatterns::Table<SCallPatterns::VoidStrInt>& SCallPatterns::i_void_str_int() {
-    return Tables::tables().i_void_str_int;
-}
+SCallPatterns::Table<SCallPatterns::VoidStrInt>& SCallPatterns::i_void_str_int() { return tables().i_void_str_int; }
 SCallPatterns::Table<SCallPatterns::VoidStrIntStr>& SCallPatterns::i_void_str_int_str() {
-    return Tables::tables().i_void_str_int_str;
+    return tables().i_void_str_int_str;
 }
-SCallPatterns::Table<SCallPatterns::VoidStrUInt>& SCallPatterns::i_void_str_uint() {
-    return Tables::tables().i_void_str_uint;
-}
+SCallPatterns::Table<SCallPatterns::VoidStrUInt>& SCallPatterns::i_void_str_uint() { return tables().i_void_str_uint; }
 SCallPatterns::Table<SCallPatterns::VoidStrUIntStr>& SCallPatterns::i_void_str_uint_str() {
-    return Tables::tables().i_void_str_uint_str;
+    return tables().i_void_str_uint_str;
 }
 SCallPatterns::Table<SCallPatterns::VoidStrStrIntStr>& SCallPatterns::i_void_str_str_int_str() {
-    return Tables::tables().i_void_str_str_int_str;
+    return tables().i_void_str_str_int_str;
 }
 SCallPatterns::Table<SCallPatterns::VoidStrIntOutStr>& SCallPatterns::i_void_str_int_out_str() {
-    return Tables::tables().i_void_str_int_out_str;
+    return tables().i_void_str_int_out_str;
 }
 SCallPatterns::Table<SCallPatterns::VoidStrUIntOutStr>& SCallPatterns::i_void_str_uint_out_str() {
-    return Tables::tables().i_void_str_uint_out_str;
+    return tables().i_void_str_uint_out_str;
 }
 SCallPatterns::Table<SCallPatterns::VoidStrStrUIntStr>& SCallPatterns::i_void_str_str_uint_str() {
-    return Tables::tables().i_void_str_str_uint_str;
+    return tables().i_void_str_str_uint_str;
 }
-SCallPatterns::Table<SCallPatterns::VoidObj>& SCallPatterns::i_void_obj() { return Tables::tables().i_void_obj; }
+SCallPatterns::Table<SCallPatterns::VoidObj>& SCallPatterns::i_void_obj() { return tables().i_void_obj; }
 SCallPatterns::Table<SCallPatterns::VoidTMTimelineRecord>& SCallPatterns::i_void_tm_timeline_record() {
-    return Tables::tables().i_void_tm_timeline_record;
+    return tables().i_void_tm_timeline_record;
 }
 SCallPatterns::Table<SCallPatterns::VoidSRecyclable>& SCallPatterns::i_void_recyclable() {
-    return Tables::tables().i_void_recyclable;
+    return tables().i_void_recyclable;
 }
 SCallPatterns::Table<SCallPatterns::VoidWorldRuntimeData>& SCallPatterns::i_void_world_runtime_data() {
-    return Tables::tables().i_void_world_runtime_data;
+    return tables().i_void_world_runtime_data;
 }
 
-bool SCallPatterns::s_initialized() { return Tables::tables().initialized; }
+bool SCallPatterns::s_initialized() { return tables().initialized; }
 
 void SCallPatterns::initialize() {
-    Tables& t = Tables::tables();
+    detail::CommandTables& t = tables();
     if (t.initialized) return;
     t.initialized = true;
     // The game's named commands, in the order of the command table. The contextual ones are registered

@@ -11,10 +11,10 @@ namespace Vesper {
 class SAux {
 public:
     // The record JSON of `obj`: its fields in declaration order, base fields first; indented when
-    // S::pretty_print is set.
+    // S::pretty_print() is set.
     template <engine::Record T>
     static std::string to_json(const T& obj) {
-        return to_json(obj, World::S::pretty_print);
+        return to_json(obj, World::S::pretty_print());
     }
     template <engine::Record T>
     static std::string to_json(const T& obj, bool pretty_print) {

@@ -2,23 +2,29 @@
 // Scene singletons: the one component of type T, reached as T::i().
 #include "engine/scene/handle.h"
 #include "engine/scene/scene.h"
+#include "framework/context/typed_slots.h"
 #include "framework/core/sserializable.h"
 
 namespace Vesper {
 
 namespace detail {
-// The stored instance; when it is empty or gone, the loaded scenes are searched for a T.
+// The stored instance (in the framework context); when it is empty or gone, the loaded scenes are
+// searched for a T.
 template <class T>
 class SingletonSlot {
 public:
     static T* get() {
-        if (!_instance) _instance = engine::scenes().template find_first_object_of_type<T>();
-        return _instance.get();
+        engine::Ref<T>& instance = stored();
+        if (!instance) instance = engine::scenes().template find_first_object_of_type<T>();
+        return instance.get();
     }
-    static void set(T* instance) { _instance = instance; }
+    static void set(T* instance) { stored() = instance; }
 
 private:
-    static inline engine::Ref<T> _instance;
+    struct Stored {
+        engine::Ref<T> instance;
+    };
+    static engine::Ref<T>& stored() { return framework_slots().get<Stored>().instance; }
 };
 }  // namespace detail
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
-#include "engine/scene/frame_loop.h"
+#include "framework/context/typed_slots.h"
 
 namespace Vesper {
 
@@ -24,16 +24,11 @@ public:
     static void set_instance(std::shared_ptr<T> instance) { slot() = std::move(instance); }
 
 private:
-    static std::shared_ptr<T>& slot() {
-        struct Slot {
-            std::shared_ptr<T> instance;
-            Slot() {
-                engine::frame_loop().add_reset_hook([this] { instance.reset(); });
-            }
-        };
-        static Slot s;
-        return s.instance;
-    }
+    struct Slot {
+        std::shared_ptr<T> instance;
+    };
+    // Kept in the framework context, so a fresh context loads the asset again.
+    static std::shared_ptr<T>& slot() { return framework_slots().get<Slot>().instance; }
 
     static std::shared_ptr<T> load() {
         const std::string name = T::ASSET_NAME;

@@ -1,9 +1,13 @@
 #include "framework/effects/purifier.h"
 
+#include "framework/context/framework_context.h"
+
 namespace Vesper {
 
+bool& Purifier::disabled() { return FrameworkContext::current().purifiers_disabled(); }
+
 bool PurifierData::can_fit_one() {
-    if (Purifier::disabled) return true;
+    if (Purifier::disabled()) return true;
     if (_current_count >= max_count) return false;
     ++_current_count;
     return true;
@@ -33,7 +37,7 @@ void PurifierList::fixed_update() {
 }
 
 bool Purifier::CanFit(int32_t number) {
-    if (disabled) return true;
+    if (disabled()) return true;
     if (_currentCount >= maxCountPerFrames) return false;
     _currentCount += number;
     return true;

@@ -52,7 +52,8 @@ protected:
 // A standalone limiter counted per rendered frame. `disabled` also governs every PurifierData.
 class Purifier : public engine::Component {
 public:
-    static inline bool disabled = false;
+    // Read and set through the framework context.
+    static bool& disabled();
 
     int32_t maxCountPerFrames = 1;
     int32_t numberOfFrames = 1;

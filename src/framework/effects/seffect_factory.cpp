@@ -36,13 +36,13 @@ PurifierData* SEffectFactory::bullet_hit_purifier() { return i() ? limiter(i()->
 PurifierData* SEffectFactory::ripples_purifier() { return i() ? limiter(i()->_ripples_purifier) : nullptr; }
 
 bool SEffectFactory::admit(bool purify) {
-    if (World::S::overlay_visible) return false;
+    if (World::S::overlay_visible()) return false;
     if (!purify) return true;
     return admit(general_purifier());
 }
 
 bool SEffectFactory::admit(PurifierData* purifier) {
-    if (World::S::overlay_visible) return false;
+    if (World::S::overlay_visible()) return false;
     if (!purifier) {
         // Limiting was asked for but the scene has no such limiter: refuse rather than flood.
         engine::log::error("SEffectFactory: no \"general\" limiter in the scene's PurifierList; effect refused");
@@ -51,7 +51,7 @@ bool SEffectFactory::admit(PurifierData* purifier) {
     return purifier->can_fit_one();
 }
 
-engine::Transform* SEffectFactory::scene_root() { return World::S::scene_transform.get(); }
+engine::Transform* SEffectFactory::scene_root() { return World::S::scene_transform().get(); }
 
 void SEffectFactory::after(float delay, std::function<void()> call) {
     World::DelayedCallUpdateSystem::schedule_delayed_call(delay, std::move(call));

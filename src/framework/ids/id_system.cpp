@@ -1,27 +1,14 @@
 #include "framework/ids/id_system.h"
 
-#include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
+#include "framework/context/framework_context.h"
 #include "framework/ids/sid_gen.h"
 #include "presentation/utils/cu.h"
 
 namespace Vesper {
 namespace {
 
-struct Maps {
-    std::unordered_map<uint32_t, engine::Ref<SSerializable>> ids;
-    std::unordered_map<uint32_t, uint32_t> name_hash_to_id;
-    std::unordered_map<uint32_t, uint32_t> id_to_name_hash;
-
-    Maps() {
-        engine::frame_loop().add_reset_hook([] { IdSystem::clear(); });
-    }
-};
-
-Maps& maps() {
-    static Maps m;
-    return m;
-}
+detail::IdMaps& maps() { return FrameworkContext::current().ids(); }
 
 }  // namespace
 
@@ -31,21 +18,21 @@ std::unordered_map<uint32_t, uint32_t>& IdSystem::id_to_name_hash() { return map
 
 void IdSystem::add(SSerializable& obj, bool /*generate_new_id*/) {
     const uint32_t hash = CU::hash(obj.game_object().name());
-    Maps& m = maps();
+    detail::IdMaps& m = maps();
     m.ids[obj.id] = &obj;
     m.name_hash_to_id[hash] = obj.id;
     m.id_to_name_hash[obj.id] = hash;
 }
 
 void IdSystem::remove(SSerializable& obj) {
-    Maps& m = maps();
+    detail::IdMaps& m = maps();
     m.ids.erase(obj.id);
     m.id_to_name_hash.erase(obj.id);
     m.name_hash_to_id.erase(CU::hash(obj.game_object().name()));
 }
 
 void IdSystem::clear() {
-    Maps& m = maps();
+    detail::IdMaps& m = maps();
     m.ids.clear();
     m.name_hash_to_id.clear();
     m.id_to_name_hash.clear();
@@ -72,7 +59,7 @@ uint32_t IdSystem::get_hash(uint32_t id) {
 }
 
 void IdSystem::update_hash(uint32_t id, uint32_t new_hash) {
-    Maps& m = maps();
+    detail::IdMaps& m = maps();
     if (const uint32_t old = get_hash(id); old != 0) m.name_hash_to_id.erase(old);
     m.name_hash_to_id[new_hash] = id;
     m.id_to_name_hash[id] = new_hash;

@@ -1,16 +1,11 @@
 #include "framework/pools/sobject_pool.h"
 
+#include "framework/context/framework_context.h"
+
 namespace Vesper {
 
 std::vector<std::function<void()>>& SObjectPool<void>::clear_interfaces() {
-    struct Interfaces {
-        std::vector<std::function<void()>> list;
-        Interfaces() {
-            engine::frame_loop().add_reset_hook([this] { list.clear(); });
-        }
-    };
-    static Interfaces interfaces;
-    return interfaces.list;
+    return FrameworkContext::current().pool_clear_interfaces();
 }
 
 void SObjectPool<void>::clear_all() {

@@ -13,10 +13,10 @@
 #include "engine/core/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
-#include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "framework/commands/scmd.h"
+#include "framework/context/typed_slots.h"
 #include "framework/core/key_not_found.h"
 #include "framework/pools/sobject_pool_container.h"
 #include "framework/pools/sobject_pool_stats.h"
@@ -87,15 +87,8 @@ template <class T>
 std::unordered_map<uint32_t, std::unique_ptr<SObjectPool<T>>>& SObjectPool<T>::pools() {
     struct Pools {
         std::unordered_map<uint32_t, std::unique_ptr<SObjectPool<T>>> map;
-        Pools() {
-            engine::frame_loop().add_reset_hook([this] {
-                auto old = std::move(map);
-                map.clear();
-            });
-        }
     };
-    static Pools p;
-    return p.map;
+    return framework_slots().get<Pools>().map;
 }
 
 template <class T>

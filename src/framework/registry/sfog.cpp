@@ -2,37 +2,20 @@
 
 #include <utility>
 
-#include "engine/scene/frame_loop.h"
+#include "framework/context/framework_context.h"
 #include "framework/core/key_not_found.h"
 
 namespace Vesper {
 namespace {
+
+using detail::Registry;
 
 template <class V>
 using MapSlot = SFog::MapSlot<V>;
 template <class T>
 using SingleSlot = SFog::SingleSlot<T>;
 
-struct Registry {
-    std::unordered_map<uint32_t, FogInterface> fogs;
-    MapSlot<std::any> object;
-    MapSlot<std::shared_ptr<SMetaBase>> player;
-    MapSlot<std::shared_ptr<SMetaBase>> metadata;
-    SingleSlot<VesperSession> session;
-    SingleSlot<World::RuntimeData> runtime;
-    SingleSlot<World::PlayerData> player_data;
-    SingleSlot<World::PlayerStatsData> player_stats;
-    SingleSlot<World::PlayerPrefs> player_prefs;
-    MapSlot<std::shared_ptr<World::ObjectTweenEventJsonData>> tween_events;
-    MapSlot<std::shared_ptr<SCameraViewDataWrapper>> camera_views;
-
-    Registry();
-};
-
-Registry& registry() {
-    static Registry r;
-    return r;
-}
+Registry& registry() { return FrameworkContext::current().registry(); }
 
 // Objects leave the registry only after its maps are consistent again: a destructor that runs while an
 // entry is dropped may itself use the registry.
@@ -84,25 +67,22 @@ const V& find_or_throw(const MapSlot<V>& slot, uint32_t id, const char* where) {
     return it->second;
 }
 
-Registry::Registry() {
-    engine::frame_loop().add_reset_hook([] {
-        Registry& r = registry();
-        auto old_fogs = std::move(r.fogs);
-        r.fogs.clear();
-        clear(r.object);
-        clear(r.player);
-        clear(r.metadata);
-        clear(r.session);
-        clear(r.runtime);
-        clear(r.player_data);
-        clear(r.player_stats);
-        clear(r.player_prefs);
-        clear(r.tween_events);
-        clear(r.camera_views);
-    });
-}
-
 }  // namespace
+
+void detail::Registry::clear() {
+    auto old_fogs = std::move(fogs);
+    fogs.clear();
+    ::Vesper::clear(object);
+    ::Vesper::clear(player);
+    ::Vesper::clear(metadata);
+    ::Vesper::clear(session);
+    ::Vesper::clear(runtime);
+    ::Vesper::clear(player_data);
+    ::Vesper::clear(player_stats);
+    ::Vesper::clear(player_prefs);
+    ::Vesper::clear(tween_events);
+    ::Vesper::clear(camera_views);
+}
 
 void SFog::add(uint32_t id, std::any data) {
     Registry& r = registry();

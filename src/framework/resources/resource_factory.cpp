@@ -6,30 +6,12 @@
 #include "engine/audio/audio.h"
 #include "engine/core/record.h"
 #include "engine/resources/resources.h"
-#include "engine/scene/frame_loop.h"
+#include "framework/context/framework_context.h"
 
 namespace Vesper {
 namespace {
 
-struct Caches {
-    // Name to the template's path: the resources own the built template and may rebuild it when it is
-    // registered again, so no pointer to it is kept here.
-    std::map<std::string, std::string, std::less<>> prefabs;
-    std::map<std::string, std::shared_ptr<engine::Material>, std::less<>> materials;
-    std::map<std::string, engine::AudioClipPtr, std::less<>> sounds;
-    std::map<std::string, std::shared_ptr<const std::string>, std::less<>> json;
-    std::map<std::string, std::vector<std::string>, std::less<>> textures;
-
-    Caches() {
-        // The resources drop their built templates on reset, so cached template pointers must go too.
-        engine::frame_loop().add_reset_hook([] { ResourceFactory::clear_caches(); });
-    }
-};
-
-Caches& caches() {
-    static Caches c;
-    return c;
-}
+detail::ResourceCaches& caches() { return FrameworkContext::current().resource_caches(); }
 
 std::string stem_of(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -125,7 +107,7 @@ void ResourceFactory::ClearJsonCaches() { caches().json.clear(); }
 void ResourceFactory::clear_sound_cache() { caches().sounds.clear(); }
 
 void ResourceFactory::clear_caches() {
-    Caches& c = caches();
+    detail::ResourceCaches& c = caches();
     c.prefabs.clear();
     c.materials.clear();
     c.sounds.clear();

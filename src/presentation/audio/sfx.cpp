@@ -1,10 +1,11 @@
 #include "presentation/audio/sfx.h"
 
+#include "world/game_context.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/random.h"
-#include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_system.h"
@@ -16,6 +17,8 @@ using engine::AudioClipPtr;
 using engine::AudioSource;
 
 namespace {
+
+sfx_detail::SfxState& state() { return Vesper::World::GameContext::current().sfx(); }
 
 constexpr float MUSIC_FADE_SECONDS = 2.0f;
 
@@ -80,25 +83,16 @@ bool is_boy(std::string_view name) { return name.find("Boy") != std::string_view
 
 // --- Set-up and sources ---
 
-void SFX::register_reset() {
-    static const bool registered = [] {
-        engine::frame_loop().add_reset_hook([] {
-            _effect_sources.clear();
-            music_loop.reset();
-            sfx_component.reset();
-            _fade_tween_on = false;
-        });
-        return true;
-    }();
-    (void)registered;
-}
+engine::Ref<AudioSource>& SFX::music_loop() { return state().music_loop; }
+SFXComponent* SFX::component() { return state().sfx_component.get(); }
+bool SFX::fade_tween_on() { return state().fade_tween_on; }
 
 void SFX::init() {
-    register_reset();
-    sfx_component = SFXComponent::i();
-    if (!sfx_component) instantiate_sfx_objects();
-    _effect_sources = sfx_component ? sfx_component->effect_sources : std::vector<engine::Ref<AudioSource>>{};
-    music_loop = sfx_component ? sfx_component->music_source : engine::Ref<AudioSource>{};
+    state().sfx_component = SFXComponent::i();
+    if (!state().sfx_component) instantiate_sfx_objects();
+    state().effect_sources =
+        state().sfx_component ? state().sfx_component->effect_sources : std::vector<engine::Ref<AudioSource>>{};
+    state().music_loop = state().sfx_component ? state().sfx_component->music_source : engine::Ref<AudioSource>{};
 }
 
 void SFX::instantiate_sfx_objects() {
@@ -107,12 +101,13 @@ void SFX::instantiate_sfx_objects() {
     engine::GameObject* made = engine::instantiate(*original);
     auto* sfx = made->get_component<SFXComponent>();
     SFXComponent::set_instance(sfx);
-    sfx_component = sfx;
+    state().sfx_component = sfx;
 }
 
 bool SFX::has_effect_sources() {
     // Sources left over from a scene that has been unloaded count as none.
-    return std::any_of(_effect_sources.begin(), _effect_sources.end(), [](const auto& s) { return bool(s); });
+    return std::any_of(state().effect_sources.begin(), state().effect_sources.end(),
+                       [](const auto& s) { return bool(s); });
 }
 
 void SFX::check_sound_sources() {
@@ -143,7 +138,7 @@ void SFX::resume_audio_source(AudioSource* source) {
 void SFX::play_once(AudioSource* /*source*/, const AudioClipPtr& clip, float volume_scale) {
     if (!clip || sfx_detail::sound_off()) return;
     check_sound_sources();
-    for (const auto& candidate : _effect_sources) {
+    for (const auto& candidate : state().effect_sources) {
         if (!candidate || candidate->is_playing()) continue;
         candidate->play_one_shot(clip, volume_scale);
         return;
@@ -256,13 +251,13 @@ void SFX::stop_tool_loop(DentalToolType tool_type) {
 
 // --- Music ---
 
-engine::GameObject* SFX::music_object() { return music_loop ? &music_loop->game_object() : nullptr; }
+engine::GameObject* SFX::music_object() { return state().music_loop ? &state().music_loop->game_object() : nullptr; }
 
 void SFX::play_music(bool fade_in) {
     if (sfx_detail::music_off() || sfx_detail::sound_off()) return;
     check_sound_sources();
     const AudioClipPtr clip = sfx_detail::load_music(sfx_detail::in_surgery() ? SURGERY_MUSIC : HALLWAY_MUSIC);
-    AudioSource* music = music_loop.get();
+    AudioSource* music = state().music_loop.get();
     if (!clip || !music) return;
     if (music->is_playing() && music->clip() && music->clip()->name == clip->name) return;
 
@@ -278,8 +273,8 @@ void SFX::play_music(bool fade_in) {
             .set_on_update([music_ref](float v) {
                 if (music_ref) music_ref->set_volume(v);
             })
-            .set_on_complete([] { _fade_tween_on = false; });
-        _fade_tween_on = true;
+            .set_on_complete([] { state().fade_tween_on = false; });
+        state().fade_tween_on = true;
     } else {
         music->set_volume(1.0f);
     }
@@ -288,21 +283,21 @@ void SFX::play_music(bool fade_in) {
     sfx_detail::clear_music_cache();
 }
 
-void SFX::stop_music() { stop_audio_source(music_loop.get()); }
+void SFX::stop_music() { stop_audio_source(state().music_loop.get()); }
 
-void SFX::pause_music() { pause_audio_source(music_loop.get()); }
+void SFX::pause_music() { pause_audio_source(state().music_loop.get()); }
 
-void SFX::resume_music() { resume_audio_source(music_loop.get()); }
+void SFX::resume_music() { resume_audio_source(state().music_loop.get()); }
 
 void SFX::stop_tweens() {
     if (engine::GameObject* holder = music_object()) STweenSystem::stop(holder);
-    _fade_tween_on = false;
+    state().fade_tween_on = false;
 }
 
 void SFX::fade_out_ambiance() {
-    AudioSource* music = music_loop.get();
+    AudioSource* music = state().music_loop.get();
     if (!music || !music->is_playing()) return;
-    if (_fade_tween_on) {
+    if (state().fade_tween_on) {
         stop_tweens();
         music->set_volume(1.0f);
     }
@@ -315,8 +310,8 @@ void SFX::fade_out_ambiance() {
             if (music_ref) music_ref->set_volume(v);
         })
         .set_on_complete([] {
-            _fade_tween_on = false;
+            state().fade_tween_on = false;
             stop_music();
         });
-    _fade_tween_on = true;
+    state().fade_tween_on = true;
 }

@@ -21,7 +21,7 @@ public:
     static constexpr const char* SURGERY_MUSIC = "064185394-jazzy-game-background-edit-2";
 
     // The music source, taken from the component by init().
-    static inline engine::Ref<engine::AudioSource> music_loop;
+    static engine::Ref<engine::AudioSource>& music_loop();
 
     // --- Set-up and sources ---
     // Finds the sound object (or makes it from its template) and takes its sources.
@@ -30,7 +30,7 @@ public:
     static void instantiate_sfx_objects();
     // init() unless the effect sources are there.
     static void check_sound_sources();
-    static SFXComponent* component() { return sfx_component.get(); }
+    static SFXComponent* component();
     // Stops a playing source and clears its clip.
     static void stop_audio_source(engine::AudioSource* source);
     static void pause_audio_source(engine::AudioSource* source);
@@ -85,14 +85,9 @@ public:
     static void stop_tweens();
     // Fades the music out over 2 seconds and stops it.
     static void fade_out_ambiance();
-    static bool fade_tween_on() { return _fade_tween_on; }
+    static bool fade_tween_on();
 
 private:
     static bool has_effect_sources();
     static engine::GameObject* music_object();
-    static void register_reset();
-
-    static inline std::vector<engine::Ref<engine::AudioSource>> _effect_sources;
-    static inline engine::Ref<SFXComponent> sfx_component;
-    static inline bool _fade_tween_on = false;
 };

@@ -87,10 +87,9 @@ TEST_F(PrefsTest, TheApplicationStoreLivesInTheDataFolderAndIsReopenedAfterARese
     EXPECT_EQ(prefs().file(), file());
     std::ofstream(file()) << R"({"LevelPlayCount": 4})";
     EXPECT_EQ(prefs().get_int("LevelPlayCount"), 3);
-    frame_loop().reset();
+    restart();
+    set_data_dir(_dir.path());
     EXPECT_EQ(prefs().get_int("LevelPlayCount"), 4);
-    set_data_dir({});
-    frame_loop().reset();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/temp_dir.h"
+#include "common/test_contexts.h"
 
 using namespace engine;
 
@@ -25,6 +26,7 @@ TEST(DataDirTest, FirstUsableSourceWins) {
 }
 
 TEST(DataDirTest, TheFolderIsCreatedWhenMissing) {
+    const testing_support::TestContexts contexts;
     testing_support::TempDir temp;
     const auto dir = temp.path() / "a" / "b";
     set_data_dir(dir);

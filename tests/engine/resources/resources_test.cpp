@@ -34,10 +34,6 @@ protected:
         put("Data/Tuning.json", R"({"speed": 2.5})");
         put("assets/game_world", "db");
     }
-    void TearDown() override {
-        package().set_dir({});
-        EngineTest::TearDown();
-    }
     void put(const std::string& relative, const std::string& text) {
         const auto path =
             relative.starts_with("assets/") ? _dir.path() / relative : _dir.path() / "resources" / relative;
@@ -110,7 +106,7 @@ TEST_F(ResourcesTest, TextAssetsLoadOnceAndTypedDataAssetsLoadByTypeName) {
     EXPECT_EQ(intro->name, "intro");
     put("Data/intro.json", "changed");
     EXPECT_EQ(resources().load_text("Data/intro"), intro);
-    frame_loop().reset();
+    resources().clear_caches();
     EXPECT_EQ(resources().load_text("Data/intro")->text, "changed");
 
     const auto all = resources().load_all_text("Data/Levels");
@@ -154,8 +150,8 @@ TEST_F(ResourcesTest, TemplatesAreBuiltOnceOnFirstLoadAndCopiedByInstantiate) {
     EXPECT_EQ(blocks[1]->name(), "block_b");
     EXPECT_EQ(resources().list(ResourceKind::Prefabs, "Prefabs").size(), 3u);
 
-    // A reset forgets the built tree but keeps the registration.
-    frame_loop().reset();
+    // Clearing the caches forgets the built tree but keeps the registration.
+    resources().clear_caches();
     EXPECT_TRUE(resources().has_template("Prefabs/Blocks/block_a"));
     EXPECT_NE(resources().load_template("Prefabs/Blocks/block_a"), nullptr);
     EXPECT_EQ(builds, 2);

@@ -98,7 +98,7 @@ TEST_F(TweenSystemTest, LoopCounting) {
         {"ping-pong 0", LoopMode::PingPong, 0, 0},
     };
     for (const Case& c : cases) {
-        frame_loop().reset();
+        restart();
         int completions = 0;
         TweenHandle h = tweens().value({}, 0.0f, 1.0f, 0.5f).set_on_complete([&] { ++completions; });
         if (c.mode == LoopMode::Restart) h.set_loop_count(c.count);
@@ -226,7 +226,7 @@ TEST_F(TweenSystemTest, CancellingByObjectOrAll) {
     tweens().cancel_all();
     EXPECT_EQ(tweens().running_count(), 0);
     TweenHandle after_reset = tweens().value(b, 0.0f, 1.0f, 1.0f);
-    frame_loop().reset();
+    restart();
     EXPECT_FALSE(after_reset.is_running());
     quarter_frames(8);
     EXPECT_EQ(log_lines, (Lines{"a1", "a2"}));

@@ -62,7 +62,7 @@ protected:
 TEST_F(InterfaceInputTest, ScriptedTapOnAButtonPathFiresItsClickOnce) {
     for (const char* screen_size : {"[1280, 720]", "[2560, 1440]", "[1000, 1000]"}) {
         SCOPED_TRACE(screen_size);
-        frame_loop().reset();
+        restart();
         clicks = 0;
         play_button();
         FingerScriptPlayer player(
@@ -114,7 +114,7 @@ TEST_F(InterfaceInputTest, ClickNeedsThePressAndReleaseOnTheButtonWithinTheTapDi
     };
     for (const PressCase& c : cases) {
         SCOPED_TRACE(c.name);
-        frame_loop().reset();
+        restart();
         clicks = 0;
         Button* b = play_button();
         b->game_object().transform().set_local_scale({1.3f, 1.0f, 1.0f});  // 260 wide: x 810..1070

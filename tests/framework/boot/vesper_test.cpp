@@ -59,7 +59,7 @@ TEST_F(VesperBootTest, EveryProcessCountsOneSessionAndInitTwiceCountsOne) {
     EXPECT_EQ(stored_player().last_loaded_level_id, 9u);
 
     // A new process: the databases close, the registry empties, and the installed files are read.
-    engine::frame_loop().reset();
+    restart();
     EXPECT_FALSE(Holder::initialized());
     Holder::init();
     EXPECT_EQ(stored_player().session_number, 7);
@@ -83,7 +83,7 @@ TEST_F(VesperBootTest, ContextualCommandsNeedTheWorldsContextInTheSession) {
     EXPECT_EQ(calls, 1);
 
     // Without a session row both ids are 0 and every contextual id is 0.
-    engine::frame_loop().reset();
+    restart();
     package_vesper("");
     std::filesystem::remove(installed("vesper"));
     Holder::init();

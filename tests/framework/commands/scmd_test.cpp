@@ -185,7 +185,7 @@ TEST_F(SCmdTest, InitializeRunsOnceAndResetForgetsEverything) {
     EXPECT_TRUE(SCallPatterns::s_initialized());
 
     SCallPatterns::register_handler(ID, SCallPatterns::Void([] {}));
-    engine::frame_loop().reset();
+    restart();
     EXPECT_FALSE(SCallPatterns::s_initialized());
     EXPECT_TRUE(SCallPatterns::i_void().empty());
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/test_contexts.h"
 #include "world/s.h"
 
 namespace {
@@ -25,18 +26,19 @@ struct Extended : Session {
 };
 
 TEST(SAuxTest, ToJsonFollowsThePrettyPrintFlagUnlessToldOtherwise) {
+    const testing_support::TestContexts contexts;
     Extended record;
     record.player_id = 4294967295u;
     record.world_id = 1816586497u;
     const std::string pretty =
         "{\n    \"player_id\": 4294967295,\n    \"world_id\": 1816586497,\n    \"name\": \"n\"\n}";
     const std::string compact = R"({"player_id":4294967295,"world_id":1816586497,"name":"n"})";
-    ASSERT_TRUE(Vesper::World::S::pretty_print);
+    ASSERT_TRUE(Vesper::World::S::pretty_print());
     EXPECT_EQ(Vesper::SAux::to_json(record), pretty);
-    Vesper::World::S::pretty_print = false;
+    Vesper::World::S::pretty_print() = false;
     EXPECT_EQ(Vesper::SAux::to_json(record), compact);
     EXPECT_EQ(Vesper::SAux::to_json(record, true), pretty);
-    Vesper::World::S::pretty_print = true;
+    Vesper::World::S::pretty_print() = true;
     EXPECT_EQ(Vesper::SAux::to_json(record, false), compact);
 }
 

@@ -25,10 +25,6 @@ protected:
         EngineTest::SetUp();
         engine::package().set_dir(_package.path());
     }
-    void TearDown() override {
-        engine::package().set_dir({});
-        EngineTest::TearDown();
-    }
     void write(const std::string& path, const std::string& text) {
         const auto file = _package.path() / "resources" / path;
         std::filesystem::create_directories(file.parent_path());

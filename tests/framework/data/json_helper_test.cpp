@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/test_contexts.h"
 #include "framework/pools/sobject_pool_stats.h"
 
 using Vesper::JsonHelper;
@@ -12,6 +13,7 @@ using Vesper::SObjectPoolStats;
 namespace {
 
 TEST(JsonHelper, ArraysAreWrappedInItems) {
+    const testing_support::TestContexts contexts;
     const std::vector<SObjectPoolStats> stats = {{"a", 1}, {"b", 2}, {"c", 3}};
     const engine::Json j = engine::Json::parse(JsonHelper::ToJson(stats));
     ASSERT_EQ(j.size(), 1u);

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Vesper::World::S::reset();
-        Vesper::Purifier::disabled = false;
+        Vesper::Purifier::disabled() = false;
         engine::GameObject* holder = engine::GameObject::create("Effects");
         factory = holder->add_component<SEffectFactory>();
         list = holder->add_component<Vesper::PurifierList>();
@@ -39,11 +39,6 @@ protected:
         prefab->prefab_id = 42;
         prefab->destroy_in_seconds = 1.5f;
         Vesper::SObjectPool<SEffect>::create_pool(*prefab);
-    }
-    void TearDown() override {
-        Vesper::World::S::reset();
-        Vesper::Purifier::disabled = false;
-        EngineTest::TearDown();
     }
     // Frames of 0.1 s real time.
     static void game_time(float seconds) {
@@ -71,14 +66,14 @@ TEST_F(SEffectFactoryTest, TheLimiterAdmitsItsCountPerWindow) {
 }
 
 TEST_F(SEffectFactoryTest, AnOverlayRefusesWithoutUsingAnAdmission) {
-    Vesper::World::S::overlay_visible = true;
+    Vesper::World::S::overlay_visible() = true;
     EXPECT_EQ(SEffectFactory::create(*prefab, {}, true), nullptr);
     EXPECT_EQ(SEffectFactory::create(*prefab, {}, false), nullptr);
     EXPECT_EQ(SEffectFactory::general_purifier()->current_count(), 0);
 }
 
 TEST_F(SEffectFactoryTest, DisabledLimitersAdmitEverythingWithoutCounting) {
-    Vesper::Purifier::disabled = true;
+    Vesper::Purifier::disabled() = true;
     for (int i = 0; i < 5; ++i) EXPECT_NE(SEffectFactory::create(*prefab, {}, true), nullptr);
     EXPECT_EQ(SEffectFactory::general_purifier()->current_count(), 0);
 }

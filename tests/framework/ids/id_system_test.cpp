@@ -94,7 +94,7 @@ TEST_F(IdSystemTest, FreedObjectsReadAsNothingAndResetEmptiesTheMaps) {
     EXPECT_EQ(IdSystem::get_by_id(3), nullptr);
     EXPECT_EQ(IdSystem::get_by_name("gone"), nullptr);
 
-    engine::frame_loop().reset();
+    restart();
     EXPECT_TRUE(IdSystem::ids().empty());
     EXPECT_TRUE(IdSystem::name_hash_to_id().empty());
     EXPECT_TRUE(IdSystem::id_to_name_hash().empty());

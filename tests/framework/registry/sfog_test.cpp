@@ -181,7 +181,7 @@ TEST_F(SFogTest, EngineResetEmptiesEverySlot) {
     SFog::add_meta(3, std::make_shared<SMetaBase>());
     SFog::add(PlayerStatsData::ID, std::make_shared<PlayerStatsData>());
     SFog::add(1, std::any(std::make_shared<Payload>()));
-    engine::frame_loop().reset();
+    restart();
     EXPECT_THROW(SFog::query_meta(3), KeyNotFound);
     std::shared_ptr<PlayerStatsData> stats;
     SFog::query(stats);

@@ -22,10 +22,6 @@ protected:
         put("Data/a.json", "A");
         put("Data/Levels/b.json", "B");
     }
-    void TearDown() override {
-        engine::package().set_dir({});
-        EngineTest::TearDown();
-    }
     void put(const std::string& relative, const std::string& text) {
         const auto path = _dir.path() / "resources" / relative;
         std::filesystem::create_directories(path.parent_path());

@@ -18,13 +18,15 @@ class StoreTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        install_folders();
+    }
+    void restart() override {
+        EngineTest::restart();
+        install_folders();
+    }
+    void install_folders() const {
         engine::set_data_dir(data_dir());
         engine::package().set_dir(_root.path() / "package");
-    }
-    void TearDown() override {
-        engine::set_data_dir({});
-        engine::package().set_dir({});
-        EngineTest::TearDown();
     }
 
     std::filesystem::path data_dir() const { return _root.path() / "data"; }

@@ -100,7 +100,7 @@ TEST_F(SFXTest, InitMakesTheSoundObjectOnceFromItsTemplate) {
     ASSERT_NE(sfx, nullptr);
     EXPECT_EQ(SFXComponent::i(), sfx);
     EXPECT_EQ(sfx->effect_sources.size(), static_cast<size_t>(EFFECT_SOURCE_COUNT));
-    EXPECT_EQ(SFX::music_loop.get(), sfx->music_source.get());
+    EXPECT_EQ(SFX::music_loop().get(), sfx->music_source.get());
     EXPECT_TRUE(sfx->music_source->loop());
     EXPECT_TRUE(sfx->tool_source->loop());
     // The copy's sources are its own, not the template's.
@@ -271,19 +271,19 @@ TEST_F(SFXTest, HallwayMusicPlaysOnceAndFadesInOnUnscaledTime) {
     SFX::play_music(false);
     EXPECT_EQ(played(), std::vector<std::string>{SFX::HALLWAY_MUSIC});
     EXPECT_TRUE(last_play().loop);
-    EXPECT_FLOAT_EQ(SFX::music_loop->volume(), 1.0f);
+    EXPECT_FLOAT_EQ(SFX::music_loop()->volume(), 1.0f);
 
     SFX::stop_music();
-    EXPECT_FALSE(SFX::music_loop->is_playing());
-    EXPECT_EQ(SFX::music_loop->clip(), nullptr);
+    EXPECT_FALSE(SFX::music_loop()->is_playing());
+    EXPECT_EQ(SFX::music_loop()->clip(), nullptr);
     engine::clock().set_time_scale(0.0f);
     SFX::play_music(true);
     EXPECT_TRUE(SFX::fade_tween_on());
-    EXPECT_FLOAT_EQ(SFX::music_loop->volume(), 0.0f);
+    EXPECT_FLOAT_EQ(SFX::music_loop()->volume(), 0.0f);
     run_frames(60);
-    EXPECT_NEAR(SFX::music_loop->volume(), 0.5f, 0.02f);
+    EXPECT_NEAR(SFX::music_loop()->volume(), 0.5f, 0.02f);
     run_frames(61);
-    EXPECT_FLOAT_EQ(SFX::music_loop->volume(), 1.0f);
+    EXPECT_FLOAT_EQ(SFX::music_loop()->volume(), 1.0f);
     EXPECT_FALSE(SFX::fade_tween_on());
 }
 
@@ -323,9 +323,9 @@ TEST_F(SFXTest, MusicPausesResumesAndFadesOut) {
 
     SFX::fade_out_ambiance();
     run_frames(60);
-    EXPECT_NEAR(SFX::music_loop->volume(), 0.5f, 0.02f);
+    EXPECT_NEAR(SFX::music_loop()->volume(), 0.5f, 0.02f);
     run_frames(61);
-    EXPECT_FALSE(SFX::music_loop->is_playing());
+    EXPECT_FALSE(SFX::music_loop()->is_playing());
     EXPECT_FALSE(SFX::fade_tween_on());
 }
 

@@ -277,6 +277,7 @@ TEST(CUValues, CheckMaskUsesTheLowFiveBitsOfTheLayer) {
 }
 
 TEST(CUValues, RandomOffsetDrawsXThenYThenZWithinTheOffset) {
+    const testing_support::TestContexts contexts;
     engine::random().seed_with(7);
     const Vec3 p{1, 2, 3};
     const Vec3 moved = CU::RandomOffset(p, 0.5f);
@@ -292,6 +293,7 @@ TEST(CUValues, RandomOffsetDrawsXThenYThenZWithinTheOffset) {
 }
 
 TEST(CUValues, RandomStringIsCapitalLettersOnly) {
+    const testing_support::TestContexts contexts;
     engine::random().seed_with(3);
     const std::string s = CU::RandomString(2000);
     ASSERT_EQ(s.size(), 2000u);
@@ -303,6 +305,7 @@ TEST(CUValues, RandomStringIsCapitalLettersOnly) {
 }
 
 TEST(CUValues, RandomStringMapsADrawOfExactlyOneToZ) {
+    const testing_support::TestContexts contexts;
     // With seed 1 the generator's draw number 395951 is exactly 1.0.
     engine::random().seed_with(1);
     for (int i = 0; i < 395951; ++i) engine::random().value();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/test_contexts.h"
 #include "engine/core/random.h"
 
 namespace {
@@ -33,6 +34,7 @@ TEST(ListExtension, ResizeCutsOrGrowsWithCopies) {
 }
 
 TEST(ListExtension, ShuffleIsASeededPermutationReachingEveryOrder) {
+    const testing_support::TestContexts contexts;
     std::vector<int> sorted(20);
     std::iota(sorted.begin(), sorted.end(), 0);
     engine::random().seed_with(5);
@@ -61,6 +63,7 @@ TEST(ListExtension, ShuffleIsASeededPermutationReachingEveryOrder) {
 }
 
 TEST(ListExtension, GetRandomElementReachesEveryElementAndRejectsEmpty) {
+    const testing_support::TestContexts contexts;
     engine::random().seed_with(9);
     std::vector<char> list{'a', 'b', 'c'};
     std::set<char> seen;

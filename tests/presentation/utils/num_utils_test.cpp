@@ -39,6 +39,7 @@ TEST(NumUtils, GetSignCountsZeroAsPositive) {
 }
 
 TEST(NumUtils, ChanceHelpersFollowTheGivenOdds) {
+    const testing_support::TestContexts contexts;
     engine::random().seed_with(11);
     const int draws = 20000;
     int likely = 0, positive = 0, never = 0, always = 0;

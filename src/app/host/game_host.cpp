@@ -1,0 +1,50 @@
+#include "app/host/game_host.h"
+
+#include <stdexcept>
+
+#include "app/boot/database_guard.h"
+#include "content/scenes/game_content.h"
+#include "engine/context/engine_context.h"
+#include "engine/resources/data_dir.h"
+#include "world/game_context.h"
+
+namespace app {
+
+GameHost::GameHost(GameBackends backends, GameFolders folders, uint64_t seed)
+    : _backends(std::move(backends)),
+      _engine(std::make_unique<engine::EngineContext>()),
+      _game(std::make_unique<Vesper::World::GameContext>()) {
+    engine::EngineContext& e = *_engine;
+    e.package().set_dir(folders.package_dir);
+    engine::set_data_dir(folders.data_dir);
+    e.random().seed_with(seed);
+
+    e.audio().set_mixer(_backends.mixer);
+    e.audio().set_clip_loader(_backends.clip_loader);
+    e.platform().set_backend(_backends.platform);
+    for (engine::PointerSource* source : _backends.pointer_sources) e.fingers().add_source(*source);
+    e.keys().set_source(_backends.key_source);
+    // After the cameras' own render hooks: the frame is drawn, then presented.
+    e.frame_loop().add_hook(engine::FrameLoop::Stage::Render, [this] { present(); });
+
+    content::register_game_content();
+}
+
+GameHost::~GameHost() {
+    _game.reset();
+    _engine.reset();
+}
+
+void GameHost::boot() {
+    const DatabaseGuardResult databases = guard_databases(engine::data_dir(), _engine->package().assets_dir());
+    if (!databases.ok) throw std::runtime_error(databases.error);
+    _engine->scenes().load(content::GAME_SCENE);
+}
+
+void GameHost::step(float seconds) { _engine->frame_loop().run_frame(seconds); }
+
+void GameHost::present() {
+    if (_backends.renderer && _draw_list) _backends.renderer->render(*_draw_list);
+}
+
+}  // namespace app

@@ -1,0 +1,73 @@
+#pragma once
+// GameHost: the one start-up path of the game. It takes the backends as parameters, builds the engine
+// context and the game context beside it, installs the backends, folders, seed and content, checks the
+// databases, loads the game scene and steps frames; its destructor tears everything down in order (the
+// game context first). The headless game and the window are thin callers of it.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/input/key_source.h"
+#include "engine/input/pointer_input.h"
+#include "engine/platform/platform.h"
+#include "engine/render/render_backend.h"
+
+namespace engine {
+class EngineContext;
+}
+namespace Vesper::World {
+class GameContext;
+}
+
+namespace app {
+
+// What the game runs on. Sources and the renderer are borrowed: they must outlive the host. Empty
+// pointers leave the engine's silent, inert defaults in place.
+struct GameBackends {
+    std::shared_ptr<engine::AudioMixer> mixer;
+    std::shared_ptr<engine::AudioClipLoader> clip_loader;
+    std::shared_ptr<engine::PlatformBackend> platform;
+    // Fed in this order, every frame, before the gesture layer raises its events.
+    std::vector<engine::PointerSource*> pointer_sources;
+    engine::KeySource* key_source = nullptr;
+    engine::RenderBackend* renderer = nullptr;
+};
+
+// Where the game's files are.
+struct GameFolders {
+    std::filesystem::path package_dir;  // empty: the default package folder
+    std::filesystem::path data_dir;     // empty: the environment's choice
+};
+
+class GameHost {
+public:
+    GameHost(GameBackends backends, GameFolders folders, uint64_t seed);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Checks the databases (damaged installed files are kept aside) and loads the game scene; it starts
+    // with the next frame. A database with no usable copy anywhere raises std::runtime_error naming it.
+    void boot();
+    // One frame of `seconds`.
+    void step(float seconds);
+
+    // The frame's draw list, handed to the renderer at the end of every frame once set (the window's
+    // draw-list builder sets it; until then the renderer is handed nothing).
+    void set_draw_list(const engine::DrawList* list) { _draw_list = list; }
+
+    engine::EngineContext& engine() { return *_engine; }
+    Vesper::World::GameContext& game() { return *_game; }
+
+private:
+    void present();
+
+    GameBackends _backends;
+    std::unique_ptr<engine::EngineContext> _engine;
+    std::unique_ptr<Vesper::World::GameContext> _game;
+    const engine::DrawList* _draw_list = nullptr;
+};
+
+}  // namespace app
