@@ -12,5 +12,7 @@ int layer_id(int& cached, std::string_view name) {
 
 }  // namespace
 
-int Consts::DEFAULT_LAYER_ID() { return layer_id(Vesper::World::GameContext::current().layer_ids().default_layer, "Default"); }
+int Consts::DEFAULT_LAYER_ID() {
+    return layer_id(Vesper::World::GameContext::current().layer_ids().default_layer, "Default");
+}
 int Consts::TOOL_LAYER_ID() { return layer_id(Vesper::World::GameContext::current().layer_ids().tool_layer, "Tool"); }
