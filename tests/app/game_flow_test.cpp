@@ -12,9 +12,9 @@
 #include "content/templates/hallway_layout.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/cameras.h"
+#include "engine/input/keys.h"
 #include "engine/resources/data_dir.h"
 #include "engine/resources/package.h"
-#include "engine/scene/frame_loop.h"
 #include "engine/scene/transform.h"
 #include "presentation/audio/sfx.h"
 
@@ -156,12 +156,21 @@ TEST_F(GameFlowTest, TheSeedChoosesTheWaitingAnimals) {
     EXPECT_NE(first.dump(), second.dump());
 }
 
-TEST_F(GameFlowTest, SameSeedAndScriptGiveTheSameReport) {
+TEST_F(GameFlowTest, SameSeedAndScriptGiveTheSameReportWhateverRanBeforeInTheProcess) {
     const std::string script = accept_at(1.5);
     Json first, second;
     {
         auto g = game(script, 7);
         first = run(*g);
+    }
+    // A different run in between changes the office choice, the registry, the commands and the tweens;
+    // none of it may reach the next run.
+    data_folder = "between";
+    {
+        auto g = game(R"({"actions": [{"at": 1.0, "key_down": "back"}, {"at": 2.0, "drag": {"from": [900, 400],
+            "to": [200, 400], "seconds": 0.3}}]})",
+                      3, 300);
+        run(*g);
     }
     data_folder = "another";  // a first run again, in a fresh folder
     {
@@ -169,6 +178,16 @@ TEST_F(GameFlowTest, SameSeedAndScriptGiveTheSameReport) {
         second = run(*g);
     }
     EXPECT_EQ(first.dump(), second.dump());
+}
+
+TEST_F(GameFlowTest, AScriptedKeyReachesTheEngineThroughTheNullKeySource) {
+    auto g = game(R"({"actions": [{"at": 0.5, "key_down": "escape"}, {"at": 0.6, "key_down": "back"},
+        {"at": 0.7, "key_up": "back"}]})",
+                  1, 60);
+    run(*g);
+    EXPECT_TRUE(engine::keys().held(engine::Key::Escape));
+    EXPECT_FALSE(engine::keys().held(engine::Key::Back));
+    EXPECT_FALSE(engine::keys().went_down(engine::Key::Escape));  // that was frames ago
 }
 
 }  // namespace

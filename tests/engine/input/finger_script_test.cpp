@@ -57,6 +57,14 @@ TEST(FingerScriptTest, MalformedScriptsAreRefusedNamingTheActionAndTheFault) {
         {"{\"actions\": [{\"at\": 1, \"drag\": {\"from\": [1, 1], \"to\": [9, 9], \"seconds\": 2}},"
          " {\"at\": 2, \"down\": [1, 1]}]}",
          "actions[1] (down): starts at 2, before the drag of actions[0] ends at 3"},
+        {"{\"actions\": [{\"at\": 1, \"key_down\": \"home\"}]}",
+         "actions[0] (key_down): a key must be one of \"back\", \"escape\", \"f11\""},
+        {"{\"actions\": [{\"at\": 1, \"key_up\": 3}]}", "actions[0] (key_up): a key must be one of"},
+        {"{\"actions\": [{\"at\": 1, \"key_down\": \"back\", \"finger\": 1}]}",
+         "actions[0] (key_down): unknown key \"finger\""},
+        {"{\"actions\": [{\"at\": 1, \"key_up\": \"escape\"}]}", "actions[0] (key_up): key \"escape\" is not down"},
+        {"{\"actions\": [{\"at\": 1, \"key_down\": \"f11\"}, {\"at\": 2, \"key_down\": \"f11\"}]}",
+         "actions[1] (key_down): key \"f11\" is already down"},
     };
     for (const BadScript& c : cases) {
         SCOPED_TRACE(c.text);
@@ -72,12 +80,13 @@ TEST(FingerScriptTest, ValidScriptBecomesAPlan) {
         {"at": 0.5, "tap": "Hallway/Fox"},
         {"at": 1, "down": [10, 20], "finger": 1},
         {"at": 1, "drag": {"from": [0, 0], "to": [800, 600], "seconds": 0.25}},
-        {"at": 1.5, "up": true, "finger": 1}]})",
+        {"at": 1.5, "up": true, "finger": 1},
+        {"at": 2, "key_down": "back"}]})",
                                             error);
     ASSERT_TRUE(script) << error;
     EXPECT_EQ(script->width, 800);
     EXPECT_FLOAT_EQ(script->dpi, 320.0f);
-    ASSERT_EQ(script->actions.size(), 4u);
+    ASSERT_EQ(script->actions.size(), 5u);
     EXPECT_FALSE(script->actions[0].target.is_point);
     EXPECT_EQ(script->actions[0].target.path, "Hallway/Fox");
     EXPECT_EQ(script->actions[1].finger, 1);
@@ -85,6 +94,8 @@ TEST(FingerScriptTest, ValidScriptBecomesAPlan) {
     EXPECT_EQ(script->actions[2].kind, FingerAction::Kind::Drag);
     EXPECT_EQ(script->actions[2].to.point, Vec2(800, 600));
     EXPECT_DOUBLE_EQ(script->actions[2].seconds, 0.25);
+    EXPECT_EQ(script->actions[4].kind, FingerAction::Kind::KeyDown);
+    EXPECT_EQ(script->actions[4].key, Key::Back);
 }
 
 class FingerScriptPlayerTest : public testing_support::EngineTest {
@@ -199,6 +210,34 @@ TEST_F(FingerScriptPlayerTest, ObjectTargetIsSeenThroughTheMainCamera) {
     EXPECT_NE(player.errors()[0].find("actions[1] (tap)"), std::string::npos);
     EXPECT_NE(player.errors()[0].find("no active object at \"Hallway/Wolf\""), std::string::npos);
     EXPECT_EQ(capture.errors(), 1);
+}
+
+TEST_F(FingerScriptPlayerTest, KeysGoToTheKeyOutputOnTheirFrameWithoutWaitingForABusyFinger) {
+    FingerScriptPlayer player(parse(R"({"actions": [
+        {"at": 0.02, "tap": [10, 10]},
+        {"at": 0.02, "key_down": "back"},
+        {"at": 0.06, "key_up": "back"},
+        {"at": 0.06, "key_down": "escape"}]})"));
+    std::vector<std::string> keys;
+    player.set_key_output([&](const KeyEvent& e) {
+        keys.push_back(std::string(key_name(e.key)) + (e.down ? " down @" : " up @") +
+                       std::to_string(engine::clock().frame_count()));
+    });
+    player.start();
+    run_frames(4);
+    EXPECT_EQ(keys, (std::vector<std::string>{"back down @1", "back up @3", "escape down @3"}));
+    EXPECT_TRUE(player.errors().empty());
+}
+
+TEST_F(FingerScriptPlayerTest, AKeyWithoutAKeyOutputIsReportedAndSkipped) {
+    FingerScriptPlayer player(parse(R"({"actions": [{"at": 0, "key_down": "f11"}]})"));
+    log::Capture capture;
+    player.start();
+    run_frames(1);
+    ASSERT_EQ(player.errors().size(), 1u);
+    EXPECT_NE(player.errors()[0].find("actions[0] (key_down)"), std::string::npos) << player.errors()[0];
+    EXPECT_NE(player.errors()[0].find("no key source"), std::string::npos) << player.errors()[0];
+    EXPECT_TRUE(player.finished());
 }
 
 }  // namespace
