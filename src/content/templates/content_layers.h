@@ -12,7 +12,7 @@ inline constexpr int TARGET_LAYER = 12;   // "Target": gum-surgery targets
 inline constexpr int PLATE_LAYER = 13;    // "Plate": the garbage plate
 inline constexpr int XRAY_LAYER = 14;     // "XRay": the x-ray tool's window
 
-// Names the physics layers above (an engine reset forgets them, so scene builders call this again) and
+// Names the physics layers above (a fresh engine context has none, so scene builders call this again) and
 // adds the sorting layers "Background", "Player" and "Front", in drawing order.
 void name_layers();
 

@@ -1,7 +1,7 @@
 #pragma once
 // One frame, in order:
 //   1. the clock advances; for each due fixed-rate step: FixedStep hooks, then components' fixed_update
-//   2. Input hooks (finger events are raised)
+//   2. Input hooks (sounds advance, keys arrive, finger events are raised)
 //   3. components' start (first time) and update
 //   4. Tweens hooks (tweens, delayed calls and their completions)
 //   5. components' late_update

@@ -1,8 +1,8 @@
 #pragma once
-// SFog: the process-wide registry of live objects and cached records by 32-bit id. A general slot holds
+// SFog: the registry of live objects and cached records by 32-bit id. A general slot holds
 // any object (a std::any of a std::shared_ptr<T>); typed slots hold the session, the world runtime, the
 // player records, the preferences, the level's tween events and camera views. What it holds stays alive
-// until its entry is removed or replaced. Main thread only.
+// until its entry is removed or replaced, or the framework context goes. Main thread only.
 #include <any>
 #include <cstdint>
 #include <memory>

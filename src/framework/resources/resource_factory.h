@@ -46,7 +46,7 @@ public:
 
     static void ClearJsonCaches();
     static void clear_sound_cache();
-    // Empties all five caches (the frame loop's reset does too).
+    // Empties all five caches.
     static void clear_caches();
 
     // Cache sizes, for checks.

@@ -97,4 +97,18 @@ TEST(EngineContextTest, ObjectsStillAliveAtTheEndAreTornDownWithTheirHooksWhileT
     EXPECT_EQ(destroyed, 1);
 }
 
+TEST(EngineContextDeathTest, OneContextAtATimeAndUsingNoneIsAPlainError) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "asserts are compiled out of this build";
+#else
+    EXPECT_DEATH(
+        {
+            EngineContext first;
+            EngineContext second;
+        },
+        "only one engine context");
+    EXPECT_DEATH(engine::clock(), "no engine context is alive");
+#endif
+}
+
 }  // namespace
