@@ -87,10 +87,10 @@ TEST_F(DatabaseGuardTest, AnEnvironmentFailureStopsTheStartNamingTheFolderAndTou
          "the disk is full"},
         {"a disk I/O error", FaultVfs::Fault{FaultVfs::Call::Read, "data/game_world_state", SQLITE_IOERR_READ}, nothing,
          nothing, "disk I/O error"},
-        {"a read-only folder", FaultVfs::Fault{FaultVfs::Call::Open, "data/game_world_state", SQLITE_READONLY},
-         nothing, nothing, "read-only"},
-        {"a path SQLite refuses", FaultVfs::Fault{FaultVfs::Call::Open, "data/game_world_state", SQLITE_CANTOPEN}, nothing,
-         nothing, "unable to open database file"},
+        {"a read-only folder", FaultVfs::Fault{FaultVfs::Call::Open, "data/game_world_state", SQLITE_READONLY}, nothing,
+         nothing, "read-only"},
+        {"a path SQLite refuses", FaultVfs::Fault{FaultVfs::Call::Open, "data/game_world_state", SQLITE_CANTOPEN},
+         nothing, nothing, "unable to open database file"},
         {"a folder where the framework file belongs", std::nullopt,
          [](const fs::path& data) {
              fs::remove(data / "vesper");

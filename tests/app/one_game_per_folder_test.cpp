@@ -56,9 +56,8 @@ TEST(OneGamePerFolderTest, ASecondGameSaysTheFolderIsInUseAndTouchesNothing) {
     const fs::path report = dir.path() / "report.json";
     const testing_support::ProcessRun second = play(data, "--report " + report.string());
     EXPECT_EQ(second.status, 3);
-    EXPECT_EQ(second.output.rfind("fangwick: the data folder " + data.string() +
-                                      " is in use by another running game (process ",
-                                  0),
+    EXPECT_EQ(second.output.rfind(
+                  "fangwick: the data folder " + data.string() + " is in use by another running game (process ", 0),
               0u)
         << second.output;
     EXPECT_EQ(std::count(second.output.begin(), second.output.end(), '\n'), 1) << second.output;

@@ -84,9 +84,9 @@ int unfetch(sqlite3_file* file, sqlite3_int64 offset, void* page) {
 }
 
 const sqlite3_io_methods FAULT_METHODS{
-    3,         close_file,   read_file,    write_file,  truncate_file, sync_file,  file_size,
-    lock_file, unlock_file,  check_reserved, file_control, sector_size, device_characteristics, shm_map,
-    shm_lock,  shm_barrier,  shm_unmap,    fetch,       unfetch,
+    3,           close_file,     read_file,    write_file,  truncate_file,          sync_file, file_size, lock_file,
+    unlock_file, check_reserved, file_control, sector_size, device_characteristics, shm_map,   shm_lock,  shm_barrier,
+    shm_unmap,   fetch,          unfetch,
 };
 
 int open_file(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags) {
@@ -133,12 +133,28 @@ FaultVfs::FaultVfs() {
     _previous_default = sqlite3_vfs_find(nullptr);
     if (!real_vfs) {
         real_vfs = _previous_default;
-        fault_vfs = sqlite3_vfs{2,         static_cast<int>(sizeof(FaultFile)) + real_vfs->szOsFile,
+        fault_vfs = sqlite3_vfs{2,
+                                static_cast<int>(sizeof(FaultFile)) + real_vfs->szOsFile,
                                 real_vfs->mxPathname,
-                                nullptr,   "fault",      nullptr,    open_file,      delete_file,
-                                access_file, full_path,  dl_open,    dl_error,       dl_sym,
-                                dl_close,  randomness,   sleep_for,  current_time,   last_error,
-                                current_time_int64, nullptr, nullptr, nullptr};
+                                nullptr,
+                                "fault",
+                                nullptr,
+                                open_file,
+                                delete_file,
+                                access_file,
+                                full_path,
+                                dl_open,
+                                dl_error,
+                                dl_sym,
+                                dl_close,
+                                randomness,
+                                sleep_for,
+                                current_time,
+                                last_error,
+                                current_time_int64,
+                                nullptr,
+                                nullptr,
+                                nullptr};
     }
     active = this;
     sqlite3_vfs_register(&fault_vfs, 1);

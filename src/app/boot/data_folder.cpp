@@ -7,7 +7,8 @@ namespace app {
 engine::DataFolderLock take_data_folder(const std::filesystem::path& data_dir) {
     engine::DataFolderLock lock = engine::DataFolderLock::take(data_dir);
     switch (lock.outcome()) {
-        case engine::DataFolderLock::Outcome::Held: break;
+        case engine::DataFolderLock::Outcome::Held:
+            break;
         case engine::DataFolderLock::Outcome::InUse: {
             const std::string holder =
                 lock.holder() > 0 ? " (process " + std::to_string(lock.holder()) + ")" : std::string();

@@ -40,15 +40,22 @@ bool is_damage(int code) {
 std::string hint(int code) {
     switch (code & 0xff) {
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: return "another program holds it locked";
-        case SQLITE_FULL: return "the disk is full";
-        case SQLITE_IOERR: return "the disk may be full or failing";
+        case SQLITE_LOCKED:
+            return "another program holds it locked";
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_IOERR:
+            return "the disk may be full or failing";
         case SQLITE_READONLY:
         case SQLITE_PERM:
-        case SQLITE_AUTH: return "the folder or the file is read-only";
-        case SQLITE_CANTOPEN: return "check the folder's path and permissions";
-        case SQLITE_NOMEM: return "out of memory";
-        default: return "SQLite error " + std::to_string(code);
+        case SQLITE_AUTH:
+            return "the folder or the file is read-only";
+        case SQLITE_CANTOPEN:
+            return "check the folder's path and permissions";
+        case SQLITE_NOMEM:
+            return "out of memory";
+        default:
+            return "SQLite error " + std::to_string(code);
     }
 }
 

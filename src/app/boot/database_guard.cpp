@@ -52,7 +52,8 @@ DatabaseGuardResult guard_databases(const fs::path& data_dir, const fs::path& as
         const DatabaseCheck check = check_database(installed, db.tables, CheckAccess::Recover, options.busy_timeout);
         switch (check.condition) {
             case DatabaseCondition::Sound:
-            case DatabaseCondition::Missing: break;
+            case DatabaseCondition::Missing:
+                break;
             case DatabaseCondition::NotAFile:
             case DatabaseCondition::Unavailable:
                 return stop(std::move(result), folder_cannot_be_used(data_dir, db.name, check.detail));
@@ -60,8 +61,8 @@ DatabaseGuardResult guard_databases(const fs::path& data_dir, const fs::path& as
                 std::string error;
                 const std::optional<fs::path> aside = Vesper::keep_database_aside(installed, "unreadable", error);
                 if (!aside)
-                    return stop(std::move(result), "database " + installed.string() + " is damaged (" +
-                                                       check.detail + ") and cannot be moved aside: " + error);
+                    return stop(std::move(result), "database " + installed.string() + " is damaged (" + check.detail +
+                                                       ") and cannot be moved aside: " + error);
                 engine::log::error("Database " + installed.string() + " is not usable (" + check.detail +
                                    "); kept aside as " + aside->string() + ", a fresh copy comes from the package");
                 result.kept_aside.push_back(*aside);

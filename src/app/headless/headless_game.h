@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/headless/options.h"
-#include "engine/resources/data_folder_lock.h"
 #include "engine/core/record.h"
+#include "engine/resources/data_folder_lock.h"
 
 namespace backends {
 class NullAudioMixer;

@@ -60,8 +60,7 @@ TEST(DataFolderLockTest, ALockFileThatCannotBeOpenedIsAFailureNamingIt) {
         SCOPED_TRACE(folder.string());
         const DataFolderLock lock = DataFolderLock::take(folder);
         EXPECT_EQ(lock.outcome(), DataFolderLock::Outcome::Failed);
-        EXPECT_NE(lock.error().find((folder / DataFolderLock::FILE_NAME).string()), std::string::npos)
-            << lock.error();
+        EXPECT_NE(lock.error().find((folder / DataFolderLock::FILE_NAME).string()), std::string::npos) << lock.error();
     }
     EXPECT_EQ(read(dir.path() / "elsewhere"), "keep");
 }
