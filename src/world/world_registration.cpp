@@ -52,10 +52,10 @@ void register_named_commands() {
     };
     for (const auto& [name, action] : actions)
         SCallPatterns::register_handler(CU::hash(name), SCallPatterns::VoidTMTimelineRecord(action));
-    SCallPatterns::register_handler(contextual(::Vesper::scmdc::update_ui),
-                                    SCallPatterns::VoidWorldRuntimeData([](const std::shared_ptr<RuntimeData>& runtime) {
-                                        UISystem::update_ui(runtime);
-                                    }));
+    SCallPatterns::register_handler(
+        contextual(::Vesper::scmdc::update_ui),
+        SCallPatterns::VoidWorldRuntimeData(
+            [](const std::shared_ptr<RuntimeData>& runtime) { UISystem::update_ui(runtime); }));
 }
 
 // Every start of the application counts one session, written at once.
@@ -74,9 +74,10 @@ void WorldRegistration::register_with_framework() {
     ::Vesper::SEffectFactory::set_host({
         .overlay_visible = [] { return S::overlay_visible; },
         .scene_root = [] { return S::scene_transform.get(); },
-        .after = [](float delay, std::function<void()> call) {
-            DelayedCallUpdateSystem::schedule_delayed_call(delay, std::move(call));
-        },
+        .after =
+            [](float delay, std::function<void()> call) {
+                DelayedCallUpdateSystem::schedule_delayed_call(delay, std::move(call));
+            },
     });
 }
 
