@@ -40,12 +40,14 @@ TEST(CheckLayersTest, EachBrokenIncludeIsNamedWithItsFileLineAndRule) {
          "src/engine/core/log.cpp:3: engine/ may include only engine/, not framework/ (\"framework/ids/xxhash.h\")"},
         {{"engine/audio/mixer.cpp", "  #  include \"backends/null/mixer.h\" // spaced\n"},
          "src/engine/audio/mixer.cpp:1: engine/ may include only engine/, not backends/"},
-        {{"backends/sdl/window.cpp", "#include <SDL.h>\n#include \"engine/platform/screen.h\"\n"
-                                     "#include \"backends/sdl/window.h\"\n"},
+        {{"backends/sdl/window.cpp",
+          "#include <SDL.h>\n#include \"engine/platform/screen.h\"\n"
+          "#include \"backends/sdl/window.h\"\n"},
          nullptr},
         {{"backends/null/mixer.cpp", "#include \"world/s.h\"\n"},
          "src/backends/null/mixer.cpp:1: backends/ may include only engine/, backends/, not world/"},
-        {{"framework/core/saux.h", "#include \"engine/core/record.h\"\n#include \"framework/ids/xxhash.h\"\n"}, nullptr},
+        {{"framework/core/saux.h", "#include \"engine/core/record.h\"\n#include \"framework/ids/xxhash.h\"\n"},
+         nullptr},
         {{"framework/core/saux.h", "#include \"../../world/s.h\"\n"},
          "src/framework/core/saux.h:1: framework/ may include only engine/, framework/, not world/"},
         {{"framework/core/saux.h", "// #include \"world/s.h\" is not a line of code here\n"}, nullptr},
