@@ -12,6 +12,7 @@
 #include "engine/resources/package.h"
 #include "framework/store/database_side_files.h"
 #include "framework/store/sdb_migration_info.h"
+#include "framework/store/version_order.h"
 
 namespace Vesper {
 namespace {
@@ -175,8 +176,8 @@ void SDB::check_db(std::string_view db_name, bool check_version) {
             SDB installed;
             installed.open_file(path, true);
             const auto migration = installed.deserialize<SDBMigrationInfo>("meta", SDBMigrationInfo::ID);
-            // Textual order on purpose: version strings are compared character by character.
-            stale = migration.migrate && !migration.version.empty() && migration.version < _app_version;
+            stale = migration.migrate && !migration.version.empty() &&
+                    compare_versions(migration.version, _app_version) < 0;
         } catch (const SDBError&) {
             // Already logged; the installed file is kept and the real open reports it.
         }

@@ -76,7 +76,8 @@ TEST_F(SDBTest, VersionCheckReplacesOnlyAStaleFileThatAllowsIt) {
         bool replaced;
     };
     const Case cases[] = {
-        {R"([{"id": 1443428288, "json": {"version": "1.9", "migrate": true}}])", "1.10", true, false},
+        {R"([{"id": 1443428288, "json": {"version": "0.9", "migrate": true}}])", "0.10", true, true},
+        {R"([{"id": 1443428288, "json": {"version": "1.10", "migrate": true}}])", "1.9", true, false},
         {R"([{"id": 1443428288, "json": {"version": "1.0", "migrate": true}}])", "1.1", true, true},
         {R"([{"id": 1443428288, "json": {"version": "1.1", "migrate": true}}])", "1.1.1", true, true},
         {R"([{"id": 1443428288, "json": {"version": "1.1", "migrate": true}}])", "1.1", true, false},
