@@ -20,7 +20,6 @@ namespace Vesper::World {
 
 // S's flags and nodes.
 struct RuntimeFlags {
-    bool pretty_print = true;
     bool paused = false;
     bool region_ready = false;
     bool overlay_visible = false;

@@ -1,5 +1,6 @@
 #include "world/s.h"
 
+#include "framework/core/saux.h"
 #include "world/game_context.h"
 #include "world/runtime_data.h"
 #include "world/world_authoring.h"
@@ -32,7 +33,7 @@ void S::set_game_mode(GameMode mode) {
     if (const std::shared_ptr<RuntimeData> runtime = r()) runtime->game_mode = mode;
 }
 
-bool& S::pretty_print() { return GameContext::current().flags().pretty_print; }
+bool& S::pretty_print() { return ::Vesper::SAux::pretty_print(); }
 bool& S::paused() { return GameContext::current().flags().paused; }
 bool& S::region_ready() { return GameContext::current().flags().region_ready; }
 bool& S::overlay_visible() { return GameContext::current().flags().overlay_visible; }
@@ -41,11 +42,6 @@ uint32_t& S::arg_hash() { return GameContext::current().flags().arg_hash; }
 engine::Ref<engine::Transform>& S::scene_transform() { return GameContext::current().flags().scene_transform; }
 engine::Ref<engine::Transform>& S::bin_transform() { return GameContext::current().flags().bin_transform; }
 
-void S::reset() {
-    RuntimeFlags& f = GameContext::current().flags();
-    const bool pretty = f.pretty_print;
-    f = RuntimeFlags{};
-    f.pretty_print = pretty;
-}
+void S::reset() { GameContext::current().flags() = RuntimeFlags{}; }
 
 }  // namespace Vesper::World

@@ -6,6 +6,7 @@
 
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
+#include "framework/core/saux.h"
 #include "world/game_state.h"
 
 namespace Vesper::World {
@@ -17,7 +18,7 @@ class PlayerStatsData;
 
 class S {
 public:
-    // Records written to the databases are indented JSON.
+    // Records written to the databases are indented JSON: the framework's own switch.
     static bool& pretty_print();
     // While set, touch input is ignored; nothing in the game sets it.
     static bool& paused();

@@ -36,8 +36,10 @@ public:
     // Reads the script, then starts the game host on the null backends with the folders and the seed.
     // False with `error` when the script cannot be used (a bad flag value, exit status 2).
     bool prepare(std::string& error);
-    // Checks the databases (damaged installed files are kept aside), then loads the game scene and runs its
-    // first frame. A database with no usable copy anywhere raises std::runtime_error naming it.
+    // Takes the data folder's lock, checks the databases (damaged installed files are kept aside), then
+    // loads the game scene and runs its first frame. A folder another game holds raises DataFolderInUse
+    // before any file is touched; a folder or database that cannot be used raises std::runtime_error
+    // naming it.
     void boot();
     // One 60 Hz frame.
     void step();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/boot/data_folder.h"
 #include "app/boot/database_guard.h"
 #include "content/scenes/game_content.h"
 #include "engine/context/engine_context.h"
@@ -36,7 +37,9 @@ GameHost::~GameHost() {
 }
 
 void GameHost::boot() {
-    const DatabaseGuardResult databases = guard_databases(engine::data_dir(), _engine->package().assets_dir());
+    const std::filesystem::path data_dir = engine::data_dir();
+    _folder_lock = take_data_folder(data_dir);
+    const DatabaseGuardResult databases = guard_databases(data_dir, _engine->package().assets_dir());
     if (!databases.ok) throw std::runtime_error(databases.error);
     _engine->scenes().load(content::GAME_SCENE);
 }

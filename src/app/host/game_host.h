@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/audio_mixer.h"
@@ -13,6 +14,7 @@
 #include "engine/input/pointer_input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render_backend.h"
+#include "engine/resources/data_folder_lock.h"
 
 namespace engine {
 class EngineContext;
@@ -48,8 +50,10 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    // Checks the databases (damaged installed files are kept aside) and loads the game scene; it starts
-    // with the next frame. A database with no usable copy anywhere raises std::runtime_error naming it.
+    // Claims the data folder for this game (held until the host goes), checks the databases (damaged
+    // installed files are kept aside) and loads the game scene; it starts with the next frame. Raises
+    // DataFolderInUse when another game holds the folder, std::runtime_error naming the database that has
+    // no usable copy anywhere.
     void boot();
     // One frame of `seconds`.
     void step(float seconds);
@@ -65,6 +69,8 @@ private:
     void present();
 
     GameBackends _backends;
+    // Released last, once the databases in the folder are closed.
+    std::optional<engine::DataFolderLock> _folder_lock;
     std::unique_ptr<engine::EngineContext> _engine;
     std::unique_ptr<Vesper::World::GameContext> _game;
     const engine::DrawList* _draw_list = nullptr;

@@ -64,8 +64,8 @@ int level_check(const std::vector<std::string>& args) {
     // The check looks up commands and templates as the game registers them.
     engine::EngineContext engine_context;
     Vesper::World::GameContext game_context;
-    Vesper::SCallPatterns::initialize();
     content::register_game_content();
+    Vesper::SCallPatterns::initialize();
     const std::vector<std::string> problems = fangwick_tool::check_level(args[0]);
     for (const std::string& line : problems) std::cout << line << '\n';
     if (problems.empty()) std::cout << args[0] << ": ok\n";

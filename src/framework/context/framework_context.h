@@ -1,6 +1,7 @@
 #pragma once
-// The framework's state: the open databases, the command tables, the registry, the scene ids, the pools'
-// and singletons' slots and the resource caches, owned in declaration order. The game context owns one;
+// The framework's state: the open databases and boot steps, the command tables and registrations, the
+// registry, the scene ids, the pools' and singletons' slots, the resource caches and the effect host,
+// owned in declaration order. The game context owns one;
 // SFog, SCmd, IdSystem, Vesper, ResourceFactory and the singletons keep their static functions and read
 // their state from it. At most one is alive at a time.
 #include <functional>
@@ -9,6 +10,7 @@
 #include "framework/boot/detail/boot_state.h"
 #include "framework/commands/detail/command_tables.h"
 #include "framework/context/typed_slots.h"
+#include "framework/effects/effect_host.h"
 #include "framework/ids/detail/id_maps.h"
 #include "framework/registry/detail/registry.h"
 #include "framework/resources/detail/resource_caches.h"
@@ -36,8 +38,12 @@ public:
     std::vector<std::function<void()>>& pool_clear_interfaces() { return _pool_clear_interfaces; }
     TypedSlots& slots() { return _slots; }
     detail::ResourceCaches& resource_caches() { return _resource_caches; }
-    // Purifier::disabled: while set, every rate limiter lets everything through.
+    // Purifier::disabled(): while set, every rate limiter lets everything through.
     bool& purifiers_disabled() { return _purifiers_disabled; }
+    // What the effect factory asks of the game (set by the game at boot).
+    EffectHost& effect_host() { return _effect_host; }
+    // SAux::pretty_print(): records written without an explicit choice are indented.
+    bool& pretty_print() { return _pretty_print; }
 
 private:
     // Makes this the current context for as long as the members live (first built, last destroyed).
@@ -55,6 +61,8 @@ private:
     TypedSlots _slots;
     detail::ResourceCaches _resource_caches;
     bool _purifiers_disabled = false;
+    EffectHost _effect_host;
+    bool _pretty_print = true;
 };
 
 }  // namespace Vesper

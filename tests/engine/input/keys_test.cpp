@@ -44,8 +44,8 @@ TEST_F(KeysTest, TheInputStageTurnsPressesAndReleasesIntoHeldKeysAndThisFramesEd
     };
     keys().set_source(&source);
     const State expected[] = {
-        {true, true, false}, {true, false, false}, {false, false, true},
-        {false, false, false}, {false, true, true}, {false, false, false},
+        {true, true, false},   {true, false, false}, {false, false, true},
+        {false, false, false}, {false, true, true},  {false, false, false},
     };
     for (const State& want : expected) {
         run_frames(1);

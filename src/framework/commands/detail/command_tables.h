@@ -1,5 +1,7 @@
 #pragma once
 // Internal: the command tables of every call pattern, owned by the framework context.
+#include <vector>
+
 #include "framework/commands/scall_patterns.h"
 
 namespace Vesper::detail {
@@ -30,6 +32,7 @@ struct CommandTables {
     SCallPatterns::Table<SCallPatterns::VoidTMTimelineRecord> i_void_tm_timeline_record;
     SCallPatterns::Table<SCallPatterns::VoidSRecyclable> i_void_recyclable;
     SCallPatterns::Table<SCallPatterns::VoidWorldRuntimeData> i_void_world_runtime_data;
+    std::vector<SCallPatterns::Registration> registrations;
     bool initialized = false;
 };
 
