@@ -1,8 +1,9 @@
 #pragma once
 // Starts every test from a fresh engine context and game context (no scenes, a fresh clock, random seed
 // 1, nothing registered) and a data folder of its own, so no test ever reads or writes the user's real
-// data folder. The pair goes with the fixture, game first, after everything a derived fixture holds
-// (templates, objects), so those are freed while the engine that made them still exists.
+// data folder. TearDown unloads the scenes while the test's own members still exist; the pair goes with
+// the fixture, game first, after everything a derived fixture holds (templates, objects), so those are
+// freed while the engine that made them still exists.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -21,6 +22,10 @@ protected:
         _contexts.emplace();
         engine::set_data_dir(_data_dir->path());
     }
+    // The scenes go first, while everything the test holds (and their hooks may call) still exists; the
+    // pair itself goes with the fixture.
+    void TearDown() override { _contexts->engine().unload_scenes(); }
+
     // Destroys the pair and builds a fresh one on the same data folder, as a new start of the game
     // would find it. A fixture that installs more folders overrides it to install them again.
     virtual void restart() {

@@ -1,5 +1,6 @@
 #include "app/headless/headless_game.h"
 
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -74,6 +75,7 @@ bool HeadlessGame::prepare(std::string& error) {
 }
 
 void HeadlessGame::boot() {
+    assert(_host && "HeadlessGame::prepare must succeed before the game boots");
     const WallClock::time_point start = WallClock::now();
     _host->boot();
     // The script's fingers enter below the gesture layer from the first frame on, as a player's would.
