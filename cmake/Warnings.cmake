@@ -10,3 +10,9 @@ if(FANGWICK_SANITIZE)
     -fno-sanitize-recover=undefined)
   target_link_options(fangwick_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(FANGWICK_FUZZ)
+  # Coverage for the fuzzer in every library; the harness executables add the fuzzer's own main.
+  target_compile_options(fangwick_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(fangwick_options INTERFACE -fsanitize=address,undefined)
+endif()
