@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "engine/resources/resources.h"
-#include "engine/scene/game_object.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/game_object.h"
 #include "framework/commands/scall_patterns.h"
 #include "framework/core/sserializable.h"
 #include "support/fuzz_support.h"

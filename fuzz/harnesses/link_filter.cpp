@@ -20,7 +20,8 @@ std::string lower_scheme(std::string_view url) {
 
 void check_allowed(std::string_view url) {
     const std::string scheme = lower_scheme(url);
-    if (scheme != "http" && scheme != "https" && scheme != "mailto") fuzz_support::fail("allowed a link of another scheme");
+    if (scheme != "http" && scheme != "https" && scheme != "mailto")
+        fuzz_support::fail("allowed a link of another scheme");
     for (const char ch : url) {
         const auto c = static_cast<unsigned char>(ch);
         if (c <= 0x20 || c >= 0x7F) fuzz_support::fail("allowed a link with a byte outside printable ASCII");

@@ -21,7 +21,8 @@ struct Entry {
 Entry read_entry(engine::Prefs& prefs, const char* key) {
     const Entry entry{prefs.has_key(key), prefs.get_int(key, 1)};
     // A missing key reads as the default given, whichever it is.
-    if (!entry.present && (entry.value != 1 || prefs.get_int(key, 2) != 2)) fuzz_support::fail("a missing key has a value");
+    if (!entry.present && (entry.value != 1 || prefs.get_int(key, 2) != 2))
+        fuzz_support::fail("a missing key has a value");
     return entry;
 }
 

@@ -20,9 +20,8 @@ const std::filesystem::path& scratch_dir() {
     static const std::filesystem::path dir = [] {
         std::error_code ec;
         const std::filesystem::path shm = "/dev/shm";
-        const std::filesystem::path base = std::filesystem::is_directory(shm, ec)
-                                               ? shm
-                                               : std::filesystem::temp_directory_path();
+        const std::filesystem::path base =
+            std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
         std::filesystem::path made = base / ("fangwick-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(made, ec);
         if (ec) fail("cannot make the scratch folder " + made.string() + ": " + ec.message());
