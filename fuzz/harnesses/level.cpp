@@ -3,8 +3,8 @@
 // camera views and timelines with their gates and labels, then the region list's start. A text that is no
 // JSON object is refused (nothing is built); everything else must build without a fault.
 //
-// The state the load needs is made once: the game's commands (the load reports timeline records that name
-// none) and block templates under the names the packaged level uses. Every input starts from an empty
+// The state the load needs: block templates under the names the packaged level uses (registered once), and
+// the game's commands (the load reports timeline records that name none). Every input starts from an empty
 // engine, so one input's objects and registry entries never reach the next.
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include "world/level_data.h"
 #include "world/level_deserializer_system.h"
 #include "world/level_regions.h"
+#include "world/world_registration.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool prepared = prepare_once();
     (void)prepared;
     engine::frame_loop().reset();
+    Vesper::World::WorldRegistration::register_with_framework();
     Vesper::SCallPatterns::initialize();
 
     Vesper::World::LevelData level;
