@@ -163,4 +163,18 @@ TEST_F(LevelLoadTest, UnreadableLevelsAreNamedAndFallBackToTheFirstLevel) {
     }
 }
 
+TEST_F(LevelLoadTest, ClearingTheLevelSurvivesAChildThatFreesItsSibling) {
+    struct FreesSiblingOnTeardown : engine::Component {
+        engine::Ref<engine::GameObject> sibling;
+        void on_destroy() override { engine::destroy_immediate(sibling.get()); }
+    };
+    engine::GameObject* first = engine::GameObject::create("first", &level->transform());
+    engine::GameObject* second = engine::GameObject::create("second", &level->transform());
+    first->add_component<FreesSiblingOnTeardown>()->sibling = second;
+    const engine::Ref<engine::GameObject> kept_root = level;
+    LevelLoadSystem::clear_scene(world, &level->transform());
+    EXPECT_TRUE(kept_root);
+    EXPECT_EQ(level->transform().child_count(), 0);
+}
+
 }  // namespace
