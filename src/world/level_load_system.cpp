@@ -175,9 +175,11 @@ void LevelLoadSystem::load_scene(const LevelData& level_data, RuntimeData& runti
 
 void LevelLoadSystem::clear_scene(WorldAuthoring* /*world*/, engine::Transform* level) {
     if (!level) return;
-    std::vector<engine::GameObject*> kids;
-    for (int i = 0; i < level->child_count(); ++i) kids.push_back(&level->child(i)->game_object());
-    for (engine::GameObject* kid : kids) engine::destroy_immediate(kid);
+    // A child's on_destroy may free its siblings at once: visit only those still alive.
+    std::vector<engine::Ref<engine::GameObject>> kids;
+    for (int i = 0; i < level->child_count(); ++i) kids.emplace_back(&level->child(i)->game_object());
+    for (const auto& kid : kids)
+        if (kid) engine::destroy_immediate(kid.get());
 }
 
 }  // namespace Vesper::World

@@ -1,6 +1,10 @@
 #include "engine/core/clock.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -19,6 +23,14 @@ int Clock::advance(float unscaled_seconds) {
         ++steps;
     }
     return steps;
+}
+
+void Clock::set_time_scale(float scale) {
+    if (!std::isfinite(scale)) {
+        log::error("Time scale " + std::to_string(scale) + " refused; it stays " + std::to_string(_time_scale));
+        return;
+    }
+    _time_scale = scale < 0.0f ? 0.0f : scale;
 }
 
 void Clock::set_fixed_delta_time(float seconds) { _fixed_delta = std::max(0.0001f, seconds); }

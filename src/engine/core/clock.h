@@ -18,7 +18,8 @@ public:
     int64_t frame_count() const { return _frame_count; }
 
     float time_scale() const { return _time_scale; }
-    void set_time_scale(float scale) { _time_scale = scale < 0.0f ? 0.0f : scale; }
+    // Negative scales count as 0; a scale that is not finite is refused (logged, the old one kept).
+    void set_time_scale(float scale);
 
     float fixed_delta_time() const { return _fixed_delta; }
     void set_fixed_delta_time(float seconds);

@@ -90,8 +90,11 @@ TEST_F(CameraTest, MainCameraIsTheExplicitOneOrTheFirstTaggedEnabledOne) {
     a->set_enabled(true);
     cameras().set_main(a);
     EXPECT_EQ(cameras().main(), a);
+    const Ref<Camera> kept = cameras().main();
     destroy(&a->game_object());
     EXPECT_EQ(cameras().main(), b);
+    run_frames(1);
+    EXPECT_FALSE(kept) << "a main camera kept past its destroy reads as empty";
 }
 
 TEST_F(CameraTest, RenderHooksRunAroundEachCameraInDepthOrder) {

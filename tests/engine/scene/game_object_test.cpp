@@ -219,6 +219,7 @@ TEST_F(GameObjectTest, SceneReloadRebuildsAndKeepsMarkedObjects) {
 
 TEST_F(GameObjectTest, AComponentThatFreesItselfInAnEnableHookLeavesTheOthersRunning) {
     for (const auto when : {DestroysItself::When::Awake, DestroysItself::When::Enable}) {
+        frame_loop().reset();
         journal().clear();
         GameObject* o = GameObject::create("o");
         o->set_active(false);
@@ -244,8 +245,8 @@ TEST_F(GameObjectTest, EveryTeardownHookRunsWhenAHookFreesAnotherObjectAtOnce) {
     kids[3]->add_component<Recorder>("k4");
     journal().clear();
     destroy_immediate(parent);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"k1:disable", "k1:destroy", "k3:disable", "k3:destroy",
-                                                   "k4:disable", "k4:destroy"}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"k1:disable", "k1:destroy", "k3:disable", "k3:destroy", "k4:disable",
+                                                   "k4:destroy"}));
     EXPECT_EQ(scenes().active().root_count(), 0);
 
     // A scene's teardown: a root frees an earlier root.

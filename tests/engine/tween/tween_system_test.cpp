@@ -305,8 +305,8 @@ TEST_F(TweenSystemTest, IdsArePositiveAndIncreasing) {
 }
 
 TEST_F(TweenSystemTest, NonFiniteTimesAreRefusedWithOneLineAndTheOldValueKept) {
-    for (const float bad : {std::nanf(""), std::numeric_limits<float>::infinity(),
-                            -std::numeric_limits<float>::infinity()}) {
+    for (const float bad :
+         {std::nanf(""), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
         frame_loop().reset();
         log::Capture capture;
         float value = -1.0f;
