@@ -125,10 +125,11 @@ TEST_F(CameraTest, RenderHooksThatDestroyCamerasSkipWhatDied) {
     Camera* third = make_camera("third", {});
     second->set_depth(1.0f);
     third->set_depth(2.0f);
+    const Ref<GameObject> doomed = &second->game_object();
     std::vector<std::string> calls;
     cameras().add_before_render([&](Camera& c) {
-        if (&c == first) destroy_immediate(&second->game_object());  // a camera still to render this frame
-        if (&c == third) destroy_immediate(&c.game_object());        // the camera being rendered
+        if (&c == first) destroy_immediate(doomed.get());      // a camera still to render this frame
+        if (&c == third) destroy_immediate(&c.game_object());  // the camera being rendered
     });
     cameras().add_before_render([&](Camera& c) { calls.push_back("before " + c.name()); });
     cameras().add_after_render([&](Camera& c) { calls.push_back("after " + c.name()); });
