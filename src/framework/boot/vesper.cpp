@@ -1,5 +1,8 @@
 #include "framework/boot/vesper.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/scene/frame_loop.h"
 #include "framework/boot/svesper_system.h"
 #include "framework/commands/scall_patterns.h"
@@ -52,9 +55,9 @@ void Vesper::init() {
     // Loads the session on the way; neither record is used further here.
     SDataSystem::get_and_cache_meta<SMetaBase>(b.vesper_db, session()->player_id);
     connect_to_world_db();
-    // Every start of the application counts one session, written at once.
+    // Every start of the application counts one session, written at once; the count stops at its largest.
     const std::shared_ptr<World::PlayerData> player = World::WorldSystem::get_player_data();
-    player->session_number += 1;
+    if (player->session_number < std::numeric_limits<int32_t>::max()) player->session_number += 1;
     player->dirty = true;
     World::WorldSystem::save_player_data();
 }
