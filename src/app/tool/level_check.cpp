@@ -223,13 +223,16 @@ const std::vector<std::string>& gates_the_game_opens() {
 }
 
 std::string level_check_help() {
-    return "fangwick-tool level check FILE: the problems of a level source file, one line each, naming the item;\n"
-           "exit status 1 when there is any. Besides unknown actions, missing camera views, unregistered\n"
-           "block templates and gates nothing opens, it reports as errors: a jump that loops for ever in one\n"
-           "frame (the game stops such a timeline after " +
+    return "fangwick-tool level check FILE: the problems of a level source file, one line each, naming the\n"
+           "item; exit status 1 when there is any. Besides unknown actions, missing camera views, unregistered\n"
+           "block templates and gates nothing opens, these are errors:\n"
+           "  - a jump that loops for ever in one frame (the game stops such a timeline after " +
            std::to_string(Vesper::World::TimelineUpdateSystem::MAX_RECORDS_PER_FRAME) +
-           " records in a frame), a scale_time above " + json_number(engine::Clock::MAX_TIME_SCALE) +
-           " (the game clamps it), and a level beyond the limits the game refuses a level by: " +
+           " records in a frame);\n"
+           "  - a scale_time above " +
+           json_number(engine::Clock::MAX_TIME_SCALE) +
+           " (the game clamps it);\n"
+           "  - a level beyond the limits the game refuses a level by: " +
            Vesper::World::LevelLimits::describe() + ".\n";
 }
 
