@@ -57,9 +57,13 @@ TEST(TimelineFrameLoopTest, FindsExactlyTheJumpsThatComeRoundInTheSameFrame) {
         {"a random jump that may not jump", {label(0, "l"), jump(0, "l", Consts::IS_LIKELY_HASH, 0.5f)}, -1, 0},
         {"a random jump that always jumps", {label(0, "l"), jump(0, "l", Consts::IS_LIKELY_HASH, 1.0f)}, 1, 0},
         {"two jumps handing the frame to each other",
-         {label(0, "a"), jump(0, "b"), at(5), label(0, "b"), jump(0, "a")}, 1, 3},
+         {label(0, "a"), jump(0, "b"), at(5), label(0, "b"), jump(0, "a")},
+         1,
+         3},
         {"the later of two labels of one name counts",
-         {label(0, "l"), at(0), label(3, "l"), at(4), jump(4, "l")}, -1, 0},
+         {label(0, "l"), at(0), label(3, "l"), at(4), jump(4, "l")},
+         -1,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

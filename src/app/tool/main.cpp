@@ -68,8 +68,8 @@ int level_check(const std::vector<std::string>& args) {
         return 0;
     }
     if (args.size() != 1) return usage();
-    Vesper::SCallPatterns::initialize();
     content::register_game_content();
+    Vesper::SCallPatterns::initialize();
     const std::vector<std::string> problems = fangwick_tool::check_level(args[0]);
     for (const std::string& line : problems) std::cout << line << '\n';
     if (problems.empty()) std::cout << args[0] << ": ok\n";

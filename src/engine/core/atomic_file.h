@@ -3,18 +3,17 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
 // Replaces `path` with `bytes` so that a crash or power loss at any moment leaves either the old content
-// or the new, never a mix: writes `path` + ".tmp", fsyncs it, renames it over `path`, fsyncs the folder.
-// `before_rename` runs once the new content is safely on disk, just before it takes the name.
+// or the new, never a mix: writes a new temp file beside it (`path` + ".tmp-" + a unique suffix, created
+// exclusively, so two writers never share one and a symlink planted there is never followed), fsyncs it,
+// renames it over `path`, fsyncs the folder.
 // Returns false with `error` set (and `path` untouched) on failure.
-bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes, std::string& error,
-                           const std::function<void()>& before_rename = {});
+bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
 // The most read_whole_file reads unless its caller says otherwise.
 constexpr std::size_t DEFAULT_MAX_FILE_BYTES = std::size_t{64} << 20;
