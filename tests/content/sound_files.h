@@ -75,7 +75,8 @@ inline std::vector<float> decode_samples(const std::filesystem::path& file) {
     if (pipe == nullptr) return samples;
     float buffer[4096];
     std::size_t read = 0;
-    while ((read = std::fread(buffer, sizeof(float), 4096, pipe)) > 0) samples.insert(samples.end(), buffer, buffer + read);
+    while ((read = std::fread(buffer, sizeof(float), 4096, pipe)) > 0)
+        samples.insert(samples.end(), buffer, buffer + read);
     pclose(pipe);
     return samples;
 }
