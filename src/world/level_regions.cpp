@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/record_codec.h"
 #include "engine/scene/game_object.h"
 
 namespace Vesper::World {
@@ -39,3 +40,5 @@ void LevelRegions::init() {
 }
 
 }  // namespace Vesper::World
+
+template struct engine::RecordJson<Vesper::World::LevelRegionData>;

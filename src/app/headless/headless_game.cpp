@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "app/boot/database_guard.h"
 #include "app/headless/game_report.h"
 #include "backends/null/manifest_clip_loader.h"

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "dental/consts.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/record.h"

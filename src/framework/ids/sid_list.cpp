@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/record_codec.h"
 #include "framework/core/list_edit.h"
 
 namespace Vesper {
@@ -21,3 +22,5 @@ int SIdList::id_to_item_index(uint32_t id) const {
 }
 
 }  // namespace Vesper
+
+template struct engine::RecordJson<Vesper::SIdList>;

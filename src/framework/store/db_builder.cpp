@@ -9,6 +9,8 @@
 #include <set>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/atomic_file.h"
 #include "framework/store/sdb_migration_info.h"
 #include "presentation/utils/cu.h"

@@ -1,0 +1,5 @@
+#include "dental/game_params.h"
+
+#include "engine/core/record_codec.h"
+
+template struct engine::RecordJson<GameParams>;

@@ -1,0 +1,5 @@
+#include "framework/core/sobject.h"
+
+#include "engine/core/record_codec.h"
+
+template struct engine::RecordJson<Vesper::SObject>;
