@@ -1,12 +1,13 @@
 // fangwick: the game. This build runs it headless on the null backends:
 //   fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]
 //            [--script FILE] [--report FILE]
-// Exit status 0 when the run ends, 2 for bad flags (or an unusable script), 1 for a fatal error.
+// Exit statuses as the usage text gives them.
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/boot/data_folder.h"
 #include "app/headless/headless_game.h"
 #include "app/headless/options.h"
 
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
             std::cerr << "fangwick: fatal error: cannot write the report: " << error << '\n';
             return 1;
         }
+    } catch (const app::DataFolderInUse& e) {
+        std::cerr << "fangwick: " << e.what() << '\n';
+        return 3;
     } catch (const std::exception& e) {
         std::cerr << "fangwick: fatal error: " << e.what() << '\n';
         return 1;

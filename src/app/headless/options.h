@@ -33,6 +33,8 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
 
 constexpr const char* USAGE =
     "usage: fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]\n"
-    "                [--script FILE] [--report FILE]\n";
+    "                [--script FILE] [--report FILE]\n"
+    "exit status: 0 the run ended, 1 fatal error, 2 bad flags or script,\n"
+    "             3 the data folder is in use by another running game\n";
 
 }  // namespace app

@@ -7,10 +7,12 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "presentation/audio/sfx_template.h"
+#include "world/world_registration.h"
 
 namespace content {
 
 void register_game_content() {
+    Vesper::World::WorldRegistration::register_with_framework();
     if (!engine::resources().has_template(HALLWAY_BLOCK_PATH)) register_templates();
     if (!engine::resources().has_template(SFX_TEMPLATE_PATH)) register_sfx_template();
     if (!engine::resources().has_template(SMALL_CONFETTI_PATH)) register_effect_templates();
