@@ -3,7 +3,6 @@
 #include "dental/dental_office.h"
 #include "dental/waiting_patient.h"
 #include "engine/core/log.h"
-#include "engine/core/record_codec.h"
 #include "engine/resources/resources.h"
 
 namespace {
@@ -38,5 +37,3 @@ std::vector<const WaitingPatient*> GamePrefabs::characters() const {
 std::vector<const DentalOffice*> GamePrefabs::office_templates() const {
     return load_all<DentalOffice>(offices, "DentalOffice");
 }
-
-template struct engine::RecordJson<GamePrefabs>;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/record_codec.h"
 #include "engine/scene/game_object.h"
 
 namespace Vesper::World {
@@ -40,5 +39,3 @@ void LevelRegions::init() {
 }
 
 }  // namespace Vesper::World
-
-template struct engine::RecordJson<Vesper::World::LevelRegionData>;

@@ -1,6 +1,5 @@
 #include "world/player_prefs.h"
 
-#include "engine/core/record_codec.h"
 #include "engine/prefs/prefs.h"
 
 namespace Vesper::World {
@@ -26,5 +25,3 @@ int32_t PlayerPrefs::level_play_count() { return engine::prefs().get_int(LEVEL_P
 void PlayerPrefs::set_level_play_count(int32_t value) { engine::prefs().set_int(LEVEL_PLAY_COUNT_KEY, value); }
 
 }  // namespace Vesper::World
-
-template struct engine::RecordJson<Vesper::World::PlayerPrefs>;

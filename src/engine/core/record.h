@@ -19,8 +19,8 @@
 // Writing emits the fields in that order; reading overwrites only the members present.
 //
 // This header is light (the JSON library only forward-declared): record headers include it. The codecs
-// live in engine/core/record_codec.h, and each record's reading and writing is compiled once, in one .cpp
-// that includes the codec header and names the record:
+// live in engine/core/record_codec.h, and each record's reading and writing is compiled once, in its
+// layer's records_json.cpp (framework/core/, world/), which names the record:
 //
 //   template struct engine::RecordJson<VesperSession>;
 //

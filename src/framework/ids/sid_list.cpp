@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/record_codec.h"
 #include "framework/core/list_edit.h"
 
 namespace Vesper {
@@ -22,5 +21,3 @@ int SIdList::id_to_item_index(uint32_t id) const {
 }
 
 }  // namespace Vesper
-
-template struct engine::RecordJson<Vesper::SIdList>;

@@ -1,5 +1,0 @@
-#include "world/level_data.h"
-
-#include "engine/core/record_codec.h"
-
-template struct engine::RecordJson<Vesper::World::LevelData>;
