@@ -42,4 +42,8 @@ bool parse_record_object(std::string_view text, Json& out) {
     return true;
 }
 
+void log_number_out_of_range(const Json& number, std::string_view type) {
+    log::error("Record field ignored: " + number.dump() + " does not fit a " + std::string(type));
+}
+
 }  // namespace engine::detail

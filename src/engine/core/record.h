@@ -65,6 +65,7 @@ template <Record T>
 struct RecordJson {
     static std::string write(const T& record, bool pretty);
     static bool read(std::string_view text, T& record);
+    static bool read_value(const Json& json, T& record);
 };
 
 // The record's JSON text: pretty-printed with four spaces, or compact.
@@ -78,6 +79,13 @@ std::string record_to_json(const T& record, bool pretty) {
 template <Record T>
 bool record_from_json(std::string_view text, T& record) {
     return RecordJson<T>::read(text, record);
+}
+
+// The same from JSON already parsed: overwrites the fields `json` holds; false (record unchanged) when it
+// is not an object.
+template <Record T>
+bool record_from_json_value(const Json& json, T& record) {
+    return RecordJson<T>::read_value(json, record);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 // point [x, y] in pixels from the top-left corner, or the path of an object from a root of the scene
 // ("Root/Child"), which stands for the screen point of the object (see FingerScriptPlayer).
 // "screen" and "dpi" are optional (1280x720 at 160 dpi); "finger" defaults to 0.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ struct FingerAction {
 
 struct FingerScript {
     static constexpr int MAX_FINGER = 31;
+    // The largest script file read (a tap takes about 40 bytes).
+    static constexpr std::size_t MAX_FILE_BYTES = 16u << 20;
 
     int width = 1280;
     int height = 720;
@@ -51,7 +54,8 @@ struct FingerScript {
 
     // A validated plan, or nullopt with `error` naming the action and what is wrong with it.
     static std::optional<FingerScript> parse(std::string_view json_text, std::string& error);
-    // The same for a file; a failure is also logged with the file's name.
+    // The same for a file: only a regular file of at most MAX_FILE_BYTES. A failure is also logged with the
+    // file's name.
     static std::optional<FingerScript> load(const std::string& path, std::string& error);
 };
 

@@ -8,6 +8,7 @@
 #include "framework/ids/sid_list.h"
 #include "framework/ids/slevel_id_list.h"
 #include "framework/store/sdb_migration_info.h"
+#include "framework/timeline/stimeline.h"
 #include "framework/timeline/stimeline_record.h"
 
 template struct engine::RecordJson<Vesper::SCameraViewDataWrapper>;
@@ -16,6 +17,7 @@ template struct engine::RecordJson<Vesper::SIdList>;
 template struct engine::RecordJson<Vesper::SLevelIdList>;
 template struct engine::RecordJson<Vesper::SMetaBase>;
 template struct engine::RecordJson<Vesper::SObject>;
+template struct engine::RecordJson<Vesper::STimeline>;
 template struct engine::RecordJson<Vesper::STimelineRecord>;
 template struct engine::RecordJson<Vesper::SVersion>;
 template struct engine::RecordJson<Vesper::VesperSession>;
