@@ -92,7 +92,8 @@ void DrawListBuilder::add_world_entry(const WorldEntry& entry, const Camera& cam
     QuadSink sink(_list, to_screen.clip());
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(entry.component)) {
         if (sprite->sprite().empty()) return;
-        const SortKey key{pass, SortingLayers::order_of(sprite->sorting_layer_id()), sprite->sorting_order(), entry.tree};
+        const SortKey key{pass, SortingLayers::order_of(sprite->sorting_layer_id()), sprite->sorting_order(),
+                          entry.tree};
         Color tint = sprite->color();
         if (const auto material = sprite->shared_material()) tint = tint * material->color();
         add_sprite_quad(sink, to_screen, entry.world, _catalogue.resolve(sprite->sprite()), tint, sprite->flip_x(),
@@ -135,11 +136,12 @@ void DrawListBuilder::add_graphic(const CanvasEntry& entry, int pass) {
     const SortKey key{pass, 0, 0, entry.tree};
     const Rect local = rect->rect();
     if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-        add_image_quads(sink, to_screen, entry.world, local, *image, image->sprite().empty() ? nullptr : &_catalogue.resolve(image->sprite()),
-                        key);
+        add_image_quads(sink, to_screen, entry.world, local, *image,
+                        image->sprite().empty() ? nullptr : &_catalogue.resolve(image->sprite()), key);
     } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
         if (raw->texture().empty()) return;
-        add_raw_image_quad(sink, to_screen, entry.world, local, _catalogue.resolve(raw->texture()), raw->uv_rect(), raw->color(), key);
+        add_raw_image_quad(sink, to_screen, entry.world, local, _catalogue.resolve(raw->texture()), raw->uv_rect(),
+                           raw->color(), key);
     } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
         add_text_item(sink, to_screen, entry.world, local, *text, key);
     }

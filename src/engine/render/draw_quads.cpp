@@ -31,17 +31,22 @@ struct OverlayMap {
     Vec2 operator()(Vec3 local) const { return to_screen(world.multiply_point(local)); }
 };
 
-Color frame_color(const SpriteFrame& frame, Color tint) { return frame.flat ? frame.flat_color.to_color() * tint : tint; }
+Color frame_color(const SpriteFrame& frame, Color tint) {
+    return frame.flat ? frame.flat_color.to_color() * tint : tint;
+}
 
 TextRun::Align horizontal_of(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperLeft:
         case TextAnchor::MiddleLeft:
-        case TextAnchor::LowerLeft: return TextRun::Align::Start;
+        case TextAnchor::LowerLeft:
+            return TextRun::Align::Start;
         case TextAnchor::UpperCenter:
         case TextAnchor::MiddleCenter:
-        case TextAnchor::LowerCenter: return TextRun::Align::Center;
-        default: return TextRun::Align::End;
+        case TextAnchor::LowerCenter:
+            return TextRun::Align::Center;
+        default:
+            return TextRun::Align::End;
     }
 }
 
@@ -49,13 +54,51 @@ TextRun::Align vertical_of(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperLeft:
         case TextAnchor::UpperCenter:
-        case TextAnchor::UpperRight: return TextRun::Align::Start;
+        case TextAnchor::UpperRight:
+            return TextRun::Align::Start;
         case TextAnchor::MiddleLeft:
         case TextAnchor::MiddleCenter:
-        case TextAnchor::MiddleRight: return TextRun::Align::Center;
-        default: return TextRun::Align::End;
+        case TextAnchor::MiddleRight:
+            return TextRun::Align::Center;
+        default:
+            return TextRun::Align::End;
     }
 }
+
+// Nine patches of a local rectangle, cut `left`, `bottom`, `right`, `top` in from its edges, each with
+// its part of `uv` cut at the given fractions of the image.
+template <class Map>
+void nine_patches(QuadSink& sink, Map&& map, int page, Rect r, const float cut[4], Rect uv, const float uv_cut[4],
+                  Color color, SortKey key) {
+    const float xs[4] = {r.x, r.x + cut[0], r.x + r.width - cut[2], r.x + r.width};
+    const float ys[4] = {r.y, r.y + cut[1], r.y + r.height - cut[3], r.y + r.height};
+    const float us[4] = {uv.x, uv.x + uv_cut[0] * uv.width, uv.x + uv.width - uv_cut[2] * uv.width, uv.x + uv.width};
+    // Page coordinates run down, so the image's bottom edge is the largest v.
+    const float vs[4] = {uv.y + uv.height, uv.y + uv.height - uv_cut[1] * uv.height, uv.y + uv_cut[3] * uv.height,
+                         uv.y};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            const Rect patch{us[column], vs[row + 1], us[column + 1] - us[column], vs[row] - vs[row + 1]};
+            sink.quad(page, rect_corners(xs[column], ys[row], xs[column + 1], ys[row + 1], map), patch, color, key);
+        }
+}
+
+// A flat shape: the rounded rectangle sliced so its corners keep their round, at most `max_corner`
+// local units (and a quarter of the shorter side) across.
+template <class Map>
+void rounded_shape(QuadSink& sink, Map&& map, Rect r, float max_corner, Color color, SortKey key) {
+    const float corner = std::min(max_corner, 0.25f * std::min(r.width, r.height));
+    const float cut[4] = {corner, corner, corner, corner};
+    // The rounded cell's corner arcs lie within 20 of its 64 pixels.
+    constexpr float EDGE = 20.0f / 64.0f;
+    const float uv_cut[4] = {EDGE, EDGE, EDGE, EDGE};
+    nine_patches(sink, map, SHAPES_PAGE, r, cut, rounded_shape_uv(), uv_cut, color, key);
+}
+
+// Largest corner of a flat world sprite (world units) and of a flat interface image (canvas units).
+constexpr float WORLD_CORNER = 0.35f;
+constexpr float INTERFACE_CORNER = 20.0f;
 
 }  // namespace
 
@@ -89,12 +132,43 @@ bool QuadSink::visible(const Corners& c) const {
     return max_x >= _clip.x && min_x <= _clip.x + _clip.width && max_y >= _clip.y && min_y <= _clip.y + _clip.height;
 }
 
+namespace {
+
+// An upright rectangle (the usual quad: no camera or element rotation) that reaches past the clip
+// rectangle is cut to it, its page coordinates with it: far less to fill, and no huge triangles for a
+// renderer to get wrong.
+bool clip_upright(Corners& c, Rect& uv, Rect clip) {
+    const bool upright = c[0].x == c[1].x && c[2].x == c[3].x && c[1].y == c[2].y && c[0].y == c[3].y;
+    if (!upright || c[0].x == c[3].x || c[0].y == c[1].y) return false;
+    const float left = c[0].x, right = c[3].x, bottom = c[0].y, top = c[1].y;  // bottom is the image's bottom edge
+    const auto cut = [](float a, float b, float lo, float hi, float& ta, float& tb) {
+        // The part of [a, b] (either order) inside [lo, hi], as fractions from a.
+        const float min = std::min(a, b), max = std::max(a, b);
+        const float from = std::max(min, lo), to = std::min(max, hi);
+        ta = (((a < b) ? from : to) - a) / (b - a);
+        tb = (((a < b) ? to : from) - a) / (b - a);
+    };
+    float x0 = 0, x1 = 1, y0 = 0, y1 = 1;
+    cut(left, right, clip.x, clip.x + clip.width, x0, x1);
+    cut(bottom, top, clip.y, clip.y + clip.height, y0, y1);
+    if (x0 == 0.0f && x1 == 1.0f && y0 == 0.0f && y1 == 1.0f) return true;
+    const float l = left + (right - left) * x0, r = left + (right - left) * x1;
+    const float b = bottom + (top - bottom) * y0, t = bottom + (top - bottom) * y1;
+    c = {Vec2{l, b}, Vec2{l, t}, Vec2{r, t}, Vec2{r, b}};
+    // Page v runs from the image's top (uv.y) to its bottom (uv.y + height).
+    uv = {uv.x + uv.width * x0, uv.y + uv.height * (1.0f - y1), uv.width * (x1 - x0), uv.height * (y1 - y0)};
+    return true;
+}
+
+}  // namespace
+
 void QuadSink::quad(int page, const Corners& corners, Rect uv, Color color, SortKey key) {
     if (color.a <= 0.0f || !visible(corners)) return;
     DrawItem item;
     item.page = page;
     item.corners = corners;
     item.uv = uv;
+    clip_upright(item.corners, item.uv, _clip);
     item.color = Color32::from(color);
     item.key = key;
     _list.items.push_back(item);
@@ -116,8 +190,12 @@ void add_sprite_quad(QuadSink& sink, const ScreenProjection& to_screen, const Ma
                      Color tint, bool flip_x, bool flip_y, SortKey key) {
     const Vec2 size = frame.world_size();
     const float x0 = -frame.pivot.x * size.x, y0 = -frame.pivot.y * size.y;
-    const Corners corners =
-        rect_corners(x0, y0, x0 + size.x, y0 + size.y, [&](Vec3 p) { return to_screen(world.multiply_point(p)); });
+    const auto map = [&](Vec3 p) { return to_screen(world.multiply_point(p)); };
+    if (frame.flat) {
+        rounded_shape(sink, map, {x0, y0, size.x, size.y}, WORLD_CORNER, frame_color(frame, tint), key);
+        return;
+    }
+    const Corners corners = rect_corners(x0, y0, x0 + size.x, y0 + size.y, map);
     Rect uv = frame.uv;
     if (flip_x) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
     if (flip_y) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
@@ -148,8 +226,9 @@ void add_particle_quads(QuadSink& sink, const ScreenProjection& to_screen, const
                         SortKey key) {
     particles.for_each_particle([&](Vec3 p, float size, Color color) {
         const float h = size * 0.5f;
-        const Corners corners = rect_corners(p.x - h, p.y - h, p.x + h, p.y + h,
-                                             [&](Vec3 q) { return to_screen({q.x, q.y, p.z}); });
+        const Corners corners = rect_corners(p.x - h, p.y - h, p.x + h, p.y + h, [&](Vec3 q) {
+            return to_screen({q.x, q.y, p.z});
+        });
         sink.quad(SHAPES_PAGE, corners, rounded_shape_uv(), color, key);
     });
 }
@@ -163,30 +242,22 @@ void add_image_quads(QuadSink& sink, const ScreenProjection& to_screen, const Ma
         return;
     }
     const Color color = frame_color(*frame, image.color());
+    if (frame->flat) {
+        rounded_shape(sink, map, local, INTERFACE_CORNER, color, key);
+        return;
+    }
     if (image.type() == Image::Type::Sliced && frame->sliced()) {
         // Borders are sprite pixels, one canvas unit each at 100 pixels per unit; both shrink together
         // when the rectangle is narrower (or lower) than the two borders.
         const float k = 100.0f / frame->pixels_per_unit;
-        float left = frame->border[0] * k, bottom = frame->border[1] * k;
-        float right = frame->border[2] * k, top = frame->border[3] * k;
-        const float fit_x = left + right > local.width ? local.width / (left + right) : 1.0f;
-        const float fit_y = bottom + top > local.height ? local.height / (bottom + top) : 1.0f;
-        left *= fit_x, right *= fit_x, bottom *= fit_y, top *= fit_y;
-        const Rect uv = frame->uv;
-        const float xs[4] = {local.x, local.x + left, local.x + local.width - right, local.x + local.width};
-        const float ys[4] = {local.y, local.y + bottom, local.y + local.height - top, local.y + local.height};
-        const float us[4] = {uv.x, uv.x + frame->border[0] / frame->size.x * uv.width,
-                             uv.x + uv.width - frame->border[2] / frame->size.x * uv.width, uv.x + uv.width};
-        // Page coordinates run down, so the image's bottom edge is the largest v.
-        const float vs[4] = {uv.y + uv.height, uv.y + uv.height - frame->border[1] / frame->size.y * uv.height,
-                             uv.y + frame->border[3] / frame->size.y * uv.height, uv.y};
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column) {
-                if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
-                const Rect patch{us[column], vs[row + 1], us[column + 1] - us[column], vs[row] - vs[row + 1]};
-                sink.quad(frame->page, rect_corners(xs[column], ys[row], xs[column + 1], ys[row + 1], map), patch,
-                          color, key);
-            }
+        float cut[4];
+        for (size_t i = 0; i < 4; ++i) cut[i] = frame->border[i] * k;
+        const float fit_x = cut[0] + cut[2] > local.width ? local.width / (cut[0] + cut[2]) : 1.0f;
+        const float fit_y = cut[1] + cut[3] > local.height ? local.height / (cut[1] + cut[3]) : 1.0f;
+        cut[0] *= fit_x, cut[2] *= fit_x, cut[1] *= fit_y, cut[3] *= fit_y;
+        const float uv_cut[4] = {frame->border[0] / frame->size.x, frame->border[1] / frame->size.y,
+                                 frame->border[2] / frame->size.x, frame->border[3] / frame->size.y};
+        nine_patches(sink, map, frame->page, local, cut, frame->uv, uv_cut, color, key);
         return;
     }
     Rect r = local;

@@ -68,7 +68,8 @@ bool read_frame(const std::string& name, const json& entry, const std::vector<At
         return true;
     }
     const json& page = entry["page"];
-    if (!page.is_number_integer() || page.get<int64_t>() < 1 || page.get<int64_t>() > static_cast<int64_t>(pages.size())) {
+    if (!page.is_number_integer() || page.get<int64_t>() < 1 ||
+        page.get<int64_t>() > static_cast<int64_t>(pages.size())) {
         why = "page is not one of the index's pages";
         return false;
     }
@@ -113,12 +114,24 @@ Color32 flat_color_for(std::string_view name) {
     const float x = c * (1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f));
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue)) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     const float m = v - c;
     return Color32::from({r + m, g + m, b + m, 1.0f});
@@ -145,12 +158,13 @@ bool SpriteCatalogue::load_text(std::string_view text, const std::filesystem::pa
         return false;
     }
     for (const json& page : j.value("pages", json::array())) {
-        if (!page.is_object() || !page.value("file", json()).is_string() || !finite_numbers(page.value("size", json()), 2)) {
+        if (!page.is_object() || !page.value("file", json()).is_string() ||
+            !finite_numbers(page.value("size", json()), 2)) {
             log::error("sprite catalogue " + source + ": a page needs a file and a size; every sprite is drawn flat");
             return false;
         }
-        _pages.push_back({page_dir / page["file"].get<std::string>(), page["size"][0].get<int>(),
-                          page["size"][1].get<int>()});
+        _pages.push_back(
+            {page_dir / page["file"].get<std::string>(), page["size"][0].get<int>(), page["size"][1].get<int>()});
     }
     for (const auto& [name, entry] : j["sprites"].items()) {
         SpriteFrame frame;

@@ -25,8 +25,8 @@ namespace engine {
 
 struct SpriteFrame {
     int page = 0;
-    Rect uv;            // on the page, 0..1, y down
-    Vec2 size;          // pixels
+    Rect uv;                 // on the page, 0..1, y down
+    Vec2 size;               // pixels
     Vec2 pivot{0.5f, 0.5f};  // fraction of the size from the bottom-left corner
     float pixels_per_unit = 100.0f;
     std::array<float, 4> border{};  // nine-slice borders in pixels: left, bottom, right, top
