@@ -22,6 +22,7 @@
 #include "presentation/camera/camera_shaker.h"
 #include "presentation/camera/fps_counter.h"
 #include "presentation/camera/scamera.h"
+#include "ui/android_esc_handler.h"
 #include "ui/play_window.h"
 #include "world/level_authoring.h"
 #include "world/scamera_view.h"
@@ -73,6 +74,7 @@ void make_world(const GameSceneParts& parts) {
     world->add_component<Vesper::World::LevelAuthoring>();
     world->add_component<Vesper::World::SystemWideUpdates>();
     world->add_component<Vesper::World::Startup>();
+    world->add_component<AndroidEscHandler>();
 }
 
 // The rig stands in front of the hallway and looks down +z; the main camera sits on it. The camera is

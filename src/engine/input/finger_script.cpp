@@ -16,7 +16,18 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int MAX_SCREEN_SIDE = 16384;
-const char* const KIND_KEYS[] = {"tap", "down", "move", "up", "drag"};
+const char* const KIND_KEYS[] = {"tap", "down", "move", "up", "drag", "key_down", "key_up"};
+
+bool read_key(const Json& j, Key& out) {
+    static const std::pair<const char*, Key> NAMES[] = {{"back", Key::Back}, {"escape", Key::Escape}, {"f11", Key::F11}};
+    if (!j.is_string()) return false;
+    for (const auto& [name, key] : NAMES)
+        if (j.get<std::string>() == name) {
+            out = key;
+            return true;
+        }
+    return false;
+}
 
 std::string number_text(double v) {
     std::ostringstream s;
@@ -77,7 +88,8 @@ std::string read_kind(const Json& j, FingerAction& a) {
                 ++kinds;
                 a.kind = static_cast<FingerAction::Kind>(k);
             }
-    if (kinds != 1) return "needs exactly one of \"tap\", \"down\", \"move\", \"up\", \"drag\"";
+    if (kinds != 1)
+        return "needs exactly one of \"tap\", \"down\", \"move\", \"up\", \"drag\", \"key_down\", \"key_up\"";
     return {};
 }
 
@@ -103,6 +115,10 @@ std::string read_action(const Json& j, const FingerScript& script, FingerAction&
             return read_target(body, script, a.target);
         case FingerAction::Kind::Up:
             if (!body.is_boolean() || !body.get<bool>()) return "\"up\" must be true";
+            return {};
+        case FingerAction::Kind::KeyDown:
+        case FingerAction::Kind::KeyUp:
+            if (!read_key(body, a.key)) return "a key must be \"back\", \"escape\" or \"f11\"";
             return {};
         case FingerAction::Kind::Drag: {
             if (!body.is_object()) return "\"drag\" must be {\"from\": TARGET, \"to\": TARGET, \"seconds\": S}";
@@ -130,6 +146,7 @@ struct FingerUse {
 };
 
 std::string check_sequence(const FingerAction& a, std::map<int, FingerUse>& fingers) {
+    if (a.kind == FingerAction::Kind::KeyDown || a.kind == FingerAction::Kind::KeyUp) return {};
     FingerUse& use = fingers[a.finger];
     const std::string finger = "finger " + std::to_string(a.finger);
     if (a.at < use.busy_until)
@@ -154,6 +171,7 @@ std::string check_sequence(const FingerAction& a, std::map<int, FingerUse>& fing
             if (!use.down) return finger + " is not down";
             if (a.kind == FingerAction::Kind::Up) use.down = false;
             return {};
+        default: return {};
     }
     return {};
 }

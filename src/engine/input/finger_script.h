@@ -6,17 +6,20 @@
 //       {"at": 3.0, "down": TARGET, "finger": 0},
 //       {"at": 3.1, "move": TARGET, "finger": 0},
 //       {"at": 3.5, "up": true, "finger": 0},
-//       {"at": 4.0, "drag": {"from": TARGET, "to": TARGET, "seconds": 0.5}, "finger": 0}]}
+//       {"at": 4.0, "drag": {"from": TARGET, "to": TARGET, "seconds": 0.5}, "finger": 0},
+//       {"at": 5.0, "key_down": "back"}, {"at": 5.6, "key_up": "back"}]}
 //
 // "at" is in seconds since the script started; actions are listed in time order. A TARGET is a screen
 // point [x, y] in pixels from the top-left corner, or the path of an object from a root of the scene
 // ("Root/Child"), which stands for the screen point of the object (see FingerScriptPlayer).
-// "screen" and "dpi" are optional (1280x720 at 160 dpi); "finger" defaults to 0.
+// "screen" and "dpi" are optional (1280x720 at 160 dpi); "finger" defaults to 0. Keys are "back",
+// "escape" and "f11"; a key stays held from its key_down to its key_up.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/input/key_source.h"
 #include "engine/math/vector.h"
 
 namespace engine {
@@ -28,7 +31,7 @@ struct ScriptTarget {
 };
 
 struct FingerAction {
-    enum class Kind { Tap, Down, Move, Up, Drag };
+    enum class Kind { Tap, Down, Move, Up, Drag, KeyDown, KeyUp };
     size_t index = 0;  // position in the script's "actions", for messages
     double at = 0.0;
     Kind kind = Kind::Tap;
@@ -36,6 +39,7 @@ struct FingerAction {
     ScriptTarget target;   // tap, down, move; the start of a drag
     ScriptTarget to;       // the end of a drag
     double seconds = 0.0;  // length of a drag
+    Key key = Key::Back;   // key_down, key_up
 
     // "actions[3] (drag)": how messages name the action.
     std::string describe() const;

@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/input/fingers.h"
+#include "engine/input/keys.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/interface_input.h"
@@ -31,14 +32,17 @@ void FingerScriptPlayer::start() {
     _next = 0;
     _fingers.clear();
     _errors.clear();
+    _keys.clear();
     _playing = true;
     fingers().add_source(*this);
+    keys().add_source(*this);
 }
 
 void FingerScriptPlayer::stop() {
     if (!_playing) return;
     _playing = false;
     fingers().remove_source(*this);
+    keys().remove_source(*this);
 }
 
 bool FingerScriptPlayer::finished() const {
@@ -110,7 +114,16 @@ void FingerScriptPlayer::continue_busy(PointerInput& input, int number, ScriptFi
     input.move(number, f.position);
 }
 
+void FingerScriptPlayer::poll(std::vector<KeyEvent>& events) {
+    events.insert(events.end(), _keys.begin(), _keys.end());
+    _keys.clear();
+}
+
 void FingerScriptPlayer::run(PointerInput& input, const FingerAction& a) {
+    if (a.kind == FingerAction::Kind::KeyDown || a.kind == FingerAction::Kind::KeyUp) {
+        _keys.push_back({a.key, a.kind == FingerAction::Kind::KeyDown});
+        return;
+    }
     ScriptFinger& f = finger(a.finger);
     Vec2 p, q;
     std::string error;
@@ -137,6 +150,7 @@ void FingerScriptPlayer::run(PointerInput& input, const FingerAction& a) {
             input.release(a.finger, f.position);
             f.down = false;
             return;
+        default: return;
     }
 }
 
@@ -149,7 +163,8 @@ void FingerScriptPlayer::feed(PointerInput& input) {
         const FingerAction& a = _script.actions[_next];
         if (a.at > now + TIME_TOLERANCE) break;
         // Keep the script's order: a later action waits behind one whose finger is still tapping.
-        if (finger(a.finger).busy.kind != Busy::Kind::None) break;
+        const bool key = a.kind == FingerAction::Kind::KeyDown || a.kind == FingerAction::Kind::KeyUp;
+        if (!key && finger(a.finger).busy.kind != Busy::Kind::None) break;
         run(input, a);
         ++_next;
     }

@@ -12,18 +12,20 @@
 #include <vector>
 
 #include "engine/input/finger_script.h"
+#include "engine/input/key_source.h"
 #include "engine/input/pointer_input.h"
 
 namespace engine {
 
-class FingerScriptPlayer final : public PointerSource {
+class FingerScriptPlayer final : public PointerSource, public KeySource {
 public:
     explicit FingerScriptPlayer(FingerScript script, float step_seconds = 0.0f);
     ~FingerScriptPlayer() override;
     FingerScriptPlayer(const FingerScriptPlayer&) = delete;
     FingerScriptPlayer& operator=(const FingerScriptPlayer&) = delete;
 
-    // Sets the screen from the script and starts feeding the gesture layer from the next frame on.
+    // Sets the screen from the script and starts feeding the gesture layer and the keys from the next
+    // frame on.
     void start();
     // Stops feeding; fingers the script holds down stay down.
     void stop();
@@ -34,6 +36,8 @@ public:
     const std::vector<std::string>& errors() const { return _errors; }
 
     void feed(PointerInput& input) override;
+    // The script's key presses and releases of the frames fed so far.
+    void poll(std::vector<KeyEvent>& events) override;
 
     // The screen point (pixels from the top-left) a target stands for now; false with `error` when an
     // object target cannot be resolved.
@@ -64,6 +68,7 @@ private:
     size_t _next = 0;
     std::vector<ScriptFinger> _fingers;
     std::vector<std::string> _errors;
+    std::vector<KeyEvent> _keys;
 };
 
 }  // namespace engine
