@@ -74,7 +74,6 @@ void make_world(const GameSceneParts& parts) {
     world->add_component<Vesper::World::LevelAuthoring>();
     world->add_component<Vesper::World::SystemWideUpdates>();
     world->add_component<Vesper::World::Startup>();
-    world->add_component<AndroidEscHandler>();
 }
 
 // The rig stands in front of the hallway and looks down +z; the main camera sits on it. The camera is
@@ -158,6 +157,15 @@ void make_effect_factory() {
     object->add_component<Vesper::SEffectFactory>()->purifier_list = list;
 }
 
+// The back key's handler lives across the reloads its quit action causes, so a held key repeats at its
+// own pace instead of with every fresh scene.
+void make_back_key_handler() {
+    if (engine::scenes().find_first_object_of_type<AndroidEscHandler>()) return;
+    GameObject* object = GameObject::create("BackKey");
+    object->add_component<AndroidEscHandler>();
+    engine::scenes().keep_across_loads(*object);
+}
+
 void make_level_nodes(GameSceneParts& parts) {
     parts.level = node("Level", nullptr);
     parts.bin = node("Bin", nullptr);
@@ -182,6 +190,7 @@ void build_game_scene(engine::Scene& /*scene*/) {
     parts.play_window = build_play_window()->get_component<PlayWindow>();
     make_touch_controller(*parts.rig);
     make_world(parts);
+    make_back_key_handler();
 }
 
 }  // namespace content
