@@ -88,7 +88,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::scenes().register_builder("Start", [](engine::Scene&) { engine::GameObject::create("StartRoot"); });
-        engine::scenes().register_builder("LoadingScene", [](engine::Scene&) { engine::GameObject::create("Loading"); });
+        engine::scenes().register_builder("LoadingScene",
+                                          [](engine::Scene&) { engine::GameObject::create("Loading"); });
         engine::scenes().register_builder("Target", [](engine::Scene&) { engine::GameObject::create("TargetRoot"); });
         engine::scenes().load("Start");
     }
@@ -120,7 +121,8 @@ TEST_F(TransitionTest, TheFlagIsUpWhileTheLoadingSceneShowsAndDownOnceTheTargetI
 
 TEST_F(TransitionTest, WithoutTheTemplateNothingHappens) {
     // Registrations outlive a test: this one builds no template, as if the package had none.
-    engine::resources().register_template("Prefabs/SceneTransition", [] { return std::unique_ptr<engine::GameObject>(); });
+    engine::resources().register_template("Prefabs/SceneTransition",
+                                          [] { return std::unique_ptr<engine::GameObject>(); });
     LoadingSceneTransition::LoadSceneWithTransition("Target");
     run_frames(3);
     EXPECT_FALSE(LoadingSceneTransition::SceneTransitionActive);

@@ -8,13 +8,11 @@
 
 namespace app {
 
-FrameDrawing::FrameDrawing(backends::SdlDisplay& display)
-    : _catalogue(std::make_unique<engine::SpriteCatalogue>()) {
+FrameDrawing::FrameDrawing(backends::SdlDisplay& display) : _catalogue(std::make_unique<engine::SpriteCatalogue>()) {
     const auto resources = engine::package().resources_dir();
     _catalogue->load(resources / "Textures" / "atlas.json");
-    _backend = std::make_unique<backends::SdlRenderBackend>(display.renderer(), *_catalogue,
-                                                            resources / "Fonts" / "Quicksand-Bold.ttf",
-                                                            display.is_window());
+    _backend = std::make_unique<backends::SdlRenderBackend>(
+        display.renderer(), *_catalogue, resources / "Fonts" / "Quicksand-Bold.ttf", display.is_window());
     _builder = std::make_unique<engine::DrawListBuilder>(*_catalogue);
     _builder->install(*_backend);
 }

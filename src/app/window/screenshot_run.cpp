@@ -13,7 +13,8 @@ namespace app {
 int run_screenshot(const HeadlessOptions& options, std::string& error) {
     HeadlessGame game(options);
     if (!game.prepare(error)) return 2;
-    std::unique_ptr<backends::SdlDisplay> display = backends::SdlDisplay::open_surface(options.width, options.height, error);
+    std::unique_ptr<backends::SdlDisplay> display =
+        backends::SdlDisplay::open_surface(options.width, options.height, error);
     if (!display) return 1;
     const int64_t total = std::max<int64_t>(options.frame_count(), 1);
     // Only the last frame is drawn: the game runs exactly as headless until then.

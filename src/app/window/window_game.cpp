@@ -91,8 +91,10 @@ void WindowGame::run() {
         if (!_display->vsync()) {
             next += frame;
             const Clock::time_point after = Clock::now();
-            if (next > after) std::this_thread::sleep_until(next);
-            else next = after;
+            if (next > after)
+                std::this_thread::sleep_until(next);
+            else
+                next = after;
         }
     }
 }

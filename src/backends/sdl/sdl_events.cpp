@@ -58,16 +58,25 @@ int SdlEvents::touch_id(int64_t finger, bool create) {
 void SdlEvents::handle(const void* sdl_event, Report& report) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdl_event);
     switch (e.type) {
-        case SDL_QUIT: report.quit = true; break;
+        case SDL_QUIT:
+            report.quit = true;
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_HIDDEN:
-                case SDL_WINDOWEVENT_MINIMIZED: _hidden = true; break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    _hidden = true;
+                    break;
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_EXPOSED: _hidden = false; break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: _display.sync_screen(); break;
-                default: break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    _hidden = false;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    _display.sync_screen();
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_AUDIODEVICEREMOVED:
@@ -77,7 +86,8 @@ void SdlEvents::handle(const void* sdl_event, Report& report) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             _mouse_down = e.type == SDL_MOUSEBUTTONDOWN;
-            _pointers.push_back({_mouse_down ? Kind::Press : Kind::Release, 0, window_to_drawable(e.button.x, e.button.y)});
+            _pointers.push_back(
+                {_mouse_down ? Kind::Press : Kind::Release, 0, window_to_drawable(e.button.x, e.button.y)});
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !_mouse_down) break;
@@ -92,7 +102,9 @@ void SdlEvents::handle(const void* sdl_event, Report& report) {
             const engine::Vec2 at{e.tfinger.x * static_cast<float>(dw), e.tfinger.y * static_cast<float>(dh)};
             const int id = touch_id(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
-            const Kind kind = e.type == SDL_FINGERDOWN ? Kind::Press : e.type == SDL_FINGERUP ? Kind::Release : Kind::Move;
+            const Kind kind = e.type == SDL_FINGERDOWN ? Kind::Press
+                              : e.type == SDL_FINGERUP ? Kind::Release
+                                                       : Kind::Move;
             _pointers.push_back({kind, id, at});
             if (kind == Kind::Release) _touch_ids.erase(e.tfinger.fingerId);
             break;
@@ -108,16 +120,23 @@ void SdlEvents::handle(const void* sdl_event, Report& report) {
             if (down && *key == engine::Key::Escape) _display.leave_fullscreen();
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
 void SdlEvents::feed(engine::PointerInput& input) {
     for (const Pointer& p : _pointers) {
         switch (p.kind) {
-            case Kind::Press: input.press(p.id, p.position); break;
-            case Kind::Move: input.move(p.id, p.position); break;
-            case Kind::Release: input.release(p.id, p.position); break;
+            case Kind::Press:
+                input.press(p.id, p.position);
+                break;
+            case Kind::Move:
+                input.move(p.id, p.position);
+                break;
+            case Kind::Release:
+                input.release(p.id, p.position);
+                break;
         }
     }
     _pointers.clear();

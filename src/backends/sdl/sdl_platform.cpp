@@ -11,8 +11,10 @@ void SdlPlatform::open_url(const std::string& url) {
 }
 
 void SdlPlatform::set_keep_screen_awake(bool keep_awake) {
-    if (keep_awake) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (keep_awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 std::string SdlPlatform::name() const { return SDL_GetPlatform(); }

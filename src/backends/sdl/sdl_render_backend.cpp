@@ -21,9 +21,9 @@ constexpr int64_t TEXT_KEEP_FRAMES = 120;
 
 SDL_Texture* shapes_texture(SDL_Renderer* renderer) {
     std::vector<uint8_t> pixels = engine::shapes_page_pixels();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), engine::SHAPES_PAGE_WIDTH,
-                                                              engine::SHAPES_PAGE_HEIGHT, 32,
-                                                              engine::SHAPES_PAGE_WIDTH * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), engine::SHAPES_PAGE_WIDTH, engine::SHAPES_PAGE_HEIGHT, 32,
+                                           engine::SHAPES_PAGE_WIDTH * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);
@@ -50,14 +50,15 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalog
     for (size_t i = 0; i < pages.size(); ++i) {
         SDL_Texture* texture = IMG_LoadTexture(renderer, pages[i].file.string().c_str());
         int w = 0, h = 0;
-        if (texture && (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w != pages[i].width ||
-                        h != pages[i].height)) {
+        if (texture &&
+            (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w != pages[i].width || h != pages[i].height)) {
             SDL_DestroyTexture(texture);
             texture = nullptr;
         }
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         // The catalogue logs the page by name and turns its sprites flat.
-        else catalogue.set_page_missing(static_cast<int>(i) + 1);
+        else
+            catalogue.set_page_missing(static_cast<int>(i) + 1);
         _pages.push_back(texture);
     }
 }
@@ -93,7 +94,8 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
         const float vs[4] = {uv.y + uv.height, uv.y, uv.y, uv.y + uv.height};
         const SDL_Color color{item.color.r, item.color.g, item.color.b, item.color.a};
         for (int i = 0; i < 4; ++i)
-            v.push_back({{item.corners[static_cast<size_t>(i)].x, item.corners[static_cast<size_t>(i)].y}, color,
+            v.push_back({{item.corners[static_cast<size_t>(i)].x, item.corners[static_cast<size_t>(i)].y},
+                         color,
                          {us[i], vs[i]}});
         for (const int i : {0, 1, 2, 0, 2, 3}) _batch->indices.push_back(base + i);
     }
@@ -104,8 +106,8 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
 
 void SdlRenderBackend::flush(int page) {
     if (_batch->indices.empty()) return;
-    SDL_Texture* texture = page >= 0 && page < static_cast<int>(_pages.size()) ? _pages[static_cast<size_t>(page)]
-                                                                                 : nullptr;
+    SDL_Texture* texture =
+        page >= 0 && page < static_cast<int>(_pages.size()) ? _pages[static_cast<size_t>(page)] : nullptr;
     // Quads of a page that failed to load are already flat (the catalogue moved them to the shapes page).
     if (!texture) texture = _pages.front();
     SDL_RenderGeometry(_renderer, texture, _batch->vertices.data(), static_cast<int>(_batch->vertices.size()),
@@ -130,9 +132,12 @@ void SdlRenderBackend::draw_text(const engine::DrawList& list, const engine::Dra
     SDL_SetTextureAlphaMod(t->texture, item.color.a);
     const auto place = [](engine::TextRun::Align a, float lo, float hi, float size) {
         switch (a) {
-            case engine::TextRun::Align::Start: return lo;
-            case engine::TextRun::Align::Center: return std::round((lo + hi - size) * 0.5f);
-            default: return hi - size;
+            case engine::TextRun::Align::Start:
+                return lo;
+            case engine::TextRun::Align::Center:
+                return std::round((lo + hi - size) * 0.5f);
+            default:
+                return hi - size;
         }
     };
     const auto w = static_cast<float>(t->width), h = static_cast<float>(t->height);

@@ -19,7 +19,8 @@ constexpr int MAX_SCREEN_SIDE = 16384;
 const char* const KIND_KEYS[] = {"tap", "down", "move", "up", "drag", "key_down", "key_up"};
 
 bool read_key(const Json& j, Key& out) {
-    static const std::pair<const char*, Key> NAMES[] = {{"back", Key::Back}, {"escape", Key::Escape}, {"f11", Key::F11}};
+    static const std::pair<const char*, Key> NAMES[] = {
+        {"back", Key::Back}, {"escape", Key::Escape}, {"f11", Key::F11}};
     if (!j.is_string()) return false;
     for (const auto& [name, key] : NAMES)
         if (j.get<std::string>() == name) {
@@ -171,7 +172,8 @@ std::string check_sequence(const FingerAction& a, std::map<int, FingerUse>& fing
             if (!use.down) return finger + " is not down";
             if (a.kind == FingerAction::Kind::Up) use.down = false;
             return {};
-        default: return {};
+        default:
+            return {};
     }
     return {};
 }

@@ -150,7 +150,8 @@ void FingerScriptPlayer::run(PointerInput& input, const FingerAction& a) {
             input.release(a.finger, f.position);
             f.down = false;
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
