@@ -48,10 +48,9 @@ TEST_F(AtlasBuilderTest, PacksArtAndListsTheRestFlat) {
     // The two packed rectangles do not overlap and keep a pixel of padding.
     const auto& a = popup["rect"];
     const auto& b = index["sprites"]["UI/button_accept"]["rect"];
-    const bool apart = a[0].get<int>() + a[2].get<int>() < b[0].get<int>() ||
-                       b[0].get<int>() + b[2].get<int>() < a[0].get<int>() ||
-                       a[1].get<int>() + a[3].get<int>() < b[1].get<int>() ||
-                       b[1].get<int>() + b[3].get<int>() < a[1].get<int>();
+    const bool apart =
+        a[0].get<int>() + a[2].get<int>() < b[0].get<int>() || b[0].get<int>() + b[2].get<int>() < a[0].get<int>() ||
+        a[1].get<int>() + a[3].get<int>() < b[1].get<int>() || b[1].get<int>() + b[3].get<int>() < a[1].get<int>();
     EXPECT_TRUE(apart);
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "out" / "atlas_1.png"));
 }
