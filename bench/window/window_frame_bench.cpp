@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
         floor_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     const Figures g = figures(game_ms), f = figures(floor_ms);
-    std::cout << "{\"frames\": " << frames << ", \"renderer_accelerated\": " << (display->accelerated() ? "true" : "false")
+    std::cout << "{\"frames\": " << frames
+              << ", \"renderer_accelerated\": " << (display->accelerated() ? "true" : "false")
               << ", \"items\": " << list.items.size() << ", \"game_median_ms\": " << g.median_ms
               << ", \"game_p99_ms\": " << g.p99_ms << ", \"floor_median_ms\": " << f.median_ms
               << ", \"floor_p99_ms\": " << f.p99_ms << ", \"ratio_of_medians\": " << g.median_ms / f.median_ms

@@ -2,13 +2,13 @@
 //   fangwick [--data-dir DIR] [--package DIR]                          in a window
 //   fangwick --headless ...                                            on the null backends, with a report
 //   fangwick --screenshot FILE.png [--size WxH] ...                    the last frame of a headless run
-// Exit status 0 when the run ends, 2 for bad flags (or an unusable script), 1 for a fatal error (a
-// window that cannot open among them).
+// Exit statuses as the usage text gives them.
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/boot/data_folder.h"
 #include "app/headless/headless_game.h"
 #include "app/headless/options.h"
 #include "app/window/screenshot_run.h"
@@ -64,6 +64,9 @@ int main(int argc, char** argv) {
                 return status;
             }
         }
+    } catch (const app::DataFolderInUse& e) {
+        std::cerr << "fangwick: " << e.what() << '\n';
+        return 3;
     } catch (const std::exception& e) {
         std::cerr << "fangwick: fatal error: " << e.what() << '\n';
         return 1;

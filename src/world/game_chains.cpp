@@ -12,7 +12,6 @@
 #include "framework/chains/scall_chain.h"
 #include "framework/commands/scmd.h"
 #include "framework/commands/scmdc.h"
-#include "framework/commands/scontext_system.h"
 #include "framework/effects/seffect_factory.h"
 #include "framework/registry/sfog.h"
 #include "presentation/audio/sfx.h"
@@ -20,7 +19,6 @@
 #include "ui/play_window.h"
 #include "ui/ui_system.h"
 #include "world/camera_system.h"
-#include "world/game_world.h"
 #include "world/level_load_system.h"
 #include "world/level_regions.h"
 #include "world/runtime_data.h"
@@ -52,7 +50,8 @@ void level_data_loaded(const std::shared_ptr<RuntimeData>& runtime) {
         GameChains::on_region_loaded();
     }
     ::Vesper::SFog::remove(GameChains::LEVEL_LOAD_CHAIN_ID);
-    ::Vesper::SCmd::go(::Vesper::SContextSystem::c(::Vesper::scmdc::sync_world_with_user_prefs, GameWorld::CONTEXT_ID));
+    // Formed with the session's world id: a session of another world does not reach this world's handler.
+    ::Vesper::SCmd::go(::Vesper::scmdc::sync_world_with_user_prefs_c());
     runtime->level_started = true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
+#include "framework/core/saux.h"
 #include "world/game_state.h"
 
 namespace Vesper::World {
@@ -17,8 +18,8 @@ class PlayerStatsData;
 
 class S {
 public:
-    // Records written to the databases are indented JSON.
-    static inline bool pretty_print = true;
+    // Records written to the databases are indented JSON: the framework's own switch.
+    static inline bool& pretty_print = ::Vesper::SAux::pretty_print;
     // While set, touch input is ignored; nothing in the game sets it.
     static inline bool paused = false;
     // Set when the current region has finished loading.

@@ -18,6 +18,7 @@
 #include "world/s.h"
 #include "world/systems.h"
 #include "world/world_authoring.h"
+#include "world/world_registration.h"
 
 namespace Vesper::World {
 namespace {
@@ -65,6 +66,7 @@ bool still_valid(const RuntimeData& runtime) {
 
 void WorldSystem::init_world() {
     engine::clock().set_target_frame_rate(DEFAULT_FRAME_RATE);
+    WorldRegistration::register_with_framework();
     ::Vesper::Vesper::init();
 }
 

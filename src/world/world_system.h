@@ -13,7 +13,8 @@ class RuntimeData;
 
 class WorldSystem {
 public:
-    // Target frame rate 60 and the framework boot (which runs once per process).
+    // Target frame rate 60, the world's registrations with the framework, and the framework boot (which
+    // runs once per process).
     static void init_world();
     // A new runtime record for the scene's WorldAuthoring (nullptr when the scene has none); also copies
     // the world's bin node to S::bin_transform. Not registered.

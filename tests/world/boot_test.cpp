@@ -108,7 +108,9 @@ protected:
 };
 
 TEST_F(BootSceneTest, AFirstRunWaitsAtTheConsentGateWithTheDialogShown) {
+    engine::log::Capture capture;
     boot();
+    EXPECT_FALSE(capture.contains("Interface not found for hash:"));  // the preference sync reached its handler
     const auto runtime = WorldSystem::runtime();
     ASSERT_NE(runtime, nullptr);
     EXPECT_TRUE(runtime->level_started);
@@ -136,6 +138,14 @@ TEST_F(BootSceneTest, AFirstRunWaitsAtTheConsentGateWithTheDialogShown) {
     TimelineUpdateSystem::open_unique_gate(CU::hash("gdpr"));
     run_frames(1);
     EXPECT_EQ(runtime->state, GameState::Hallway);
+}
+
+TEST_F(BootSceneTest, ASessionOfAnotherWorldMissesThePreferenceSyncAndSaysSo) {
+    package_vesper(R"({"player_id": 77, "world_id": 0})");
+    engine::log::Capture capture;
+    boot();
+    EXPECT_TRUE(WorldSystem::runtime()->level_started);
+    EXPECT_EQ(capture.count("Interface not found for hash:, 0, void"), 1);
 }
 
 TEST_F(BootSceneTest, ConsentGivenBeforeOpensTheGateWithoutTheDialog) {

@@ -1,4 +1,5 @@
 #include "world/timeline_actions.h"
+#include "world/world_registration.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,7 @@ TEST_F(TimelineActionsTest, PrintLogsTheTextOrTheNumber) {
 }
 
 TEST_F(TimelineActionsTest, TheNamedCommandsAreRegisteredButTreatIsNot) {
+    WorldRegistration::register_with_framework();
     Vesper::SCallPatterns::initialize();
     const auto& table = Vesper::SCallPatterns::i_void_tm_timeline_record();
     for (const char* name :

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/boot/data_folder.h"
 #include "app/boot/database_guard.h"
 #include "app/headless/game_report.h"
 #include "backends/null/manifest_clip_loader.h"
@@ -71,7 +72,9 @@ bool HeadlessGame::prepare(std::string& error) {
 
 void HeadlessGame::boot() {
     const WallClock::time_point start = WallClock::now();
-    const DatabaseGuardResult databases = guard_databases(engine::data_dir(), engine::package().assets_dir());
+    const std::filesystem::path data_dir = engine::data_dir();
+    _folder_lock = take_data_folder(data_dir);
+    const DatabaseGuardResult databases = guard_databases(data_dir, engine::package().assets_dir());
     if (!databases.ok) throw std::runtime_error(databases.error);
     engine::scenes().load(content::GAME_SCENE);
     // The script's fingers enter below the gesture layer from the first frame on, as a player's would.

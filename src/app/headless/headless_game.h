@@ -3,10 +3,12 @@
 // script into the gesture layer, runs a fixed number of 60 Hz frames and describes the end state.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/headless/options.h"
 #include "engine/core/record.h"
+#include "engine/resources/data_folder_lock.h"
 
 namespace backends {
 class NullAudioMixer;
@@ -31,8 +33,10 @@ public:
     // Installs the null backends, the folders, the seed and the content, and reads the script. False with
     // `error` when the script cannot be used (a bad flag value, exit status 2).
     bool prepare(std::string& error);
-    // Checks the databases (damaged installed files are kept aside), then loads the game scene and runs its
-    // first frame. A database with no usable copy anywhere raises std::runtime_error naming it.
+    // Takes the data folder's lock, checks the databases (damaged installed files are kept aside), then
+    // loads the game scene and runs its first frame. A folder another game holds raises DataFolderInUse
+    // before any file is touched; a folder or database that cannot be used raises std::runtime_error
+    // naming it.
     void boot();
     // One 60 Hz frame.
     void step();
@@ -53,6 +57,7 @@ private:
     std::shared_ptr<backends::NullAudioMixer> _mixer;
     std::shared_ptr<backends::NullPlatform> _platform;
     std::unique_ptr<engine::FingerScriptPlayer> _player;
+    std::optional<engine::DataFolderLock> _folder_lock;
     int64_t _frames = 0;
     double _boot_seconds = 0.0;
     double _frames_seconds = 0.0;

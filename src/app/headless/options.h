@@ -46,6 +46,8 @@ constexpr const char* USAGE =
     "       fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]\n"
     "                [--script FILE] [--report FILE]\n"
     "       fangwick --screenshot FILE.png [--size WxH] [--data-dir DIR] [--package DIR] [--seed N]\n"
-    "                [--seconds S | --frames N] [--script FILE]\n";
+    "                [--seconds S | --frames N] [--script FILE]\n"
+    "exit status: 0 the run ended, 1 fatal error (a window that cannot open among them), 2 bad flags or\n"
+    "             script, 3 the data folder is in use by another running game\n";
 
 }  // namespace app

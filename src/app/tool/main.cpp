@@ -59,8 +59,8 @@ int db_dump(const std::vector<std::string>& args) {
 // Prints each problem of the level on its own line; exit status 1 when there is any.
 int level_check(const std::vector<std::string>& args) {
     if (args.size() != 1) return usage();
-    Vesper::SCallPatterns::initialize();
     content::register_game_content();
+    Vesper::SCallPatterns::initialize();
     const std::vector<std::string> problems = fangwick_tool::check_level(args[0]);
     for (const std::string& line : problems) std::cout << line << '\n';
     if (problems.empty()) std::cout << args[0] << ": ok\n";

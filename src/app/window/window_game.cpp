@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/boot/data_folder.h"
 #include "app/boot/database_guard.h"
 #include "app/window/frame_drawing.h"
 #include "backends/null/null_audio_mixer.h"
@@ -62,6 +63,7 @@ bool WindowGame::open(std::string& error) {
 }
 
 void WindowGame::boot() {
+    _folder_lock = take_data_folder(engine::data_dir());
     const DatabaseGuardResult databases = guard_databases(engine::data_dir(), engine::package().assets_dir());
     if (!databases.ok) throw std::runtime_error(databases.error);
     engine::scenes().load(content::GAME_SCENE);
@@ -108,6 +110,7 @@ void WindowGame::shut_down() {
     engine::audio().set_clip_loader(nullptr);
     engine::platform().set_backend(nullptr);
     _display.reset();
+    _folder_lock.reset();
 }
 
 }  // namespace app

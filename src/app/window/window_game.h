@@ -5,9 +5,11 @@
 // drawing and waits on events. Closing the window ends the run: the scenes are torn down, then the
 // backends, in the reverse order of their making (every save was already written when it was made).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/headless/options.h"
+#include "engine/resources/data_folder_lock.h"
 
 namespace backends {
 class SdlDisplay;
@@ -31,8 +33,9 @@ public:
 
     // Opens the window and installs every backend; false with `error` when no window opens.
     bool open(std::string& error);
-    // Boots the game scene and runs frames until the window is closed. A database with no usable copy
-    // raises std::runtime_error naming it.
+    // Takes the data folder, boots the game scene and runs frames until the window is closed. Another
+    // game in the data folder raises DataFolderInUse; a database with no usable copy raises
+    // std::runtime_error naming it.
     void run();
 
 private:
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<backends::SdlDisplay> _display;
     std::unique_ptr<backends::SdlEvents> _events;
     std::unique_ptr<FrameDrawing> _drawing;
+    std::optional<engine::DataFolderLock> _folder_lock;
 };
 
 }  // namespace app

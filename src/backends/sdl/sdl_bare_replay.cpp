@@ -31,9 +31,9 @@ SdlBareReplay::SdlBareReplay(SDL_Renderer* renderer, const engine::SpriteCatalog
     d.renderer = renderer;
     d.background = {list.background.r, list.background.g, list.background.b, 255};
     std::vector<uint8_t> shapes = engine::shapes_page_pixels();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(shapes.data(), engine::SHAPES_PAGE_WIDTH,
-                                                        engine::SHAPES_PAGE_HEIGHT, 32, engine::SHAPES_PAGE_WIDTH * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(shapes.data(), engine::SHAPES_PAGE_WIDTH, engine::SHAPES_PAGE_HEIGHT, 32,
+                                           engine::SHAPES_PAGE_WIDTH * 4, SDL_PIXELFORMAT_RGBA32);
     d.pages[0] = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
     for (size_t i = 0; i < catalogue.pages().size(); ++i)
@@ -48,8 +48,9 @@ SdlBareReplay::SdlBareReplay(SDL_Renderer* renderer, const engine::SpriteCatalog
             SDL_Surface* t = TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), {255, 255, 255, 255},
                                                             static_cast<Uint32>(item.corners[3].x - item.corners[1].x));
             if (!t) continue;
-            d.texts.push_back({SDL_CreateTextureFromSurface(renderer, t),
-                               {item.corners[1].x, item.corners[1].y, static_cast<float>(t->w), static_cast<float>(t->h)}});
+            d.texts.push_back(
+                {SDL_CreateTextureFromSurface(renderer, t),
+                 {item.corners[1].x, item.corners[1].y, static_cast<float>(t->w), static_cast<float>(t->h)}});
             SDL_FreeSurface(t);
             continue;
         }

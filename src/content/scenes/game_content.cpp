@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "presentation/audio/sfx_template.h"
 #include "ui/loading_scene_transition.h"
+#include "world/world_registration.h"
 
 namespace content {
 
@@ -24,6 +25,7 @@ std::unique_ptr<engine::GameObject> build_scene_transition() {
 }  // namespace
 
 void register_game_content() {
+    Vesper::World::WorldRegistration::register_with_framework();
     if (!engine::resources().has_template(HALLWAY_BLOCK_PATH)) register_templates();
     if (!engine::resources().has_template(SFX_TEMPLATE_PATH)) register_sfx_template();
     if (!engine::resources().has_template(SMALL_CONFETTI_PATH)) register_effect_templates();

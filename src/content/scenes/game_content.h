@@ -1,6 +1,6 @@
 #pragma once
 // The game's authored content, registered with the engine: the scene builders ("Game", "LoadingScene")
-// and the object templates under their resource paths.
+// and the object templates under their resource paths; and the game world, registered with the framework.
 
 namespace content {
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 namespace engine {
 namespace {
@@ -47,13 +48,31 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
+// Creates a new temp file beside `path` under a name nobody else uses. O_EXCL with O_NOFOLLOW means an
+// existing file or a planted symlink at the chosen name is never opened, so nothing outside is written.
+int create_unique_temp(const std::filesystem::path& path, std::filesystem::path& temp) {
+    static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device entropy;
+    std::uniform_int_distribution<size_t> letter(0, sizeof LETTERS - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = path.string() + ".tmp-";
+        for (int i = 0; i < 8; ++i) name += LETTERS[letter(entropy)];
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) {
+            temp = std::move(name);
+            return fd;
+        }
+    }
+    temp = path.string() + ".tmp-*";
+    return -1;
+}
+
 }  // namespace
 
-bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes, std::string& error,
-                           const std::function<void()>& before_rename) {
-    const std::filesystem::path temp = path.string() + ".tmp";
+bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
+    std::filesystem::path temp;
     {
-        Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        Fd fd(create_unique_temp(path, temp));
         if (fd.get() < 0) {
             error = describe("cannot create", temp);
             return false;
@@ -64,7 +83,6 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
             return false;
         }
     }
-    if (before_rename) before_rename();
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         error = describe("cannot rename to", path);
         ::unlink(temp.c_str());

@@ -2,18 +2,17 @@
 // Whole-file reads and crash-safe whole-file replacement.
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
 // Replaces `path` with `bytes` so that a crash or power loss at any moment leaves either the old content
-// or the new, never a mix: writes `path` + ".tmp", fsyncs it, renames it over `path`, fsyncs the folder.
-// `before_rename` runs once the new content is safely on disk, just before it takes the name.
+// or the new, never a mix: writes a new temp file beside it (`path` + ".tmp-" + a unique suffix, created
+// exclusively, so two writers never share one and a symlink planted there is never followed), fsyncs it,
+// renames it over `path`, fsyncs the folder.
 // Returns false with `error` set (and `path` untouched) on failure.
-bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes, std::string& error,
-                           const std::function<void()>& before_rename = {});
+bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
 // Reads the whole regular file at `path` into `out`. Returns false with `error` set when it is missing, not a
 // regular file, unreadable, or when reading takes longer than `timeout`; `out` is then empty.

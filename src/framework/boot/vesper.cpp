@@ -1,11 +1,14 @@
 #include "framework/boot/vesper.h"
 
+#include <algorithm>
+#include <cassert>
+#include <vector>
+
 #include "engine/scene/frame_loop.h"
 #include "framework/boot/svesper_system.h"
 #include "framework/commands/scall_patterns.h"
 #include "framework/core/smeta_base.h"
 #include "framework/data/sdata_system.h"
-#include "world/world_system.h"
 
 namespace Vesper {
 namespace {
@@ -18,15 +21,21 @@ struct Boot {
     SDB vesper_db;
     SDB world_db;
     SDB state_db;
+    std::vector<Vesper::BootStep> steps;
     bool initialized = false;
 
     Boot() {
         engine::frame_loop().add_reset_hook([this] {
-            vesper_db.close();
-            world_db.close();
-            state_db.close();
+            close();
+            steps.clear();
             initialized = false;
         });
+    }
+
+    void close() {
+        vesper_db.close();
+        world_db.close();
+        state_db.close();
     }
 };
 
@@ -43,20 +52,35 @@ SDB& Vesper::state_db() { return boot().state_db; }
 std::shared_ptr<VesperSession> Vesper::session() { return SVesperSystem::vesper_get_session(); }
 bool Vesper::initialized() { return boot().initialized; }
 
+engine::GameObject* Vesper::holder_object() {
+    Vesper* holder = i();
+    return holder ? &holder->game_object() : nullptr;
+}
+
+void Vesper::add_boot_step(BootStep step) {
+    assert(step && "Vesper::add_boot_step needs a step");
+    Boot& b = boot();
+    if (std::ranges::find(b.steps, step) != b.steps.end()) return;
+    b.steps.push_back(step);
+    if (b.initialized) step();
+}
+
 void Vesper::init() {
     Boot& b = boot();
     if (b.initialized) return;
-    b.initialized = true;
     SCallPatterns::initialize();
-    b.vesper_db.connect(VESPER_DB, true, false);
-    // Loads the session on the way; neither record is used further here.
-    SDataSystem::get_and_cache_meta<SMetaBase>(b.vesper_db, session()->player_id);
-    connect_to_world_db();
-    // Every start of the application counts one session, written at once.
-    const std::shared_ptr<World::PlayerData> player = World::WorldSystem::get_player_data();
-    player->session_number += 1;
-    player->dirty = true;
-    World::WorldSystem::save_player_data();
+    try {
+        b.vesper_db.connect(VESPER_DB, true, false);
+        // Loads the session on the way; neither record is used further here.
+        SDataSystem::get_and_cache_meta<SMetaBase>(b.vesper_db, session()->player_id);
+        connect_to_world_db();
+        // By index: a step may add another, which then runs in turn.
+        for (std::size_t i = 0; i < b.steps.size(); ++i) b.steps[i]();
+    } catch (...) {
+        b.close();
+        throw;
+    }
+    b.initialized = true;
 }
 
 void Vesper::connect_to_world_db() {

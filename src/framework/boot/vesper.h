@@ -1,13 +1,14 @@
 #pragma once
 // Vesper: the framework holder. Owns the three record stores and runs the one-time boot: the named
 // commands, the framework file and its session, the world file (with its version check), the player's
-// state file, and one more counted session.
+// state file, then the boot steps the game added (the world counts one more session there).
 //
 // The class shares its name with the namespace: from outside write Vesper::Vesper::init(); inside
 // namespace Vesper (and Vesper::World) the bare name Vesper means this class, so namespace-qualified
 // names there are written ::Vesper::Name.
 #include <memory>
 
+#include "engine/scene/game_object.h"
 #include "framework/core/singleton.h"
 #include "framework/core/vesper_session.h"
 #include "framework/store/sdb.h"
@@ -23,10 +24,19 @@ public:
     static SDB& state_db();
     // The session record (SVesperSystem::vesper_get_session).
     static std::shared_ptr<VesperSession> session();
+    // Set once a boot has run to its end.
     static bool initialized();
+    // The holder's scene object, which the framework's own tweens are bound to; nullptr without a holder.
+    static engine::GameObject* holder_object();
 
-    // The boot; only the first call does anything. Errors opening a database or reading the player record
-    // pass to the caller.
+    // A step of the game's that the boot runs once the three databases are open.
+    using BootStep = void (*)();
+    // Adds `step` to the boot, after the steps added before it. Added after the boot, it runs at once.
+    // Adding the same step again does nothing.
+    static void add_boot_step(BootStep step);
+
+    // The boot; once it has succeeded further calls do nothing. An error opening a database or in a boot
+    // step closes the three databases and passes to the caller, and the next call boots again.
     static void init();
     // Opens the world content and the player's state.
     static void connect_to_world_db();

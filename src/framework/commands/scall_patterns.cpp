@@ -1,17 +1,12 @@
 #include "framework/commands/scall_patterns.h"
 
+#include <algorithm>
+#include <cassert>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/frame_loop.h"
-#include "framework/commands/scmdc.h"
-#include "framework/commands/scontext_system.h"
-#include "presentation/utils/cu.h"
-#include "ui/ui_system.h"
-#include "world/game_world.h"
-#include "world/player_prefs_system.h"
-#include "world/timeline_actions.h"
-#include "world/world_system.h"
 
 namespace Vesper {
 namespace {
@@ -42,6 +37,7 @@ struct Tables {
     SCallPatterns::Table<SCallPatterns::VoidTMTimelineRecord> i_void_tm_timeline_record;
     SCallPatterns::Table<SCallPatterns::VoidSRecyclable> i_void_recyclable;
     SCallPatterns::Table<SCallPatterns::VoidWorldRuntimeData> i_void_world_runtime_data;
+    std::vector<SCallPatterns::Registration> registrations;
     bool initialized = false;
 
     Tables() {
@@ -72,6 +68,7 @@ struct Tables {
             t.i_void_tm_timeline_record.clear();
             t.i_void_recyclable.clear();
             t.i_void_world_runtime_data.clear();
+            t.registrations.clear();
             t.initialized = false;
         });
     }
@@ -237,41 +234,21 @@ SCallPatterns::Table<SCallPatterns::VoidWorldRuntimeData>& SCallPatterns::i_void
 
 bool SCallPatterns::s_initialized() { return Tables::tables().initialized; }
 
+void SCallPatterns::add_registration(Registration registration) {
+    assert(registration && "SCallPatterns::add_registration needs a function");
+    Tables& t = Tables::tables();
+    if (std::ranges::find(t.registrations, registration) != t.registrations.end()) return;
+    t.registrations.push_back(registration);
+    if (t.initialized) registration();
+}
+
 void SCallPatterns::initialize() {
     Tables& t = Tables::tables();
     if (t.initialized) return;
     t.initialized = true;
-    // The game's named commands, in the order of the command table. The contextual ones are registered
-    // under their name hash times the game world's context id. "treat" joins with the surgery.
-    using World::GameWorld;
-    const auto contextual = [](uint32_t hash) { return SContextSystem::c(hash, GameWorld::CONTEXT_ID); };
-    register_handler(contextual(CU::hash("clear_world")), Void([] { World::WorldSystem::clear_world(); }));
-    register_handler(contextual(scmdc::pause_game), Void([] { World::WorldSystem::pause_game(); }));
-    register_handler(contextual(scmdc::sync_world_with_user_prefs),
-                     Void([] { World::PlayerPrefsSystem::sync_world_with_user_prefs(); }));
-    using World::TimelineActions;
-    const std::pair<const char*, void (*)(STimelineRecord)> actions[] = {
-        {"tween_camera", &TimelineActions::tween_camera},
-        {"scale_time", &TimelineActions::scale_time},
-        {"disable_touches", &TimelineActions::disable_touches},
-        {"set_active", &TimelineActions::set_active},
-        {"show_menu", &TimelineActions::show_menu},
-        {"show_tutorial", &TimelineActions::show_tutorial},
-        {"prepare_level", &TimelineActions::prepare_level},
-        {"start_game", &TimelineActions::start_game},
-        {"show_black_screen", &TimelineActions::show_black_screen},
-        {"play_music", &TimelineActions::play_music},
-        {"check_gdpr", &TimelineActions::check_gdpr},
-        {"victory", &TimelineActions::victory},
-        {"restart", &TimelineActions::restart},
-        {"hide_ui", &TimelineActions::hide_ui},
-        {"print", &TimelineActions::print},
-    };
-    for (const auto& [name, action] : actions) register_handler(CU::hash(name), VoidTMTimelineRecord(action));
-    register_handler(contextual(scmdc::update_ui),
-                     VoidWorldRuntimeData([](const std::shared_ptr<World::RuntimeData>& runtime) {
-                         World::UISystem::update_ui(runtime);
-                     }));
+    // A registration that adds another runs that one at once, so walk a copy.
+    const std::vector<Registration> registrations = t.registrations;
+    for (const Registration registration : registrations) registration();
 }
 
 }  // namespace Vesper

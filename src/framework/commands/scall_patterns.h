@@ -1,6 +1,7 @@
 #pragma once
-// SCallPatterns: one command table per call pattern (argument list), from command id to handler. The
-// named commands of the game are registered once by initialize(); SCmd::go dispatches through the tables.
+// SCallPatterns: one command table per call pattern (argument list), from command id to handler. The game
+// adds the functions that register its named commands; initialize() runs them once, and SCmd::go dispatches
+// through the tables.
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -83,7 +84,12 @@ public:
     static void register_handler(uint32_t hash, VoidSRecyclable action);
     static void register_handler(uint32_t hash, VoidWorldRuntimeData action);
 
-    // Registers the game's named commands; only the first call does anything.
+    // A function that registers named commands with register_handler.
+    using Registration = void (*)();
+    // Adds `registration` to the ones initialize() runs, in the order added. Added after initialize() has
+    // run, it runs at once. Adding the same function again does nothing.
+    static void add_registration(Registration registration);
+    // Runs the added registrations; only the first call does anything.
     static void initialize();
     static bool s_initialized();
 

@@ -4,17 +4,19 @@
 #include <string_view>
 
 #include "engine/core/record.h"
-#include "world/s.h"
 
 namespace Vesper {
 
 class SAux {
 public:
+    // Records written without an explicit choice are indented JSON while this is set.
+    static inline bool pretty_print = true;
+
     // The record JSON of `obj`: its fields in declaration order, base fields first; indented when
-    // S::pretty_print is set.
+    // pretty_print is set.
     template <engine::Record T>
     static std::string to_json(const T& obj) {
-        return to_json(obj, World::S::pretty_print);
+        return to_json(obj, pretty_print);
     }
     template <engine::Record T>
     static std::string to_json(const T& obj, bool pretty_print) {

@@ -19,7 +19,7 @@ public:
         static constexpr auto fields() { return std::tuple{engine::field("Items", &Wrapper::Items)}; }
     };
 
-    // {"Items": [...]}, indented when S::pretty_print is set.
+    // {"Items": [...]}, indented when SAux::pretty_print is set.
     template <class T>
     static std::string ToJson(const std::vector<T>& array) {
         return SAux::to_json(Wrapper<T>{array});

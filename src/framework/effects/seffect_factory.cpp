@@ -1,13 +1,32 @@
 #include "framework/effects/seffect_factory.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
-#include "world/delayed_call_update_system.h"
-#include "world/s.h"
+#include "framework/pools/sobject_pool.h"
 
 namespace Vesper {
+namespace {
+
+EffectHost& host() {
+    struct Installed {
+        EffectHost host;
+        Installed() {
+            engine::frame_loop().add_reset_hook([this] { host = {}; });
+        }
+    };
+    static Installed installed;
+    return installed.host;
+}
+
+bool overlay_visible() { return host().overlay_visible && host().overlay_visible(); }
+
+}  // namespace
+
+void SEffectFactory::set_host(EffectHost h) { host() = std::move(h); }
 
 void SEffectFactory::init() {
     SEffectFactory* factory = i();
@@ -36,13 +55,13 @@ PurifierData* SEffectFactory::bullet_hit_purifier() { return i() ? limiter(i()->
 PurifierData* SEffectFactory::ripples_purifier() { return i() ? limiter(i()->_ripples_purifier) : nullptr; }
 
 bool SEffectFactory::admit(bool purify) {
-    if (World::S::overlay_visible) return false;
+    if (overlay_visible()) return false;
     if (!purify) return true;
     return admit(general_purifier());
 }
 
 bool SEffectFactory::admit(PurifierData* purifier) {
-    if (World::S::overlay_visible) return false;
+    if (overlay_visible()) return false;
     if (!purifier) {
         // Limiting was asked for but the scene has no such limiter: refuse rather than flood.
         engine::log::error("SEffectFactory: no \"general\" limiter in the scene's PurifierList; effect refused");
@@ -51,10 +70,13 @@ bool SEffectFactory::admit(PurifierData* purifier) {
     return purifier->can_fit_one();
 }
 
-engine::Transform* SEffectFactory::scene_root() { return World::S::scene_transform.get(); }
+engine::Transform* SEffectFactory::scene_root() { return host().scene_root ? host().scene_root() : nullptr; }
 
 void SEffectFactory::after(float delay, std::function<void()> call) {
-    World::DelayedCallUpdateSystem::schedule_delayed_call(delay, std::move(call));
+    if (host().after)
+        host().after(delay, std::move(call));
+    else
+        SObjectPool<>::after(delay, std::move(call));
 }
 
 void SEffectFactory::log_missing_pool(uint32_t prefab_id) {

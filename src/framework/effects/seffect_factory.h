@@ -1,6 +1,7 @@
 #pragma once
 // SEffectFactory: places short-lived effects from their pools and returns them after their lifetime.
-// Named limiters keep effects from piling up, and nothing is created while a full-screen overlay shows.
+// Named limiters keep effects from piling up, and nothing is created while the game's full-screen overlay
+// shows (EffectHost).
 // Checks, in order: the overlay flag (a refusal then uses no admission), the limiter (one admission used
 // even if the pool then gives nothing), the pool.
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "engine/scene/handle.h"
 #include "framework/core/key_not_found.h"
 #include "framework/core/singleton.h"
+#include "framework/effects/effect_host.h"
 #include "framework/effects/purifier.h"
 #include "framework/effects/seffect.h"
 #include "framework/pools/sobject_pool.h"
@@ -20,6 +22,9 @@ namespace Vesper {
 class SEffectFactory : public SSingleton<SEffectFactory> {
 public:
     engine::Ref<PurifierList> purifier_list;
+
+    // Replaces what the factory asks of the game: the overlay flag, the scene root and the game clock.
+    static void set_host(EffectHost host);
 
     // Looks the five limiters up by name: "general", "comic", "score", "bullet_hit", "ripples".
     static void init();

@@ -3,7 +3,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
 #include "framework/ids/sid_gen.h"
-#include "presentation/utils/cu.h"
+#include "framework/ids/xxhash.h"
 
 namespace Vesper {
 namespace {
@@ -30,7 +30,7 @@ std::unordered_map<uint32_t, uint32_t>& IdSystem::name_hash_to_id() { return map
 std::unordered_map<uint32_t, uint32_t>& IdSystem::id_to_name_hash() { return maps().id_to_name_hash; }
 
 void IdSystem::add(SSerializable& obj, bool /*generate_new_id*/) {
-    const uint32_t hash = CU::hash(obj.game_object().name());
+    const uint32_t hash = XXHash::of(obj.game_object().name());
     Maps& m = maps();
     m.ids[obj.id] = &obj;
     m.name_hash_to_id[hash] = obj.id;
@@ -41,7 +41,7 @@ void IdSystem::remove(SSerializable& obj) {
     Maps& m = maps();
     m.ids.erase(obj.id);
     m.id_to_name_hash.erase(obj.id);
-    m.name_hash_to_id.erase(CU::hash(obj.game_object().name()));
+    m.name_hash_to_id.erase(XXHash::of(obj.game_object().name()));
 }
 
 void IdSystem::clear() {
@@ -63,7 +63,7 @@ SSerializable* IdSystem::get_by_name_hash(uint32_t hash) {
     return it == names.end() ? nullptr : get_by_id(it->second);
 }
 
-SSerializable* IdSystem::get_by_name(std::string_view name) { return get_by_name_hash(CU::hash(name)); }
+SSerializable* IdSystem::get_by_name(std::string_view name) { return get_by_name_hash(XXHash::of(name)); }
 
 uint32_t IdSystem::get_hash(uint32_t id) {
     const auto& hashes = maps().id_to_name_hash;

@@ -21,7 +21,6 @@
 #include "framework/pools/sobject_pool_container.h"
 #include "framework/pools/sobject_pool_stats.h"
 #include "framework/pools/srecyclable.h"
-#include "presentation/tween/stween_system.h"
 
 namespace Vesper {
 
@@ -36,6 +35,9 @@ public:
     // Without a pool container: nothing. Otherwise clears every pool in creation order, then destroys every
     // object parked under the container. The pools stay registered.
     static void clear_all();
+    // Runs `call` after `delay` seconds of scaled time through the tweening library, bound to the framework
+    // holder, so it is cancelled with every other tween before a reload.
+    static void after(float delay, std::function<void()> call);
 };
 
 template <class T>
@@ -178,7 +180,7 @@ void SObjectPool<T>::schedule_destroy(float delay, engine::Ref<T> r) {
         return;
     }
     const uint32_t returns = r->_returns;
-    STweenSystem::delayed_call(delay, [r, returns] {
+    SObjectPool<>::after(delay, [r, returns] {
         if (r && r->_returns == returns) destroy(r);
     });
 }

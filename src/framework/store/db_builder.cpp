@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include "engine/core/atomic_file.h"
+#include "framework/ids/xxhash.h"
 #include "framework/store/sdb_migration_info.h"
-#include "presentation/utils/cu.h"
 
 namespace Vesper {
 namespace {
@@ -53,7 +53,7 @@ bool hidden(const fs::path& p) { return p.filename().string().starts_with("."); 
 Json name_hash(const Json& name, const std::string& where) {
     const std::string text = name.get<std::string>();
     if (text.empty()) fail(where + ": empty name");
-    return CU::hash(text);
+    return XXHash::of(text);
 }
 
 void resolve(Json& node, const std::string& where, const std::string& member);

@@ -10,7 +10,9 @@
 #include "engine/core/log.h"
 #include "engine/resources/data_dir.h"
 #include "engine/resources/package.h"
+#include "framework/store/database_side_files.h"
 #include "framework/store/sdb_migration_info.h"
+#include "framework/store/version_order.h"
 
 namespace Vesper {
 namespace {
@@ -174,8 +176,8 @@ void SDB::check_db(std::string_view db_name, bool check_version) {
             SDB installed;
             installed.open_file(path, true);
             const auto migration = installed.deserialize<SDBMigrationInfo>("meta", SDBMigrationInfo::ID);
-            // Textual order on purpose: version strings are compared character by character.
-            stale = migration.migrate && !migration.version.empty() && migration.version < _app_version;
+            stale = migration.migrate && !migration.version.empty() &&
+                    compare_versions(migration.version, _app_version) < 0;
         } catch (const SDBError&) {
             // Already logged; the installed file is kept and the real open reports it.
         }
@@ -214,15 +216,15 @@ bool SDB::copy_db_file(std::string_view db_name, bool overwrite) {
         error("Cannot copy the packaged database: not an SQLite file: " + source->string());
         return exists;
     }
-    // An old log or journal would be replayed into the new file: remove them once the copy is safe on disk.
-    auto drop_old_journals = [&] {
-        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-            std::filesystem::path side = path;
-            side += suffix;
-            std::filesystem::remove(side, ec);
-        }
-    };
-    if (!engine::write_file_atomically(path, bytes, reason, drop_old_journals)) {
+    // A log or journal left at this name belongs to a file that is gone or being replaced, and would be
+    // replayed into the new one. It may still hold someone's saves, so it is kept aside, never deleted.
+    const std::optional<std::filesystem::path> aside = keep_side_files_aside(path, "left-over", reason);
+    if (!aside) {
+        error("Cannot install the packaged database: " + reason);
+        return exists;
+    }
+    if (*aside != path) info("Kept the left-over log files of " + path.string() + " aside as " + aside->string());
+    if (!engine::write_file_atomically(path, bytes, reason)) {
         error("Cannot install the packaged database: " + reason);
         return std::filesystem::exists(path, ec);
     }

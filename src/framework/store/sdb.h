@@ -78,7 +78,8 @@ public:
     const std::string& db_path() const { return _db_path; }
 
     // Makes sure the file exists in the data folder (copying it when missing or, with `check_version`,
-    // when stale) and sets db_path.
+    // when stale: it allows migration and its version sorts before the application's, compare_versions)
+    // and sets db_path.
     void check_db(std::string_view db_name, bool check_version);
     // Copies the packaged file into the data folder. Returns whether a database is in place afterwards;
     // a missing or unreadable packaged file logs an error naming it and leaves any installed file as it was.

@@ -30,10 +30,7 @@ TweenHandle with_update(TweenHandle handle, std::function<void(V)> on_update) {
 
 }  // namespace
 
-GameObject* STweenSystem::framework_holder() {
-    ::Vesper::Vesper* holder = ::Vesper::Vesper::i();
-    return holder ? &holder->game_object() : nullptr;
-}
+GameObject* STweenSystem::framework_holder() { return ::Vesper::Vesper::holder_object(); }
 
 TweenHandle STweenSystem::value(float from, float to, float time, std::function<void(float)> on_update) {
     return value(framework_holder(), from, to, time, std::move(on_update));

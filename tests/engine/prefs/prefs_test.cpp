@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/engine_fixture.h"
+#include "common/no_room_for_writes.h"
 #include "common/temp_dir.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/log.h"
@@ -41,7 +42,8 @@ TEST_F(PrefsTest, ValuesAreWrittenThroughAndReadBackByAFreshStore) {
     EXPECT_EQ(reopened.get_int("SoundOff"), 1);
     EXPECT_EQ(reopened.get_int("LevelPlayCount"), 2147483647);
     EXPECT_FALSE(reopened.has_key("GDPRAccepted"));
-    EXPECT_FALSE(std::filesystem::exists(file().string() + ".tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(_dir.path()))
+        EXPECT_EQ(entry.path(), file()) << "a temp file was left behind";
 }
 
 TEST_F(PrefsTest, MissingEmptyOrCorruptFilesReadAsEmptyAndAreLogged) {
@@ -72,9 +74,11 @@ TEST_F(PrefsTest, AFailedWriteLeavesTheOldFileWholeAndIsReported) {
     Prefs prefs(file());
     prefs.set_int("SoundOff", 1);
     const std::string before = read(file());
-    std::filesystem::create_directory(file().string() + ".tmp");  // the temp file cannot be created
     log::Capture capture;
-    EXPECT_FALSE(prefs.set_int("SoundOff", 0));
+    {
+        testing_support::NoRoomForWrites full_disk;
+        EXPECT_FALSE(prefs.set_int("SoundOff", 0));
+    }
     EXPECT_EQ(capture.errors(), 1);
     EXPECT_TRUE(capture.contains(file().string() + ".tmp"));
     EXPECT_EQ(read(file()), before);

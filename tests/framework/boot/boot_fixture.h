@@ -1,11 +1,14 @@
 #pragma once
-// A package with the three databases the framework boots from, built from JSON sources.
+// A package with the three databases the framework boots from, built from JSON sources, and the game world
+// registered with the framework as the game's start-up does.
 #include <string>
 
+#include "engine/scene/frame_loop.h"
 #include "framework/store/sdb.h"
 #include "framework/store/store_fixture.h"
 #include "world/game_world.h"
 #include "world/player_data.h"
+#include "world/world_registration.h"
 
 namespace testing_support {
 
@@ -15,11 +18,18 @@ protected:
 
     void SetUp() override {
         StoreTest::SetUp();
+        Vesper::World::WorldRegistration::register_with_framework();
         package_vesper(R"({"player_id": 77, "world_id": 1816586497})");
         write_table("game_world", "meta", R"([{"id": 1443428288, "json": {"version": "0.0.1", "migrate": true}}])");
         write_table("game_world", "data", R"([{"id": "SLevelIdList", "json": {"items": ["level_1", "level_2"]}}])");
         build("game_world");
         package_state("[]");
+    }
+
+    // A new start of the game's process: the framework's state gone, the world registered again.
+    static void restart_process() {
+        engine::frame_loop().reset();
+        Vesper::World::WorldRegistration::register_with_framework();
     }
 
     // The framework file with `session` as its session row ("" for none) and the player's meta row.

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/frame_loop.h"
@@ -59,7 +61,7 @@ TEST_F(VesperBootTest, EveryProcessCountsOneSessionAndInitTwiceCountsOne) {
     EXPECT_EQ(stored_player().last_loaded_level_id, 9u);
 
     // A new process: the databases close, the registry empties, and the installed files are read.
-    engine::frame_loop().reset();
+    restart_process();
     EXPECT_FALSE(Holder::initialized());
     Holder::init();
     EXPECT_EQ(stored_player().session_number, 7);
@@ -83,7 +85,7 @@ TEST_F(VesperBootTest, ContextualCommandsNeedTheWorldsContextInTheSession) {
     EXPECT_EQ(calls, 1);
 
     // Without a session row both ids are 0 and every contextual id is 0.
-    engine::frame_loop().reset();
+    restart_process();
     package_vesper("");
     std::filesystem::remove(installed("vesper"));
     Holder::init();
@@ -102,12 +104,55 @@ TEST_F(VesperBootTest, ASessionAskedForBeforeTheBootIsNotKept) {
     EXPECT_EQ(Holder::session()->world_id, Vesper::World::GameWorld::CONTEXT_ID);
 }
 
-TEST_F(VesperBootTest, AMissingPackagedFileStopsTheBoot) {
-    std::filesystem::remove(packaged("game_world"));
+TEST_F(VesperBootTest, AMissingPackagedFileStopsTheBootAndTheNextInitBootsAgain) {
+    const std::filesystem::path world = packaged("game_world");
+    const std::filesystem::path kept = world.string() + ".kept";
+    std::filesystem::rename(world, kept);
     engine::log::Capture capture;
     EXPECT_THROW(Holder::init(), Vesper::SDBError);
     EXPECT_TRUE(capture.contains("game_world"));
     EXPECT_FALSE(std::filesystem::exists(installed("game_world_state")));  // the state file comes later
+    EXPECT_FALSE(Holder::initialized());
+    EXPECT_FALSE(Holder::vesper_db().is_connected());
+
+    std::filesystem::rename(kept, world);
+    Holder::init();
+    EXPECT_TRUE(Holder::initialized());
+    EXPECT_TRUE(Holder::world_db().is_connected());
+    EXPECT_TRUE(Holder::state_db().is_connected());
+    EXPECT_EQ(stored_player().session_number, 1);
+}
+
+// Probes of the boot-step seam: each notes its name when it runs.
+std::vector<std::string>& steps_run() {
+    static std::vector<std::string> names;
+    return names;
+}
+void first_step() {
+    // The databases are open by the time a step runs.
+    steps_run().push_back(Holder::state_db().is_connected() ? "first" : "first before the state file");
+}
+void second_step() { steps_run().push_back("second"); }
+void late_step() { steps_run().push_back("late"); }
+
+TEST_F(VesperBootTest, BootStepsRunOnceInTheOrderAddedAndALateOneAtOnce) {
+    steps_run().clear();
+    Holder::add_boot_step(&first_step);
+    Holder::add_boot_step(&second_step);
+    Holder::add_boot_step(&first_step);
+    EXPECT_TRUE(steps_run().empty());
+    Holder::init();
+    Holder::init();
+    EXPECT_EQ(steps_run(), (std::vector<std::string>{"first", "second"}));
+    Holder::add_boot_step(&late_step);
+    EXPECT_EQ(steps_run(), (std::vector<std::string>{"first", "second", "late"}));
+
+    // A new process has only what is added again.
+    restart_process();
+    steps_run().clear();
+    Holder::init();
+    EXPECT_TRUE(steps_run().empty());
+    EXPECT_EQ(stored_player().session_number, 2);
 }
 
 }  // namespace

@@ -178,6 +178,44 @@ TEST_F(SCmdTest, HandlerErrorsReachTheCaller) {
     EXPECT_THROW(SCmd::go(ID, "boom"), std::runtime_error);
 }
 
+// Probes of the registration seam: each registers one handler and notes that it ran.
+std::vector<std::string>& registrations_run() {
+    static std::vector<std::string> names;
+    return names;
+}
+void register_first() {
+    registrations_run().push_back("first");
+    SCallPatterns::register_handler(ID, SCallPatterns::Void([] {}));
+}
+void register_second() {
+    registrations_run().push_back("second");
+    SCallPatterns::register_handler(ID + 1, SCallPatterns::Void([] {}));
+}
+void register_late() {
+    registrations_run().push_back("late");
+    SCallPatterns::register_handler(ID + 2, SCallPatterns::Void([] {}));
+}
+
+TEST_F(SCmdTest, RegistrationsRunOnceInTheOrderAddedAndALateOneAtOnce) {
+    registrations_run().clear();
+    SCallPatterns::add_registration(&register_first);
+    SCallPatterns::add_registration(&register_second);
+    SCallPatterns::add_registration(&register_first);  // kept once: a second run would refuse its id
+    EXPECT_TRUE(SCallPatterns::i_void().empty());
+    SCallPatterns::initialize();
+    SCallPatterns::initialize();
+    EXPECT_EQ(registrations_run(), (std::vector<std::string>{"first", "second"}));
+    SCallPatterns::add_registration(&register_late);
+    EXPECT_EQ(registrations_run(), (std::vector<std::string>{"first", "second", "late"}));
+    EXPECT_EQ(SCallPatterns::i_void().size(), 3u);
+
+    engine::frame_loop().reset();
+    registrations_run().clear();
+    SCallPatterns::initialize();
+    EXPECT_TRUE(registrations_run().empty());
+    EXPECT_TRUE(SCallPatterns::i_void().empty());
+}
+
 TEST_F(SCmdTest, InitializeRunsOnceAndResetForgetsEverything) {
     EXPECT_FALSE(SCallPatterns::s_initialized());
     SCallPatterns::initialize();

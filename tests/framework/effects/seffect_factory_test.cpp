@@ -8,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "world/delayed_call_update_system.h"
 #include "world/s.h"
+#include "world/world_registration.h"
 
 using Vesper::PurifierData;
 using Vesper::SEffect;
@@ -19,6 +20,7 @@ class SEffectFactoryTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        Vesper::World::WorldRegistration::register_with_framework();
         Vesper::World::S::reset();
         Vesper::Purifier::disabled = false;
         engine::GameObject* holder = engine::GameObject::create("Effects");
@@ -100,6 +102,18 @@ TEST_F(SEffectFactoryTest, CopiesGoBackAfterTheirLifetimeOfGameTime) {
     engine::Ref<SEffect> stays = SEffectFactory::create(*prefab, {}, false);
     game_time(10.0f);
     EXPECT_FALSE(stays->recycled());
+}
+
+TEST_F(SEffectFactoryTest, WithoutAGameHostEffectsGoToTheTopLevelAndExpireOnTweenTime) {
+    SEffectFactory::set_host({});
+    Vesper::World::S::overlay_visible = true;  // the game's flag, not asked any more
+    engine::Ref<SEffect> copy = SEffectFactory::create(*prefab, {1, 2, 3}, false);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->transform().parent(), nullptr);
+    run_frames(80, 1.0f / 60.0f);
+    EXPECT_FALSE(copy->recycled());
+    run_frames(20, 1.0f / 60.0f);
+    EXPECT_TRUE(copy->recycled());
 }
 
 TEST_F(SEffectFactoryTest, AMissingLimiterOrPoolGivesNothing) {

@@ -76,7 +76,8 @@ TEST_F(SDBTest, VersionCheckReplacesOnlyAStaleFileThatAllowsIt) {
         bool replaced;
     };
     const Case cases[] = {
-        {R"([{"id": 1443428288, "json": {"version": "1.9", "migrate": true}}])", "1.10", true, false},
+        {R"([{"id": 1443428288, "json": {"version": "0.9", "migrate": true}}])", "0.10", true, true},
+        {R"([{"id": 1443428288, "json": {"version": "1.10", "migrate": true}}])", "1.9", true, false},
         {R"([{"id": 1443428288, "json": {"version": "1.0", "migrate": true}}])", "1.1", true, true},
         {R"([{"id": 1443428288, "json": {"version": "1.1", "migrate": true}}])", "1.1.1", true, true},
         {R"([{"id": 1443428288, "json": {"version": "1.1", "migrate": true}}])", "1.1", true, false},
@@ -315,7 +316,8 @@ TEST_F(SDBTest, AMissingOrForeignPackagedFileIsReportedAndNoEmptyDatabaseAppears
         EXPECT_TRUE(capture.contains(packaged("game_world").string()));
         EXPECT_FALSE(capture.contains("Database written"));
         EXPECT_FALSE(std::filesystem::exists(installed("game_world")));
-        EXPECT_FALSE(std::filesystem::exists(installed("game_world").string() + ".tmp"));
+        EXPECT_TRUE(!std::filesystem::exists(data_dir()) || std::filesystem::is_empty(data_dir()))
+            << "a temp file was left behind";
     }
 }
 
@@ -344,6 +346,21 @@ TEST_F(SDBTest, CopyWithoutOverwriteKeepsAnInstalledFile) {
     EXPECT_TRUE(db.copy_db_file("game_world", true));
     db.connect("game_world", true, false);
     EXPECT_EQ(db.deserialize<Marker>("data", 1).name, "packaged");
+}
+
+TEST_F(SDBTest, LogFilesLeftAtTheNameOfAMissingFileAreKeptAsideNotReplayedNorDeleted) {
+    package_db("game_world_state");
+    std::filesystem::create_directories(data_dir());
+    std::ofstream(installed("game_world_state").string() + "-wal") << "someone's last saves";
+    std::ofstream(installed("game_world_state").string() + "-journal") << "a journal";
+    SDB db;
+    db.connect("game_world_state", false, false);
+    EXPECT_EQ(db.deserialize<Marker>("data", 1).name, "packaged");
+    db.close();
+    const std::string aside = installed("game_world_state").string() + ".left-over-1";
+    EXPECT_EQ(file_text(aside + "-wal"), "someone's last saves");
+    EXPECT_EQ(file_text(aside + "-journal"), "a journal");
+    EXPECT_FALSE(std::filesystem::exists(installed("game_world_state").string() + "-journal"));
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "engine/resources/data_folder_lock.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "common/temp_dir.h"
+#include "engine/core/atomic_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::DataFolderLock;
+
+std::string read(const fs::path& file) {
+    std::string bytes, error;
+    engine::read_whole_file(file, bytes, error);
+    return bytes;
+}
+
+TEST(DataFolderLockTest, OneHolderAtATimeAndARefusedCallerChangesNothing) {
+    testing_support::TempDir dir;
+    const fs::path lock_file = dir.path() / DataFolderLock::FILE_NAME;
+    std::optional<DataFolderLock> first = DataFolderLock::take(dir.path());
+    ASSERT_TRUE(first->held()) << first->error();
+    EXPECT_EQ(read(lock_file), std::to_string(::getpid()) + "\n");
+
+    // flock locks belong to the open file, so a second take in this process is refused like another game.
+    const DataFolderLock moved = std::move(*first);
+    const DataFolderLock second = DataFolderLock::take(dir.path());
+    EXPECT_EQ(second.outcome(), DataFolderLock::Outcome::InUse);
+    EXPECT_EQ(second.holder(), ::getpid());
+    EXPECT_EQ(read(lock_file), std::to_string(::getpid()) + "\n");
+
+    first.reset();
+    EXPECT_EQ(DataFolderLock::take(dir.path()).outcome(), DataFolderLock::Outcome::InUse) << "the moved lock holds";
+}
+
+TEST(DataFolderLockTest, TheLockGoesWithItsHolder) {
+    testing_support::TempDir dir;
+    { const DataFolderLock lock = DataFolderLock::take(dir.path()); }
+    EXPECT_TRUE(DataFolderLock::take(dir.path()).held());
+}
+
+TEST(DataFolderLockTest, ALockFileThatCannotBeOpenedIsAFailureNamingIt) {
+    testing_support::TempDir dir;
+    const fs::path missing = dir.path() / "missing";
+    const fs::path folder_at_name = dir.path() / "folder";
+    fs::create_directories(folder_at_name / DataFolderLock::FILE_NAME);
+    const fs::path link_at_name = dir.path() / "link";
+    fs::create_directories(link_at_name);
+    std::ofstream(dir.path() / "elsewhere") << "keep";
+    fs::create_symlink(dir.path() / "elsewhere", link_at_name / DataFolderLock::FILE_NAME);
+    for (const fs::path& folder : {missing, folder_at_name, link_at_name}) {
+        SCOPED_TRACE(folder.string());
+        const DataFolderLock lock = DataFolderLock::take(folder);
+        EXPECT_EQ(lock.outcome(), DataFolderLock::Outcome::Failed);
+        EXPECT_NE(lock.error().find((folder / DataFolderLock::FILE_NAME).string()), std::string::npos) << lock.error();
+    }
+    EXPECT_EQ(read(dir.path() / "elsewhere"), "keep");
+}
+
+}  // namespace

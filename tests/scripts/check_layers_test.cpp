@@ -1,0 +1,84 @@
+// The include check as CI runs it, over small source trees of its own and over the real one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/process.h"
+#include "common/temp_dir.h"
+
+namespace {
+
+const std::string SCRIPT = std::string(FANGWICK_SOURCE_DIR) + "/scripts/check-layers";
+
+struct SourceFile {
+    const char* path;  // under src/
+    const char* text;
+};
+
+testing_support::ProcessRun check(const testing_support::TempDir& root, const std::vector<SourceFile>& files) {
+    const std::filesystem::path src = root.path() / "src";
+    for (const char* layer : {"engine", "backends", "framework", "world", "ui", "content", "app"})
+        std::filesystem::create_directories(src / layer);
+    for (const SourceFile& f : files) {
+        std::filesystem::create_directories((src / f.path).parent_path());
+        std::ofstream(src / f.path) << f.text;
+    }
+    return testing_support::run_process(SCRIPT + " " + src.string());
+}
+
+TEST(CheckLayersTest, EachBrokenIncludeIsNamedWithItsFileLineAndRule) {
+    struct Case {
+        SourceFile file;
+        const char* expected;  // nullptr: the tree passes
+    };
+    const Case cases[] = {
+        {{"engine/core/log.h", "#pragma once\n#include <string>\n#include \"engine/core/clock.h\"\n"}, nullptr},
+        {{"engine/core/log.cpp", "#include \"engine/core/log.h\"\n\n#include \"framework/ids/xxhash.h\"\n"},
+         "src/engine/core/log.cpp:3: engine/ may include only engine/, not framework/ (\"framework/ids/xxhash.h\")"},
+        {{"engine/audio/mixer.cpp", "  #  include \"backends/null/mixer.h\" // spaced\n"},
+         "src/engine/audio/mixer.cpp:1: engine/ may include only engine/, not backends/"},
+        {{"backends/sdl/window.cpp",
+          "#include <SDL.h>\n#include \"engine/platform/screen.h\"\n"
+          "#include \"backends/sdl/window.h\"\n"},
+         nullptr},
+        {{"backends/null/mixer.cpp", "#include \"world/s.h\"\n"},
+         "src/backends/null/mixer.cpp:1: backends/ may include only engine/, backends/, not world/"},
+        {{"framework/core/saux.h", "#include \"engine/core/record.h\"\n#include \"framework/ids/xxhash.h\"\n"},
+         nullptr},
+        {{"framework/core/saux.h", "#include \"../../world/s.h\"\n"},
+         "src/framework/core/saux.h:1: framework/ may include only engine/, framework/, not world/"},
+        {{"framework/core/saux.h", "// #include \"world/s.h\" is not a line of code here\n"}, nullptr},
+        {{"world/s.h", "#include \"ui/ui_system.h\"\n#include \"framework/core/saux.h\"\n"}, nullptr},
+        {{"app/main.cpp", "#include \"backends/null/mixer.h\"\n#include \"content/scenes/game.h\"\n"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.path + std::string(": ") + c.file.text);
+        const testing_support::TempDir root;
+        const testing_support::ProcessRun run = check(root, {c.file});
+        if (c.expected) {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+        } else {
+            EXPECT_EQ(run.status, 0) << run.output;
+        }
+    }
+}
+
+TEST(CheckLayersTest, EveryBrokenIncludeOfATreeIsReported) {
+    const testing_support::TempDir root;
+    const testing_support::ProcessRun run =
+        check(root, {{"engine/a.h", "#include \"world/b.h\"\n"}, {"framework/c.h", "#include \"ui/d.h\"\n"}});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("src/engine/a.h:1:"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("src/framework/c.h:1:"), std::string::npos) << run.output;
+}
+
+TEST(CheckLayersTest, TheGamesOwnSourcesKeepToTheirLayers) {
+    const testing_support::ProcessRun run = testing_support::run_process(SCRIPT);
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+}  // namespace
