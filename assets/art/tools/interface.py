@@ -1,0 +1,6 @@
+def sprite(part, w, h):
+    return None
+
+
+def patient(name, w, h):
+    return None
