@@ -9,7 +9,6 @@
 #include "app/headless/headless_game.h"
 #include "common/temp_dir.h"
 #include "engine/render/draw_list_builder.h"
-#include "engine/render/shapes_page.h"
 #include "engine/render/sprite_catalogue.h"
 #include "engine/resources/data_dir.h"
 #include "engine/resources/package.h"
@@ -69,8 +68,9 @@ TEST_F(DrawListGoldenTest, HallwayWithTheConsentDialog) {
     EXPECT_EQ(list.width, 1280);
     EXPECT_EQ(list.height, 720);
 
-    // Flat sprites are nine patches each; the wall and the big dialog are clipped to the screen.
-    EXPECT_EQ(list.items.size(), 218u);
+    // Every sprite here has art: one quad each, the dialog nine; the wall and the dialog are clipped to the
+    // screen.
+    EXPECT_EQ(list.items.size(), 40u);
     ASSERT_EQ(list.texts.size(), 4u);
     EXPECT_EQ(list.texts[0].text,
               "Fangwick keeps your settings on this device. Please read our privacy policy and terms of use.");
@@ -81,17 +81,17 @@ TEST_F(DrawListGoldenTest, HallwayWithTheConsentDialog) {
     // order), then the interface over it.
     size_t world = 0;
     while (world < list.items.size() && list.items[world].key.pass == 0) ++world;
-    EXPECT_EQ(world, 157u);
+    EXPECT_EQ(world, 19u);
     for (size_t i = 1; i < world; ++i) EXPECT_LE(list.items[i - 1].key, list.items[i].key) << "item " << i;
     for (size_t i = world; i < list.items.size(); ++i) EXPECT_GT(list.items[i].key.pass, 0) << "item " << i;
 
     using Kind = engine::DrawItem::Kind;
     const Golden goldens[] = {
-        {"the wall, flat, first", Kind::Quad, engine::SHAPES_PAGE, {0.0f, 701.2f}, {15.0f, 720.0f}, 0xc9eb81ffu},
-        {"the floor from its atlas page", Kind::Quad, 1, {0.0f, 521.0f}, {1280.0f, 681.9f}, 0xffffffffu},
-        {"the closed door's middle", Kind::Quad, engine::SHAPES_PAGE, {202.7f, 244.6f}, {326.1f, 502.2f}, 0x81c0ebffu},
-        {"the dialog's sliced middle", Kind::Quad, 1, {254.0f, 164.0f}, {1026.0f, 556.0f}, 0xffffffffu},
-        {"the accept button", Kind::Quad, 1, {460.0f, 490.0f}, {820.0f, 590.0f}, 0xffffffffu},
+        {"the wall, first, filling the screen", Kind::Quad, 1, {0.0f, 0.0f}, {1280.0f, 720.0f}, 0xffffffffu},
+        {"the floor", Kind::Quad, 2, {0.0f, 521.0f}, {1280.0f, 681.9f}, 0xffffffffu},
+        {"the closed door", Kind::Quad, 1, {184.0f, 225.9f}, {344.9f, 521.0f}, 0xffffffffu},
+        {"the dialog's sliced middle", Kind::Quad, 2, {254.0f, 164.0f}, {1026.0f, 556.0f}, 0xffffffffu},
+        {"the accept button", Kind::Quad, 2, {460.0f, 490.0f}, {820.0f, 590.0f}, 0xffffffffu},
         {"the consent text", Kind::Text, 0, {240.0f, 140.0f}, {1040.0f, 360.0f}, 0x3d291affu},
     };
     for (const Golden& g : goldens) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/engine_fixture.h"
+#include "common/process.h"
 #include "content/scenes/game_content.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
@@ -46,6 +47,25 @@ TEST_F(SpriteNamesTest, EveryNameTheContentDrawsIsCatalogued) {
     }
     EXPECT_GT(names.size(), 100u);
     for (const std::string& name : names) EXPECT_TRUE(catalogue["sprites"].contains(name)) << name;
+}
+
+// The animals, the hallway, the surgery room and the interface have art; only the patients in the chair
+// are still drawn flat.
+TEST(SpriteArt, EverySpriteOutsideThePatientsHasItsDrawing) {
+    std::ifstream in(std::filesystem::path(FANGWICK_SOURCE_DIR) / "assets" / "art" / "catalogue.json");
+    const nlohmann::json catalogue = nlohmann::json::parse(in);
+    for (const auto& [name, entry] : catalogue["sprites"].items()) {
+        if (name.starts_with("Patients/")) continue;
+        EXPECT_TRUE(entry.contains("svg")) << name;
+    }
+}
+
+// The checked-in drawings are what the construction code draws: an SVG edited by hand, or code changed
+// without rerunning it, fails here naming the file.
+TEST(SpriteArt, CheckedInDrawingsMatchTheirConstructionCode) {
+    const auto tool = std::filesystem::path(FANGWICK_SOURCE_DIR) / "assets" / "art" / "tools" / "draw_art.py";
+    const testing_support::ProcessRun run = testing_support::run_process("python3 " + tool.string() + " --check 2>&1");
+    EXPECT_EQ(run.status, 0) << run.output;
 }
 
 }  // namespace

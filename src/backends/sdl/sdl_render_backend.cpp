@@ -38,8 +38,8 @@ constexpr float TILE_SIDE = 256.0f;
 
 std::vector<std::array<SDL_Vertex, 4>> tiles(const std::array<SDL_Vertex, 4>& q) {
     const float x0 = q[0].position.x, x1 = q[2].position.x, y0 = q[1].position.y, y1 = q[0].position.y;
-    const bool aligned = std::fabs(q[0].position.x - q[1].position.x) < 0.01f &&
-                         std::fabs(q[1].position.y - q[2].position.y) < 0.01f;
+    const bool aligned =
+        std::fabs(q[0].position.x - q[1].position.x) < 0.01f && std::fabs(q[1].position.y - q[2].position.y) < 0.01f;
     const int columns = static_cast<int>(std::ceil(std::fabs(x1 - x0) / TILE_SIDE));
     const int rows = static_cast<int>(std::ceil(std::fabs(y1 - y0) / TILE_SIDE));
     if (!aligned || (columns <= 1 && rows <= 1)) return {q};
@@ -123,8 +123,7 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
         const float vs[4] = {uv.y + uv.height, uv.y, uv.y, uv.y + uv.height};
         const SDL_Color color{item.color.r, item.color.g, item.color.b, item.color.a};
         std::array<SDL_Vertex, 4> quad;
-        for (size_t i = 0; i < 4; ++i)
-            quad[i] = {{item.corners[i].x, item.corners[i].y}, color, {us[i], vs[i]}};
+        for (size_t i = 0; i < 4; ++i) quad[i] = {{item.corners[i].x, item.corners[i].y}, color, {us[i], vs[i]}};
         for (const std::array<SDL_Vertex, 4>& tile : tiles(quad)) {
             auto& v = _batch->vertices;
             const int base = static_cast<int>(v.size());
