@@ -55,7 +55,7 @@ std::vector<Vec2> probes() {
 void BM_PointQuery300(benchmark::State& state) {
     build_scene();
     const auto points = probes();
-    std::vector<Collider2D*> hits;
+    std::vector<Ref<Collider2D>> hits;
     size_t i = 0, found = 0;
     for (auto _ : state) {
         Physics2D::overlap_point_all(points[i++ & 255], 0b0101, hits);
@@ -81,7 +81,7 @@ BENCHMARK(BM_CameraRayQuery300);
 void BM_CircleQuery300(benchmark::State& state) {
     build_scene();
     const auto points = probes();
-    std::vector<Collider2D*> hits;
+    std::vector<Ref<Collider2D>> hits;
     size_t i = 0, found = 0;
     for (auto _ : state) {
         Physics2D::overlap_circle_all(points[i++ & 255], 0.5f, PhysicsLayers::ALL, hits);

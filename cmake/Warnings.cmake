@@ -6,7 +6,14 @@ if(FANGWICK_WERROR)
   target_compile_options(fangwick_options INTERFACE -Werror)
 endif()
 if(FANGWICK_SANITIZE)
-  target_compile_options(fangwick_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-    -fno-sanitize-recover=undefined)
+  # float-cast-overflow is not part of "undefined": a float cast to an integer it does not fit.
+  target_compile_options(fangwick_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow)
+  target_link_options(fangwick_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
+endif()
+if(FANGWICK_FUZZ)
+  # Coverage for the fuzzer in every library; the harness executables add the fuzzer's own main.
+  target_compile_options(fangwick_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(fangwick_options INTERFACE -fsanitize=address,undefined)
 endif()

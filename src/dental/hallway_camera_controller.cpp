@@ -25,7 +25,7 @@ SCamera* HallwayCameraController::camera() {
     return _camera.get();
 }
 
-bool HallwayCameraController::zoom_yaw(const std::vector<engine::Finger*>& fingers) {
+bool HallwayCameraController::zoom_yaw(const std::vector<engine::Finger>& fingers) {
     if (!in_hallway()) return false;
     SCamera* rig = camera();
     if (!rig) return false;

@@ -33,7 +33,7 @@ public:
 
     // A finger-held event in the hallway: pans the camera by the fingers' movement this frame. False when
     // the event is no swipe: a single finger that hardly moved, or not in the hallway state.
-    bool zoom_yaw(const std::vector<engine::Finger*>& fingers);
+    bool zoom_yaw(const std::vector<engine::Finger>& fingers);
     // A frame in the hallway without a finger down. At the end of a swipe ended inside the soft limits
     // the glide starts with the movement of the swipe's last 0.075 s.
     void finger_released();

@@ -45,7 +45,7 @@ void TouchController::on_disable() {
     fingers.on_finger_up().remove(_up_token);
     fingers.on_finger_set().remove(_set_token);
     fingers.on_finger_tap().remove(_tap_token);
-    current_finger = nullptr;
+    current_finger = {};
     if (AutoLockBehaviour* lock = AutoLockBehaviour::i()) lock->restore_to_system();
 }
 
@@ -53,12 +53,12 @@ void TouchController::on_finger_down(const engine::Finger& finger) {
     if (dental_detail::popup_active() || _locked) return;
     if (world_ignores_touches() || _disabled || finger.start_over_interface) return;
     camera();
-    current_finger = &finger;
+    current_finger = finger.id;
     // Picking a tool in the surgery comes with the treatment.
 }
 
 void TouchController::on_finger_up(const engine::Finger&) {
-    current_finger = nullptr;
+    current_finger = {};
     // Dropping a dragged tool comes with the treatment.
 }
 
@@ -77,7 +77,7 @@ void TouchController::on_finger_tap(const engine::Finger& finger) {
     // none that started on a button (the consent dialog's accept button lies over the hallway).
     if (_disabled || world_ignores_touches() || finger.start_over_interface) return;
     if (!in_state(GameState::Hallway)) return;
-    engine::Collider2D* hit =
+    const engine::Ref<engine::Collider2D> hit =
         raycast_point({finger.screen_position.x, finger.screen_position.y, 0.0f}, character_hit_mask, false);
     if (!hit) return;
     WaitingPatient* patient = hit->game_object().get_component_in_parent<WaitingPatient>();
@@ -128,14 +128,14 @@ bool TouchController::hit_origin(engine::Vec3 point, bool world, engine::Vec2& o
     return true;
 }
 
-engine::Collider2D* TouchController::raycast_point(engine::Vec3 point, uint32_t hit_mask, bool world) {
+engine::Ref<engine::Collider2D> TouchController::raycast_point(engine::Vec3 point, uint32_t hit_mask, bool world) {
     engine::Vec2 origin;
     if (!hit_origin(point, world, origin)) return nullptr;
     return engine::Physics2D::overlap_point(origin, hit_mask);
 }
 
-std::vector<engine::Collider2D*> TouchController::raycast_circle(engine::Vec3 point, float radius, uint32_t hit_mask,
-                                                                 bool world) {
+std::vector<engine::Ref<engine::Collider2D>> TouchController::raycast_circle(engine::Vec3 point, float radius,
+                                                                             uint32_t hit_mask, bool world) {
     engine::Vec2 origin;
     if (!hit_origin(point, world, origin)) return {};
     return engine::Physics2D::overlap_circle_all(origin, radius, hit_mask);

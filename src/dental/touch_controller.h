@@ -8,22 +8,20 @@
 #include "engine/camera/camera.h"
 #include "engine/input/finger.h"
 #include "engine/math/vector.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/scene/handle.h"
 #include "framework/core/singleton.h"
 
 class HallwayCameraController;
 class WaitingPatient;
 
-namespace engine {
-class Collider2D;
-}
-
 namespace Vesper::World {
 
 class TouchController : public Vesper::SSingleton<TouchController> {
 public:
-    // The finger that went down last and was not ignored; none once a finger lifts. Valid while it touches.
-    const engine::Finger* current_finger = nullptr;
+    // The press that went down last and was not ignored; empty once a finger lifts (engine::fingers().find
+    // gives the finger).
+    engine::FingerId current_finger;
     // Factor from finger movement to tool movement.
     float drag_sensitivity = 0.1f;
     engine::Ref<HallwayCameraController> hallway_camera_controller;
@@ -51,10 +49,11 @@ public:
     void set_disabled(bool disabled) { _disabled = disabled; }
 
     // The collider under a point: with `world`, the world point (x, y); otherwise the screen point
-    // through the main camera. nullptr when nothing of `hit_mask` is there.
-    engine::Collider2D* raycast_point(engine::Vec3 point, uint32_t hit_mask, bool world);
+    // through the main camera. Empty when nothing of `hit_mask` is there.
+    engine::Ref<engine::Collider2D> raycast_point(engine::Vec3 point, uint32_t hit_mask, bool world);
     // Every collider of `hit_mask` overlapping the circle around the point, nearest first.
-    std::vector<engine::Collider2D*> raycast_circle(engine::Vec3 point, float radius, uint32_t hit_mask, bool world);
+    std::vector<engine::Ref<engine::Collider2D>> raycast_circle(engine::Vec3 point, float radius, uint32_t hit_mask,
+                                                                bool world);
 
     // The waiting animal the last accepted tap hit, if it is still there.
     WaitingPatient* last_tapped_patient() const;

@@ -31,9 +31,11 @@ void report_records_without_action(const TimelineJsonData& entry, const std::str
         const ::Vesper::STimelineRecord& r = records[i];
         if (r.gate() || (r.label() && r.cmd_hash == 0) || is_control_hash(r.cmd_hash)) continue;
         if (actions.contains(r.cmd_hash)) continue;
-        engine::log::error("Timeline " + (entry.name.empty() ? std::to_string(entry.id) : entry.name) + " of " +
-                           region + ": record " + std::to_string(i) + " at " + std::to_string(r.time) +
-                           " s names no action (" + std::to_string(r.cmd_hash) + "); it will be skipped");
+        engine::log::repeated_error("record without action",
+                                    "Timeline " + (entry.name.empty() ? std::to_string(entry.id) : entry.name) +
+                                        " of " + region + ": record " + std::to_string(i) + " at " +
+                                        std::to_string(r.time) + " s names no action (" + std::to_string(r.cmd_hash) +
+                                        "); it will be skipped");
     }
 }
 
@@ -44,6 +46,8 @@ void LevelDeserializerSystem::level_regions_load(const std::vector<ISLevelRegion
                                                  std::shared_ptr<LevelRegions>& result_regions, bool /*keep_scene*/) {
     ::Vesper::IdSystem::clear();
     if (!scene_transform) return;
+    // A level of many broken items logs each kind of fault once, with its count.
+    engine::log::RepeatGroup repeats;
     if (result_regions)
         result_regions->clear();
     else
@@ -67,8 +71,9 @@ std::shared_ptr<LevelRegionRuntimeData> LevelDeserializerSystem::deserialize_reg
     auto region = std::make_shared<LevelRegionRuntimeData>();
     region->region_transform = region_transform;
     if (!region_data.deserialize(region->data))
-        engine::log::error("Level region " + region_transform->game_object().name() +
-                           ": regionJson is not a JSON object; the region keeps its defaults");
+        engine::log::repeated_error("region text",
+                                    "Level region " + region_transform->game_object().name() +
+                                        ": regionJson is not a JSON object; the region keeps its defaults");
 
     for (const SSerializableTransformJsonData& block : region_data.other)
         create_block(region_transform, block, false, "", false);
@@ -118,15 +123,17 @@ std::shared_ptr<LevelRegionRuntimeData> LevelDeserializerSystem::deserialize_reg
     const std::string& name = prefab_name_override.empty() ? b.prefabName : prefab_name_override;
     const engine::GameObject* prefab = ::Vesper::ResourceFactory::get_prefab(name, true, "Blocks");
     if (!prefab) {
-        engine::log::error("Empty prefab! " + b.prefabName + " (no template Prefabs/Blocks/" + name + ")");
+        engine::log::repeated_error("empty prefab",
+                                    "Empty prefab! " + b.prefabName + " (no template Prefabs/Blocks/" + name + ")");
         return nullptr;
     }
     engine::GameObject* node = instantiate_method(*prefab, region_transform);
     CU::clean_name(node);
     auto* component = node->get_component<::Vesper::SSerializable>();
     if (!component) {
-        engine::log::error("Block template Prefabs/Blocks/" + name + " has no SSerializable component; block " +
-                           std::to_string(b.id) + " skipped");
+        engine::log::repeated_error("block without component", "Block template Prefabs/Blocks/" + name +
+                                                                   " has no SSerializable component; block " +
+                                                                   std::to_string(b.id) + " skipped");
         engine::destroy_immediate(node);
         return nullptr;
     }

@@ -14,6 +14,7 @@
 #include "framework/pools/sobject_pool.h"
 #include "world/level_authoring.h"
 #include "world/level_deserializer_system.h"
+#include "world/level_limits.h"
 #include "world/runtime_data.h"
 #include "world/world_authoring.h"
 #include "world/world_system.h"
@@ -117,11 +118,25 @@ std::optional<LevelData> LevelLoadSystem::read_level(uint32_t level_id) {
         engine::log::error("Level " + std::to_string(level_id) + " has no record in table levels of game_world");
         return std::nullopt;
     }
-    LevelData level;
-    if (!engine::record_from_json(json, level)) {
-        engine::log::error("Level " + std::to_string(level_id) + " in table levels of game_world is not valid JSON");
+    const std::string name = "Level " + std::to_string(level_id) + " in table levels of game_world";
+    if (json.size() > LevelLimits::MAX_RECORD_BYTES) {
+        engine::log::error(name + " is refused: its record is " + std::to_string(json.size()) + " bytes, more than " +
+                           std::to_string(LevelLimits::MAX_RECORD_BYTES));
         return std::nullopt;
     }
+    const engine::Json parsed = engine::Json::parse(json, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        engine::log::error(name + " is not valid JSON");
+        return std::nullopt;
+    }
+    const std::vector<std::string> over = level_limit_problems(parsed);
+    if (!over.empty()) {
+        engine::log::error(name + " is refused: " + over.front() +
+                           (over.size() > 1 ? " (and " + std::to_string(over.size() - 1) + " more)" : ""));
+        return std::nullopt;
+    }
+    LevelData level;
+    engine::from_json_value(parsed, level);
     return level;
 }
 
@@ -175,9 +190,11 @@ void LevelLoadSystem::load_scene(const LevelData& level_data, RuntimeData& runti
 
 void LevelLoadSystem::clear_scene(WorldAuthoring* /*world*/, engine::Transform* level) {
     if (!level) return;
-    std::vector<engine::GameObject*> kids;
-    for (int i = 0; i < level->child_count(); ++i) kids.push_back(&level->child(i)->game_object());
-    for (engine::GameObject* kid : kids) engine::destroy_immediate(kid);
+    // A child's on_destroy may free its siblings at once: visit only those still alive.
+    std::vector<engine::Ref<engine::GameObject>> kids;
+    for (int i = 0; i < level->child_count(); ++i) kids.emplace_back(&level->child(i)->game_object());
+    for (const auto& kid : kids)
+        if (kid) engine::destroy_immediate(kid.get());
 }
 
 }  // namespace Vesper::World

@@ -46,7 +46,7 @@ public:
     static void clear_scene(WorldAuthoring* world, engine::Transform* level);
 
     // The level record of `level_id` from table "levels"; nullopt, with one error line, when there is
-    // none or its JSON is malformed.
+    // none, its JSON is malformed or it goes beyond LevelLimits (checked before it is read into records).
     static std::optional<LevelData> read_level(uint32_t level_id);
 };
 

@@ -1,8 +1,10 @@
 #include "world/timeline_update_system.h"
 
 #include <algorithm>
+#include <string>
 
 #include "dental/consts.h"
+#include "engine/core/log.h"
 #include "engine/scene/frame_loop.h"
 #include "framework/commands/scmd.h"
 #include "presentation/utils/num_utils.h"
@@ -35,6 +37,20 @@ struct State {
 State& state() {
     static State s;
     return s;
+}
+
+void stop_looping_timeline(STimelineState& timeline_state, int32_t label_index) {
+    timeline_state.set_finished(true);
+    const std::shared_ptr<RuntimeData> runtime = WorldSystem::runtime();
+    const std::string level = runtime ? std::to_string(runtime->level_id) : "?";
+    const std::string label =
+        label_index >= 0
+            ? std::to_string(timeline_state.timeline->records[static_cast<std::size_t>(label_index)].hash) +
+                  " (record " + std::to_string(label_index) + ")"
+            : "none";
+    engine::log::error("Timeline stopped in level " + level + ": " +
+                       std::to_string(TimelineUpdateSystem::MAX_RECORDS_PER_FRAME) +
+                       " records ran in one frame, looping through label " + label);
 }
 
 }  // namespace
@@ -74,6 +90,8 @@ void TimelineUpdateSystem::update(STimelineState& timeline_state, float delta_ti
     const bool was_ticking = timeline_state.ticking();
     int32_t i = timeline_state.index;
     float t = timeline_state.time + delta_time;
+    int executed = 0;
+    int32_t last_label = -1;
     while (i < timeline_state.record_count()) {
         const STimelineRecord r = timeline_state.timeline->records[static_cast<std::size_t>(i)];
         if (t < r.time) {
@@ -89,7 +107,14 @@ void TimelineUpdateSystem::update(STimelineState& timeline_state, float delta_ti
             timeline_state.time = t;
             return;
         }
+        if (executed == MAX_RECORDS_PER_FRAME) {
+            stop_looping_timeline(timeline_state, last_label);
+            return;
+        }
+        const int32_t at = i;
         execute_record(timeline_state, r, i, t);
+        ++executed;
+        if (i != at) last_label = i;
         ++i;
         timeline_state.index = i;
         timeline_state.time = t;

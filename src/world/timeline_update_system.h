@@ -17,6 +17,10 @@ public:
     using StatePtr = std::shared_ptr<::Vesper::STimelineState>;
 
     static constexpr int CLEANUP_TICK = 143;
+    // Most records one timeline runs in one frame. A timeline that reaches it is looping within the frame
+    // (a jump back to a label no later than itself): it is stopped, with one error naming the level and the
+    // label, and the game goes on.
+    static constexpr int MAX_RECORDS_PER_FRAME = 10000;
 
     // Appends the state to the running timelines unless it is already ticking.
     static void add(const StatePtr& timeline_state);
@@ -27,7 +31,7 @@ public:
 
     // One frame of every timeline; nothing while paused or while the level is not live.
     static void update(float delta_time);
-    // One frame of one timeline.
+    // One frame of one timeline, at most MAX_RECORDS_PER_FRAME records.
     static void update(::Vesper::STimelineState& timeline_state, float delta_time);
     // Runs one record: the control hashes (jumps, random jump) here, every other hash through SCmd.
     // `index` and `time` are the caller's running values; a jump moves them to the label record.

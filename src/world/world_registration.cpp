@@ -1,5 +1,7 @@
 #include "world/world_registration.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -58,10 +60,10 @@ void register_named_commands() {
             [](const std::shared_ptr<RuntimeData>& runtime) { UISystem::update_ui(runtime); }));
 }
 
-// Every start of the application counts one session, written at once.
+// Every start of the application counts one session, written at once; the count stops at its largest.
 void count_session() {
     const std::shared_ptr<PlayerData> player = WorldSystem::get_player_data();
-    player->session_number += 1;
+    if (player->session_number < std::numeric_limits<int32_t>::max()) player->session_number += 1;
     player->dirty = true;
     WorldSystem::save_player_data();
 }

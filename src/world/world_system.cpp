@@ -98,9 +98,11 @@ void WorldSystem::clear_world() {
     if (const std::shared_ptr<RuntimeData> current = runtime()) current->destroyed = true;
     SFog::Fog_TMObjectTweenEventJsonData().instances.clear();
     if (engine::Transform* bin = S::bin_transform.get()) {
-        std::vector<engine::GameObject*> kids;
-        for (int i = 0; i < bin->child_count(); ++i) kids.push_back(&bin->child(i)->game_object());
-        for (engine::GameObject* kid : kids) engine::destroy(kid);
+        // Switching one child off may free another at once (its on_disable): visit those still alive.
+        std::vector<engine::Ref<engine::GameObject>> kids;
+        for (int i = 0; i < bin->child_count(); ++i) kids.emplace_back(&bin->child(i)->game_object());
+        for (const auto& kid : kids)
+            if (kid) engine::destroy(kid.get());
     }
     Systems::clear();
     SObjectPool<>::clear_all();

@@ -133,6 +133,27 @@ TEST(BadInputTest, DamagedFilesAndLevelsAreNamedAndNeverCrashTheGame) {
              });
          },
          0, "names no action", nullptr},
+        {"timeline jumping back to a label at the same time",
+         [](const Folders& s) {
+             build_world(s.work, s.package / "assets", [](Json& level) {
+                 Json& records = level["regions"][0]["timelines"][0]["timeline"]["records"];
+                 records[1]["flags"] = 2;
+                 records[1]["hash"] = "again";
+                 Json jump = records[1];
+                 jump["cmd_hash"] = 2119168300u;  // the jump control record
+                 jump["flags"] = 0;
+                 records.insert(records.begin() + 2, jump);
+             });
+         },
+         0, "records ran in one frame, looping through label", nullptr},
+        {"level with more regions than a level may have",
+         [](const Folders& s) {
+             build_world(s.work, s.package / "assets", [](Json& level) {
+                 const Json region = level["regions"][0];
+                 for (int i = 0; i < 64; ++i) level["regions"].push_back(region);
+             });
+         },
+         0, "is refused: regions: 65 regions, more than 64", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

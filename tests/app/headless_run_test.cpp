@@ -1,6 +1,9 @@
 // The game as a user starts it: `fangwick --headless ...`, its exit status, messages and report file.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -22,6 +25,11 @@ TEST(HeadlessRunTest, BadFlagsAndScriptsEndWithStatusTwoAndAMessage) {
     std::ofstream(truncated) << R"({"actions": [{"at": 1, "tap": )";
     const std::string unknown_action = (dir.path() / "unknown.json").string();
     std::ofstream(unknown_action) << R"({"actions": [{"at": 1, "wave": [1, 2]}]})";
+    const std::string overflow = (dir.path() / "overflow.json").string();
+    std::ofstream(overflow) << "{\"actions\": [\n  {\"at\": 1e309, \"tap\": [1, 2]}]}";
+    // A FIFO nobody writes to would block a plain read for ever; /dev/zero would fill the memory.
+    const std::string fifo = (dir.path() / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     struct Case {
         std::string args;
         std::string message;
@@ -33,6 +41,10 @@ TEST(HeadlessRunTest, BadFlagsAndScriptsEndWithStatusTwoAndAMessage) {
         {"--headless --script " + truncated, truncated},
         {"--headless --script " + unknown_action, "actions[0]"},
         {"--headless --script " + (dir.path() / "missing.json").string(), "missing.json"},
+        {"--headless --script " + overflow,
+         "not JSON: line 2, column 10: [json.exception.out_of_range.406] number overflow parsing '1e309'"},
+        {"--headless --script " + fifo, "not a regular file: " + fifo},
+        {"--headless --script /dev/zero", "not a regular file: /dev/zero"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -58,6 +70,35 @@ TEST(HeadlessRunTest, RunWritesTheReportInItsKeyOrder) {
         "key_values", "music",           "errors",          "frames",       "timing"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(report["frames"], 30);
+}
+
+TEST(HeadlessRunTest, ZeroFramesBootsWithoutAFrameAndReportsTruly) {
+    testing_support::TempDir dir;
+    const std::string report_file = (dir.path() / "report.json").string();
+    const testing_support::ProcessRun run =
+        game("--headless --frames 0 --data-dir " + (dir.path() / "data").string() + " --report " + report_file);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    std::ifstream in(report_file);
+    const Json report = Json::parse(in);
+    EXPECT_EQ(report["frames"], 0);
+    EXPECT_EQ(report["errors"], 0);
+    EXPECT_EQ(report["player_data"]["session_number"], 1);  // booted: the launch is counted
+    EXPECT_EQ(report["level_started"], false);              // but no frame has started the level
+}
+
+TEST(HeadlessRunTest, AReportPathThatIsALinkIsWrittenThroughNotReplaced) {
+    testing_support::TempDir dir;
+    const std::filesystem::path target = dir.path() / "target.json";
+    const std::filesystem::path link = dir.path() / "report.json";
+    std::ofstream(target) << "old";
+    std::filesystem::create_symlink(target, link);
+    const testing_support::ProcessRun run =
+        game("--headless --frames 1 --data-dir " + (dir.path() / "data").string() + " --report " + link.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    std::ifstream in(target);
+    EXPECT_EQ(Json::parse(in)["frames"], 1);
 }
 
 }  // namespace

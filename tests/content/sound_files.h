@@ -1,10 +1,15 @@
 #pragma once
-// File helpers of the sound tests: a file's bytes, and an Ogg Vorbis file's channels, rate and length.
+// File helpers of the sound tests: a file's bytes, an Ogg Vorbis file's channels, rate and length,
+// its decoded samples, and the measures the tests judge them by.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -60,6 +65,49 @@ inline std::optional<OggInfo> read_ogg_info(const std::filesystem::path& file) {
     if (info.sample_rate == 0) return std::nullopt;
     info.seconds = static_cast<double>(last_granule) / info.sample_rate;
     return info;
+}
+
+// The file's samples as floats in [-1, 1], decoded by sox (mono); empty when sox cannot read it.
+inline std::vector<float> decode_samples(const std::filesystem::path& file) {
+    const std::string command = "sox '" + file.string() + "' -t f32 -c 1 - 2>/dev/null";
+    std::vector<float> samples;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return samples;
+    float buffer[4096];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, sizeof(float), 4096, pipe)) > 0)
+        samples.insert(samples.end(), buffer, buffer + read);
+    pclose(pipe);
+    return samples;
+}
+
+inline double decibels(double amplitude) { return 20.0 * std::log10(std::max(amplitude, 1e-10)); }
+
+inline double peak_db(const std::vector<float>& samples) {
+    double peak = 0.0;
+    for (float s : samples) peak = std::max(peak, static_cast<double>(std::fabs(s)));
+    return decibels(peak);
+}
+
+inline double rms_db(const std::vector<float>& samples) {
+    double sum = 0.0;
+    for (float s : samples) sum += static_cast<double>(s) * s;
+    return decibels(std::sqrt(sum / static_cast<double>(std::max<std::size_t>(samples.size(), 1))));
+}
+
+// How a looped clip's seam compares with the clip's own motion: the step from its last sample to its
+// first, over the RMS of the steps between neighbouring samples inside it. A seamless loop's seam is
+// one more ordinary step (about 1); a click is many times that.
+inline double seam_ratio(const std::vector<float>& samples) {
+    if (samples.size() < 3) return INFINITY;
+    double sum = 0.0;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        const double step = static_cast<double>(samples[i]) - samples[i - 1];
+        sum += step * step;
+    }
+    const double typical = std::sqrt(sum / static_cast<double>(samples.size() - 1));
+    const double seam = std::fabs(static_cast<double>(samples.front()) - samples.back());
+    return typical > 0.0 ? seam / typical : (seam > 0.0 ? INFINITY : 0.0);
 }
 
 }  // namespace testing_support

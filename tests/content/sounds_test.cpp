@@ -1,11 +1,14 @@
 // The packaged sounds: every clip the sound object needs is built, is a real mono Ogg Vorbis file of
-// the length the manifest gives, and is as long as its use needs.
+// the length the manifest gives, is as long as its use needs, loops without a click where it loops,
+// and sits at a level that fits the rest: nothing clips, the music stays under the effects.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <set>
 #include <string>
 #include <string_view>
@@ -98,12 +101,12 @@ const std::vector<std::pair<std::string, Json>> SLOTS = {
     {"gel_start", "gel_start"},
     {"gel_loop", "gel_loop"},
     {"gel_end", "gel_end"},
-    {"scared_boy", clips({"scared_boy_1", "scared_boy_2", "scared_boy_3"})},
-    {"scared_girl", clips({"scared_girl_1", "scared_girl_2", "scared_girl_3"})},
-    {"feels_pain_boy", clips({"feels_pain_boy_1", "feels_pain_boy_2", "feels_pain_boy_3"})},
-    {"feels_pain_girl", clips({"feels_pain_girl_1", "feels_pain_girl_2", "feels_pain_girl_3"})},
-    {"happy_boy", clips({"happy_boy_1", "happy_boy_2", "happy_boy_3"})},
-    {"happy_girl", clips({"happy_girl_1", "happy_girl_2", "happy_girl_3"})},
+    {"scared_boy", clips({"scared_boy_1", "scared_boy_2", "scared_boy_3", "scared_boy_4"})},
+    {"scared_girl", clips({"scared_girl_1", "scared_girl_2", "scared_girl_3", "scared_girl_4"})},
+    {"feels_pain_boy", clips({"feels_pain_boy_1", "feels_pain_boy_2", "feels_pain_boy_3", "feels_pain_boy_4"})},
+    {"feels_pain_girl", clips({"feels_pain_girl_1", "feels_pain_girl_2", "feels_pain_girl_3", "feels_pain_girl_4"})},
+    {"happy_boy", clips({"happy_boy_1", "happy_boy_2", "happy_boy_3", "happy_boy_4"})},
+    {"happy_girl", clips({"happy_girl_1", "happy_girl_2", "happy_girl_3", "happy_girl_4"})},
     {"forceps_drop_hard", "forceps_drop_hard"},
     {"forceps_use", "forceps_use"},
 };
@@ -189,8 +192,8 @@ TEST_F(Sounds, LengthsSuitTheirUse) {
     for (const auto& [name, length] : manifest.items()) {
         const double seconds = length.get<double>();
         if (is_music(name)) {
-            EXPECT_GE(seconds, 16.0) << name;
-            EXPECT_LE(seconds, 30.0) << name;
+            EXPECT_GE(seconds, 30.0) << name;
+            EXPECT_LE(seconds, 60.0) << name;
         } else if (is_loop(name)) {
             EXPECT_GE(seconds, 0.5) << name;
             EXPECT_LE(seconds, 2.0) << name;
@@ -198,6 +201,55 @@ TEST_F(Sounds, LengthsSuitTheirUse) {
             EXPECT_GE(seconds, 0.1) << name;
             EXPECT_LE(seconds, 1.5) << name;
         }
+    }
+}
+
+TEST_F(Sounds, LoopsAndMusicRunIntoTheirStartWithoutAClick) {
+    for (const auto& [name, length] : manifest.items()) {
+        if (!is_loop(name) && !is_music(name)) continue;
+        const auto samples = testing_support::decode_samples(SOUNDS_DIR / name);
+        ASSERT_FALSE(samples.empty()) << name;
+        EXPECT_LT(testing_support::seam_ratio(samples), 4.0) << name << " jumps at its loop point";
+    }
+}
+
+// The group an effect's loudness is judged in: interface, treatment events, tools or voices.
+std::string effect_group(std::string_view name) {
+    name.remove_suffix(4);
+    for (const char* voice : {"scared_", "feels_pain_", "happy_"})
+        if (name.starts_with(voice)) return "voices";
+    for (const char* part : {"_start", "_loop", "_end"})
+        if (name.ends_with(part)) return "tools";
+    if (name.starts_with("click_") || name == "popup" || name.ends_with("swoosh")) return "interface";
+    return "events";
+}
+
+TEST_F(Sounds, NothingClipsAndTheMusicSitsSixToTenDecibelsUnderTheEffects) {
+    std::map<std::string, std::vector<double>> group_levels;
+    std::map<std::string, double> music_levels;
+    for (const auto& [name, length] : manifest.items()) {
+        const auto samples = testing_support::decode_samples(SOUNDS_DIR / name);
+        ASSERT_FALSE(samples.empty()) << name;
+        EXPECT_LE(testing_support::peak_db(samples), -1.0) << name << " leaves no headroom";
+        if (is_music(name))
+            music_levels[name] = testing_support::rms_db(samples);
+        else
+            group_levels[effect_group(name)].push_back(testing_support::rms_db(samples));
+    }
+    ASSERT_EQ(group_levels.size(), 4u);
+    ASSERT_EQ(music_levels.size(), MUSIC_TRACKS.size());
+
+    double effects = 0.0;
+    std::map<std::string, double> group_level;
+    for (const auto& [group, levels] : group_levels) {
+        group_level[group] = std::accumulate(levels.begin(), levels.end(), 0.0) / static_cast<double>(levels.size());
+        effects += group_level[group] / static_cast<double>(group_levels.size());
+    }
+    for (const auto& [group, level] : group_level)
+        EXPECT_NEAR(level, effects, 3.0) << "the " << group << " stand out from the other effects";
+    for (const auto& [track, level] : music_levels) {
+        EXPECT_GE(effects - level, 6.0) << track << " is too loud under the effects";
+        EXPECT_LE(effects - level, 10.0) << track << " is too quiet under the effects";
     }
 }
 

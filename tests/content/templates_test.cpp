@@ -104,7 +104,7 @@ TEST_F(ContentTemplates, ACopiedAnimalIsTappableAndKeepsItsParts) {
 
     const uint32_t mask = 1u << content::PATIENT_LAYER;
     const auto bounds = content::character_bounds(1, true);
-    auto* hit = engine::Physics2D::overlap_point({10.0f + bounds.center_x, -3.0f + bounds.size.y * 0.5f}, mask);
+    const auto hit = engine::Physics2D::overlap_point({10.0f + bounds.center_x, -3.0f + bounds.size.y * 0.5f}, mask);
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(&hit->game_object(), copy);
     EXPECT_EQ(engine::Physics2D::overlap_point({10.0f, -3.0f + bounds.size.y + 0.1f}, mask), nullptr);

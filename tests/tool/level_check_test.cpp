@@ -62,6 +62,35 @@ TEST(LevelCheckTest, EachProblemIsOneLineNamingTheItem) {
          "regions[0].timelines[0].records[3]: gate \"secret_door\" is never opened by the game"},
         {"malformed region text", [](Json& r) { r["regionJson"] = "{\"disabled\": fal"; },
          "regions[0].regionJson: malformed JSON text"},
+        {"region text with a number no double holds", [](Json& r) { r["regionJson"] = "{\"disabled\": 1e309}"; },
+         "regions[0].regionJson: malformed JSON text: line 1, column 14: [json.exception.out_of_range.406]"},
+        {"flags that are not a number", [](Json& r) { r["timelines"][0]["timeline"]["records"][0]["flags"] = "gate"; },
+         "regions[0].timelines[0].records[0]: flags is not a 32-bit whole number"},
+        {"jump back to a label at the same time",
+         [](Json& r) {
+             Json& records = r["timelines"][0]["timeline"]["records"];
+             records[1]["flags"] = 2;
+             records[1]["hash"] = "again";
+             Json jump = records[1];
+             jump["cmd_hash"] = 2119168300u;  // the jump control record
+             jump["flags"] = 0;
+             records.insert(records.begin() + 2, jump);
+         },
+         "regions[0].timelines[0].records[2]: the jump to label \"again\" (records[1]) loops for ever in one frame"},
+        {"time scale above the highest",
+         [](Json& r) {
+             Json& record = r["timelines"][0]["timeline"]["records"][1];
+             record["cmd_hash"] = "scale_time";
+             record["f"] = 1e6;
+         },
+         "regions[0].timelines[0].records[1]: time scale 1000000.0 is above the highest, 100.0 (the game clamps it)"},
+        {"more timeline records than the game takes",
+         [](Json& r) {
+             Json& records = r["timelines"][0]["timeline"]["records"];
+             const Json last = records.back();
+             while (records.size() <= 2048) records.push_back(last);
+         },
+         "regions[0].timelines[0]: 2049 timeline records, more than 2048 (the game refuses the level)"},
     };
     testing_support::TempDir dir;
     const std::string baseline_file = (dir.path() / "baseline.json").string();
@@ -94,13 +123,25 @@ TEST(LevelCheckTest, UnreadableOrMalformedFileIsOneLineNamingIt) {
     const std::string truncated = (dir.path() / "truncated.json").string();
     std::ofstream(truncated) << packaged_level().dump(4).substr(0, 300);
     const std::string missing = (dir.path() / "missing.json").string();
-    for (const std::string& file : {truncated, missing}) {
+    const std::string overflow = (dir.path() / "overflow.json").string();
+    std::ofstream(overflow) << R"({"json": {"regions": [{"disabled": 1e309}]}})";
+    const std::string oversized = (dir.path() / "oversized.json").string();
+    std::ofstream(oversized) << std::string((2u << 20) + 1, ' ');
+    for (const std::string& file : {truncated, missing, overflow, oversized}) {
         SCOPED_TRACE(file);
         const testing_support::ProcessRun run = check(file);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(lines_of(run.output).size(), 1u) << run.output;
         EXPECT_EQ(run.output.rfind(file + ": ", 0), 0u) << run.output;
     }
+}
+
+TEST(LevelCheckTest, HelpStatesTheLimits) {
+    const testing_support::ProcessRun run = check("--help");
+    EXPECT_EQ(run.status, 0);
+    for (const char* limit : {"2097152 bytes", "64 regions", "2048 objects", "2048 records per timeline",
+                              "10000 records in a frame", "scale_time above 100"})
+        EXPECT_NE(run.output.find(limit), std::string::npos) << limit << "\n" << run.output;
 }
 
 }  // namespace

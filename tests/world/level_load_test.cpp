@@ -8,6 +8,7 @@
 #include "framework/ids/id_system.h"
 #include "presentation/utils/cu.h"
 #include "world/level_fixture.h"
+#include "world/level_limits.h"
 #include "world/runtime_data.h"
 #include "world/timeline_update_system.h"
 #include "world/world_system.h"
@@ -136,10 +137,34 @@ TEST_F(LevelLoadTest, BlocksCameraViewsAndTimelinesOfARegion) {
     EXPECT_TRUE(TimelineUpdateSystem::array().array()[0].item->label_dict.contains(CU::hash("loop")));
 }
 
+TEST_F(LevelLoadTest, EachKindOfBrokenItemIsLoggedOnceWithItsCount) {
+    std::string blocks = "[";
+    for (int i = 0; i < 40; ++i)
+        blocks += block("ghost" + std::to_string(i), "NoSuchBlock", "", R"({"x": 0, "y": 0, "z": 0})") + ",";
+    blocks += block("other", "OtherMissingBlock", "", R"({"x": 0, "y": 0, "z": 0})") + "]";
+    package_levels(R"(["a"])", level_row("a", region(R"({"x": 0, "y": 0, "z": 0})", false, false, blocks)));
+    Holder::init();
+    engine::log::Capture capture;
+    load();
+    EXPECT_EQ(capture.errors(), 1);
+    EXPECT_EQ(capture.count("Empty prefab! NoSuchBlock (no template Prefabs/Blocks/NoSuchBlock) (41 times)"), 1);
+}
+
 TEST_F(LevelLoadTest, UnreadableLevelsAreNamedAndFallBackToTheFirstLevel) {
-    write_table("game_world", "data", R"([{"id": "SLevelIdList", "json": {"items": ["a", "broken"]}}])");
+    std::string many_regions, long_timeline = "[";
+    for (size_t i = 0; i <= LevelLimits::MAX_REGIONS; ++i) many_regions += (i ? "," : "") + region();
+    for (size_t i = 0; i <= LevelLimits::MAX_TIMELINE_RECORDS; ++i)
+        long_timeline += (i ? "," : "") + record(0, "print");
+    long_timeline += "]";
+    const std::string huge_name(LevelLimits::MAX_RECORD_BYTES, 'x');
+    const std::string huge_block = "[" + block("big", "Block", huge_name, R"({"x": 0, "y": 0, "z": 0})") + "]";
+    write_table("game_world", "data",
+                R"([{"id": "SLevelIdList", "json": {"items": ["a", "broken", "wide", "long", "huge"]}}])");
     write_table("game_world", "levels",
-                "[" + level_row("a", region()) + R"(, {"id": "broken", "json": "{\"id\": 1, \"regions\": ["})" + "]");
+                "[" + level_row("a", region()) + R"(, {"id": "broken", "json": "{\"id\": 1, \"regions\": ["})" + "," +
+                    level_row("wide", many_regions) + "," +
+                    level_row("long", region(R"({"x": 0, "y": 0, "z": 0})", false, false, "[]", long_timeline)) + "," +
+                    level_row("huge", region(R"({"x": 0, "y": 0, "z": 0})", false, false, huge_block)) + "]");
     build("game_world");
     Holder::init();
     struct Case {
@@ -148,6 +173,10 @@ TEST_F(LevelLoadTest, UnreadableLevelsAreNamedAndFallBackToTheFirstLevel) {
     };
     const Case cases[] = {
         {command(LevelLoadSource::Specific, CU::hash("broken")), "is not valid JSON"},
+        {command(LevelLoadSource::Specific, CU::hash("wide")), "is refused: regions: 65 regions, more than 64"},
+        {command(LevelLoadSource::Specific, CU::hash("long")),
+         "is refused: regions[0].timelines[0]: 2049 timeline records, more than 2048"},
+        {command(LevelLoadSource::Specific, CU::hash("huge")), "bytes, more than 2097152"},
         {command(LevelLoadSource::Specific, 12345), "Level 12345 has no record in table levels"},
         {command(LevelLoadSource::Server), "Level 0 has no record"},
     };
@@ -161,6 +190,20 @@ TEST_F(LevelLoadTest, UnreadableLevelsAreNamedAndFallBackToTheFirstLevel) {
         EXPECT_EQ(runtime->level_id, CU::hash("a"));
         EXPECT_EQ(runtime->regions->count(), 1);
     }
+}
+
+TEST_F(LevelLoadTest, ClearingTheLevelSurvivesAChildThatFreesItsSibling) {
+    struct FreesSiblingOnTeardown : engine::Component {
+        engine::Ref<engine::GameObject> sibling;
+        void on_destroy() override { engine::destroy_immediate(sibling.get()); }
+    };
+    engine::GameObject* first = engine::GameObject::create("first", &level->transform());
+    engine::GameObject* second = engine::GameObject::create("second", &level->transform());
+    first->add_component<FreesSiblingOnTeardown>()->sibling = second;
+    const engine::Ref<engine::GameObject> kept_root = level;
+    LevelLoadSystem::clear_scene(world, &level->transform());
+    EXPECT_TRUE(kept_root);
+    EXPECT_EQ(level->transform().child_count(), 0);
 }
 
 }  // namespace

@@ -65,4 +65,18 @@ TEST_F(RuntimeTest, SceneWithoutAWorldHasNoRecord) {
     EXPECT_FALSE(Vesper::SFog::has(RuntimeData::ID));
 }
 
+TEST_F(RuntimeTest, ClearWorldSurvivesABinChildThatFreesItsSibling) {
+    struct FreesSiblingOnDisable : engine::Component {
+        engine::Ref<engine::GameObject> sibling;
+        void on_disable() override { engine::destroy_immediate(sibling.get()); }
+    };
+    live_runtime();
+    engine::GameObject* first = engine::GameObject::create("first", &bin->transform());
+    engine::GameObject* second = engine::GameObject::create("second", &bin->transform());
+    first->add_component<FreesSiblingOnDisable>()->sibling = second;
+    WorldSystem::clear_world();
+    run_frames(1);
+    EXPECT_EQ(bin->transform().child_count(), 0);
+}
+
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "dental/consts.h"
+#include "engine/core/log.h"
 #include "framework/commands/scall_patterns.h"
 #include "presentation/utils/cu.h"
 #include "world/s.h"
@@ -114,6 +116,29 @@ TEST_F(TimelineTest, JumpBackReplaysAfterTheLabelButNotTheLabelItself) {
     EXPECT_FLOAT_EQ(state->time, 1.0f);
     TimelineUpdateSystem::update(1.0f);
     EXPECT_EQ(ran, (std::vector<std::string>{"a@1.000000", "b@2.000000", "b@2.000000"}));
+}
+
+TEST_F(TimelineTest, ALoopWithinOneFrameIsStoppedAtTheBudgetAndTheGameGoesOn) {
+    // A label and a jump back to it at the same time: without a budget the first frame never ends.
+    STimelineRecord label = cmd(0, "a");
+    label.set_label(true);
+    label.hash = CU::hash("again");
+    runtime->level_id = 4242;
+    const auto looping = play({label, control(0, Consts::JUMP_HASH, CU::hash("again")), cmd(0, "b")});
+    const auto other = play({cmd(0, "c")});
+    engine::log::Capture capture;
+    TimelineUpdateSystem::update(0.0f);
+    EXPECT_TRUE(looping->finished());
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), "a@0.000000"), 1);  // the label record itself runs once
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), "b@0.000000"), 0);
+    EXPECT_EQ(ran.back(), "c@0.000000");  // the other timeline still ran its frame
+    ASSERT_EQ(capture.errors(), 1);
+    EXPECT_EQ(capture.lines()[0].text,
+              "Timeline stopped in level 4242: 10000 records ran in one frame, looping "
+              "through label " +
+                  std::to_string(CU::hash("again")) + " (record 0)");
+    TimelineUpdateSystem::update(1.0f);
+    EXPECT_EQ(capture.errors(), 1);
 }
 
 TEST_F(TimelineTest, ControlRecordsThatDoNotJump) {

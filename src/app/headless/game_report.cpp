@@ -74,7 +74,7 @@ Json waiting_animals(const Vesper::World::RuntimeData* runtime) {
 }
 
 Json camera_section() {
-    engine::Camera* camera = engine::cameras().main();
+    const engine::Ref<engine::Camera> camera = engine::cameras().main();
     if (!camera) return nullptr;
     Json out = Json::object();
     out["position"] = vec3(camera->transform().position());

@@ -1,8 +1,15 @@
 #include "app/headless/headless_game.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/boot/data_folder.h"
 #include "app/boot/database_guard.h"
@@ -31,6 +38,31 @@ using WallClock = std::chrono::steady_clock;
 
 double seconds_since(WallClock::time_point start) {
     return std::chrono::duration<double>(WallClock::now() - start).count();
+}
+
+// A report path that is not a regular file (a link, a pipe, /dev/stdout) is written through, as a shell
+// redirection would, never replaced by a rename: the link and the device stay what they are.
+bool write_in_place(const std::string& path, std::string_view bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot open " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = "cannot write " + path + ": " + std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    if (::close(fd) != 0) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -70,7 +102,7 @@ bool HeadlessGame::prepare(std::string& error) {
     return true;
 }
 
-void HeadlessGame::boot() {
+void HeadlessGame::load() {
     const WallClock::time_point start = WallClock::now();
     const std::filesystem::path data_dir = engine::data_dir();
     _folder_lock = take_data_folder(data_dir);
@@ -82,6 +114,13 @@ void HeadlessGame::boot() {
         engine::fingers().add_source(*_player);
         _player->start();
     }
+    _loaded = true;
+    _boot_seconds = seconds_since(start);
+}
+
+void HeadlessGame::boot() {
+    const WallClock::time_point start = WallClock::now();
+    load();
     step();
     _boot_seconds = seconds_since(start);
 }
@@ -96,8 +135,8 @@ void HeadlessGame::step() {
 }
 
 void HeadlessGame::run() {
+    if (!_loaded) load();
     const int64_t total = _options.frame_count();
-    if (_frames == 0 && total > 0) boot();
     while (_frames < total) step();
 }
 
@@ -115,7 +154,12 @@ engine::Json HeadlessGame::report() const {
 
 bool HeadlessGame::write_report(std::string& error) const {
     if (_options.report_file.empty()) return true;
-    return engine::write_file_atomically(_options.report_file, report().dump(1) + "\n", error);
+    const std::string bytes = report().dump(1) + "\n";
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(_options.report_file, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return write_in_place(_options.report_file, bytes, error);
+    return engine::write_file_atomically(_options.report_file, bytes, error);
 }
 
 }  // namespace app

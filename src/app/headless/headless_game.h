@@ -34,19 +34,22 @@ public:
     // `error` when the script cannot be used (a bad flag value, exit status 2).
     bool prepare(std::string& error);
     // Takes the data folder's lock, checks the databases (damaged installed files are kept aside), then
-    // loads the game scene and runs its first frame. A folder another game holds raises DataFolderInUse
+    // loads the game scene, without running a frame. A folder another game holds raises DataFolderInUse
     // before any file is touched; a folder or database that cannot be used raises std::runtime_error
     // naming it.
+    void load();
+    // load(), then the first frame.
     void boot();
     // One 60 Hz frame.
     void step();
-    // Every remaining frame of the run.
+    // Loads the game unless it is loaded, then runs every remaining frame of the run (none for --frames 0).
     void run();
 
     int64_t frames_run() const { return _frames; }
     // The end state as the report gives it; wall-clock figures only under "timing".
     engine::Json report() const;
-    // Writes report() to the --report file; false with `error` when it cannot be written.
+    // Writes report() to the --report file, atomically when it is a regular file or new, and straight into
+    // it otherwise (a link, a pipe, a device); false with `error` when it cannot be written.
     bool write_report(std::string& error) const;
 
     backends::NullAudioMixer& mixer() { return *_mixer; }
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<engine::FingerScriptPlayer> _player;
     std::optional<engine::DataFolderLock> _folder_lock;
     int64_t _frames = 0;
+    bool _loaded = false;
     double _boot_seconds = 0.0;
     double _frames_seconds = 0.0;
     double _slowest_frame_seconds = 0.0;

@@ -1,17 +1,25 @@
 #include "app/tool/level_check.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "dental/consts.h"
 #include "engine/core/atomic_file.h"
+#include "engine/core/clock.h"
+#include "engine/core/json_text.h"
 #include "engine/core/record.h"
 #include "engine/resources/resources.h"
 #include "framework/commands/scall_patterns.h"
 #include "framework/timeline/stimeline_record.h"
 #include "presentation/utils/cu.h"
+#include "world/level_limits.h"
+#include "world/timeline_frame_loop.h"
+#include "world/timeline_update_system.h"
 
 namespace fangwick_tool {
 
@@ -38,6 +46,17 @@ NamedHash read_hash(const Json& value) {
     return out;
 }
 
+// A number member; 0 when missing or not a number.
+double number_member(const Json& record, const char* key) {
+    const auto it = record.find(key);
+    return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
+}
+
+// As the game reads a float field: one beyond a float is refused and stays 0.
+float as_float(double d) { return std::abs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d) : 0.0f; }
+
+std::string json_number(double value) { return Json(value).dump(); }
+
 bool is_control(uint32_t hash) {
     return hash == Consts::JUMP_HASH || hash == Consts::JUMP_ARG_HASH || hash == Consts::IS_LIKELY_HASH ||
            hash == Consts::NEXT_FRAME_HASH;
@@ -53,6 +72,13 @@ public:
         // A level file is a row of the "levels" table, {"id": ..., "json": {...}}, or the record alone.
         const Json& level = source.is_object() && source.contains("json") ? source["json"] : source;
         if (!level.is_object()) return {_file + ": not a level record (expected a JSON object)"};
+        // The game refuses such a level whole, so its items are not worth listing.
+        const std::vector<std::string> over = Vesper::World::level_limit_problems(level);
+        if (!over.empty()) {
+            for (const std::string& line : over)
+                _problems.push_back(_file + ": " + line + " (the game refuses the level)");
+            return _problems;
+        }
         const auto regions = level.find("regions");
         if (regions == level.end() || !regions->is_array()) {
             problem("regions", "missing or not an array");
@@ -99,12 +125,12 @@ private:
         if (it == region.end()) return;
         if (it->is_object()) return;
         if (!it->is_string()) return problem(where + ".regionJson", "neither a JSON object nor JSON text");
-        try {
-            if (!Json::parse(it->get<std::string>()).is_object())
-                problem(where + ".regionJson", "the text is not a JSON object");
-        } catch (const Json::parse_error& e) {
-            problem(where + ".regionJson", std::string("malformed JSON text: ") + e.what());
-        }
+        std::string error;
+        const std::optional<Json> text = engine::parse_json(it->get<std::string>(), error);
+        if (!text)
+            problem(where + ".regionJson", "malformed JSON text: " + error);
+        else if (!text->is_object())
+            problem(where + ".regionJson", "the text is not a JSON object");
     }
 
     void check_block(const Json& block, const std::string& where) {
@@ -124,6 +150,9 @@ private:
         const Json* records = array_member(*body, "records", where + ".timeline");
         if (!records) return;
         const auto& actions = Vesper::SCallPatterns::i_void_tm_timeline_record();
+        // The records as the game plays them, with their names as written, for the frame-loop check.
+        std::vector<Vesper::STimelineRecord> played(records->size());
+        std::vector<std::string> label_names(records->size());
         for (size_t i = 0; i < records->size(); ++i) {
             const Json& record = (*records)[i];
             const std::string at = index_path(where + ".records", i);
@@ -131,14 +160,26 @@ private:
                 problem(at, "not an object");
                 continue;
             }
-            const int32_t flags = record.value("flags", 0);
-            const bool gate = (flags >> Vesper::STimelineRecord::GATE) & 1;
-            const bool label = (flags >> Vesper::STimelineRecord::LABEL) & 1;
+            Vesper::STimelineRecord& r = played[i];
+            const Json flags = record.value("flags", Json(0));
+            if (!flags.is_number_integer() || !std::in_range<int32_t>(flags.get<int64_t>())) {
+                problem(at, "flags is not a 32-bit whole number");
+                continue;
+            }
+            r.flags = static_cast<int32_t>(flags.get<int64_t>());
+            r.time = as_float(number_member(record, "time"));
+            r.f = as_float(number_member(record, "f"));
             const NamedHash cmd = read_hash(record.value("cmd_hash", Json(0)));
             if (!cmd.valid) {
                 problem(at, "cmd_hash is neither a name nor an unsigned 32-bit number");
                 continue;
             }
+            const NamedHash hash = read_hash(record.value("hash", Json(0)));
+            r.cmd_hash = cmd.hash;
+            r.hash = hash.hash;
+            label_names[i] = hash.label;
+            const bool gate = r.gate();
+            const bool label = r.label();
             if (gate) {
                 bool opened = false;
                 for (const std::string& name : gates_the_game_opens()) opened = opened || CU::hash(name) == cmd.hash;
@@ -150,6 +191,17 @@ private:
                 continue;
             }
             if (!is_control(cmd.hash) && !actions.contains(cmd.hash)) problem(at, "unknown action " + cmd.label);
+            if (const double scale = number_member(record, "f");
+                cmd.hash == CU::hash("scale_time") && scale > engine::Clock::MAX_TIME_SCALE)
+                problem(at, "time scale " + json_number(scale) + " is above the highest, " +
+                                json_number(engine::Clock::MAX_TIME_SCALE) + " (the game clamps it)");
+        }
+        if (const auto loop = Vesper::World::find_frame_loop(played)) {
+            const auto label = static_cast<size_t>(loop->label_index);
+            problem(index_path(where + ".records", static_cast<size_t>(loop->jump_index)),
+                    "the jump to label " + label_names[label] + " (" + index_path("records", label) +
+                        ") loops for ever in one frame: every record from the label to the jump is due by the "
+                        "label's time (the game stops the timeline)");
         }
     }
 
@@ -170,16 +222,31 @@ const std::vector<std::string>& gates_the_game_opens() {
     return gates;
 }
 
+std::string level_check_help() {
+    return "fangwick-tool level check FILE: the problems of a level source file, one line each, naming the\n"
+           "item; exit status 1 when there is any. Besides unknown actions, missing camera views, unregistered\n"
+           "block templates and gates nothing opens, these are errors:\n"
+           "  - a jump that loops for ever in one frame (the game stops such a timeline after " +
+           std::to_string(Vesper::World::TimelineUpdateSystem::MAX_RECORDS_PER_FRAME) +
+           " records in a frame);\n"
+           "  - a scale_time above " +
+           json_number(engine::Clock::MAX_TIME_SCALE) +
+           " (the game clamps it);\n"
+           "  - a level beyond the limits the game refuses a level by: " +
+           Vesper::World::LevelLimits::describe() + ".\n";
+}
+
 std::vector<std::string> check_level(const std::filesystem::path& file) {
     std::string text, error;
-    if (!engine::read_whole_file(file, text, error)) return {file.string() + ": " + error};
-    Json source;
+    if (!engine::read_whole_file(file, text, error, Vesper::World::LevelLimits::MAX_RECORD_BYTES))
+        return {file.string() + ": " + error};
+    const std::optional<Json> source = engine::parse_json(text, error);
+    if (!source) return {file.string() + ": malformed JSON: " + error};
     try {
-        source = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        return {file.string() + ": malformed JSON: " + e.what()};
+        return Checker(file.string()).run(*source);
+    } catch (const Json::exception& e) {
+        return {file.string() + ": " + e.what()};
     }
-    return Checker(file.string()).run(source);
 }
 
 }  // namespace fangwick_tool

@@ -2,7 +2,7 @@
 //   fangwick-tool hash NAME...                                  name, tab, name hash (decimal)
 //   fangwick-tool db build SRC_DIR OUT_DIR [--app-version V]    SQLite files from text sources
 //   fangwick-tool db dump FILE                                  every table of a file in source form
-//   fangwick-tool level check FILE                              a level's problems, one line each
+//   fangwick-tool level check FILE | --help                     a level's problems, one line each
 #include <iostream>
 #include <optional>
 #include <string>
@@ -20,11 +20,15 @@ constexpr const char* USAGE =
     "usage: fangwick-tool hash NAME...\n"
     "       fangwick-tool db build SRC_DIR OUT_DIR [--app-version V]\n"
     "       fangwick-tool db dump FILE\n"
-    "       fangwick-tool level check FILE\n";
+    "       fangwick-tool level check FILE    (level check --help: what it checks, the level limits)\n";
 
 int usage() {
     std::cerr << USAGE;
     return 2;
+}
+
+bool wants_help(const std::vector<std::string>& args) {
+    return args.size() == 1 && (args[0] == "--help" || args[0] == "-h");
 }
 
 int hash(const std::vector<std::string>& names) {
@@ -52,12 +56,17 @@ int db_build(std::vector<std::string> args) {
 
 int db_dump(const std::vector<std::string>& args) {
     if (args.size() != 1) return usage();
-    std::cout << Vesper::dump_database(args[0]).dump(4) << '\n';
+    // Stored text is outside bytes: invalid UTF-8 is shown replaced, not a failure of the whole dump.
+    std::cout << Vesper::dump_database(args[0]).dump(4, ' ', false, engine::Json::error_handler_t::replace) << '\n';
     return 0;
 }
 
 // Prints each problem of the level on its own line; exit status 1 when there is any.
 int level_check(const std::vector<std::string>& args) {
+    if (wants_help(args)) {
+        std::cout << fangwick_tool::level_check_help();
+        return 0;
+    }
     if (args.size() != 1) return usage();
     content::register_game_content();
     Vesper::SCallPatterns::initialize();

@@ -1,11 +1,11 @@
 #include "backends/null/manifest_clip_loader.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/atomic_file.h"
 #include "engine/core/log.h"
 
 namespace backends {
@@ -18,14 +18,12 @@ std::string stem(const std::string& file) {
 }  // namespace
 
 ManifestClipLoader::ManifestClipLoader(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::log::error("sound manifest " + path + ": cannot read the file; no clips");
+    std::string text, error;
+    if (!engine::read_whole_file(path, text, error)) {
+        engine::log::error("sound manifest " + path + ": " + error + "; no clips");
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    read(text.str(), path);
+    read(text, path);
 }
 
 ManifestClipLoader ManifestClipLoader::from_text(const std::string& text, const std::string& source) {
@@ -41,7 +39,8 @@ void ManifestClipLoader::read(const std::string& text, const std::string& source
         return;
     }
     for (const auto& [file, seconds] : j.items()) {
-        if (!seconds.is_number() || !std::isfinite(seconds.get<double>()) || seconds.get<double>() < 0.0) {
+        if (!seconds.is_number() || !std::isfinite(seconds.get<double>()) || seconds.get<double>() < 0.0 ||
+            seconds.get<double>() > std::numeric_limits<float>::max()) {
             engine::log::error("sound manifest " + source + ": \"" + file + "\" has no length in seconds; skipped");
             continue;
         }

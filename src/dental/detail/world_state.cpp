@@ -26,9 +26,9 @@ bool dialog_visible() {
     return window && window->visible_dialog != 0;
 }
 
-engine::Camera* main_camera() {
+engine::Ref<engine::Camera> main_camera() {
     SCamera* rig = SCamera::i();
-    if (rig && rig->main_camera) return rig->main_camera.get();
+    if (rig && rig->main_camera) return rig->main_camera;
     return engine::cameras().main();
 }
 

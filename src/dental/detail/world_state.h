@@ -1,11 +1,9 @@
 #pragma once
 // What the touch handling asks the rest of the game: the game state, whether touches must be ignored
 // now, and whether the camera system is moving the camera. One place, so the hallway code stays plain.
+#include "engine/camera/camera.h"
+#include "engine/scene/handle.h"
 #include "world/game_state.h"
-
-namespace engine {
-class Camera;
-}
 
 namespace dental_detail {
 
@@ -18,8 +16,8 @@ bool paused();
 bool popup_active();
 // A dialog of the play window is shown.
 bool dialog_visible();
-// The camera rig's main camera, else the engine's main camera; nullptr without one.
-engine::Camera* main_camera();
+// The camera rig's main camera, else the engine's main camera; empty without one.
+engine::Ref<engine::Camera> main_camera();
 // The camera system tweens the camera between views.
 bool camera_system_is_tweening();
 

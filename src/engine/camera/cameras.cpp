@@ -7,30 +7,30 @@
 
 namespace engine {
 
-Camera* Cameras::main() const {
+Ref<Camera> Cameras::main() const {
     if (Camera* c = _explicit_main.get(); c && c->is_active_and_enabled()) return c;
     for (const auto& ref : _enabled)
         if (Camera* c = ref.get(); c && c->tagged_main()) return c;
     return nullptr;
 }
 
-std::vector<Camera*> Cameras::all() const {
-    std::vector<Camera*> out;
+std::vector<Ref<Camera>> Cameras::all() const {
+    std::vector<Ref<Camera>> out;
     out.reserve(_enabled.size());
     for (const auto& ref : _enabled)
-        if (Camera* c = ref.get()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+        if (ref) out.push_back(ref);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth() < b->depth(); });
     return out;
 }
 
 void Cameras::render_all() {
-    for (Camera* listed : all()) {
-        // A hook may disable or destroy cameras; look each one up again before drawing it.
-        Ref<Camera> ref = listed;
+    for (const Ref<Camera>& ref : all()) {
         if (!ref || !ref->is_active_and_enabled()) continue;
-        _before.raise(*ref);
-        if (_renderer && ref) _renderer(*ref);
-        if (ref) _after.raise(*ref);
+        auto alive = [&ref] { return static_cast<bool>(ref); };
+        _before.raise_while(alive, *ref);
+        if (_renderer && alive()) _renderer(*ref);
+        if (alive()) _after.raise_while(alive, *ref);
     }
 }
 

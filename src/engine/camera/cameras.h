@@ -15,12 +15,12 @@ public:
     using RenderHook = std::function<void(Camera&)>;
 
     // The camera set with set_main while it is enabled, otherwise the first enabled camera tagged main
-    // (in the order they were enabled); nullptr when there is none.
-    Camera* main() const;
+    // (in the order they were enabled); empty when there is none.
+    Ref<Camera> main() const;
     void set_main(Camera* camera) { _explicit_main = camera; }
 
     // Enabled cameras in render order: ascending depth, equal depths in the order they were enabled.
-    std::vector<Camera*> all() const;
+    std::vector<Ref<Camera>> all() const;
 
     // Told about every camera just before and just after it renders; the tokens remove them again.
     int add_before_render(RenderHook hook) { return _before.add(std::move(hook)); }
@@ -31,7 +31,9 @@ public:
     // What draws one camera's view; set by a rendering backend (the frame loop's reset removes it).
     void set_renderer(RenderHook renderer) { _renderer = std::move(renderer); }
 
-    // Runs each camera's before hooks, renderer and after hooks (the frame loop's Render stage).
+    // Runs each camera's before hooks, renderer and after hooks (the frame loop's Render stage). A hook
+    // may disable or destroy cameras: one disabled before its turn is skipped, one destroyed gets no
+    // further calls.
     void render_all();
 
 private:

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <random>
 
@@ -99,7 +100,7 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
     return true;
 }
 
-bool read_whole_file(const std::filesystem::path& path, std::string& out, std::string& error,
+bool read_whole_file(const std::filesystem::path& path, std::string& out, std::string& error, std::size_t max_bytes,
                      std::chrono::milliseconds timeout) {
     out.clear();
     const auto start = std::chrono::steady_clock::now();
@@ -118,6 +119,12 @@ bool read_whole_file(const std::filesystem::path& path, std::string& out, std::s
         error = "not a regular file: " + path.string();
         return false;
     }
+    const auto too_large = [&] {
+        out.clear();
+        error = "larger than " + std::to_string(max_bytes) + " bytes: " + path.string();
+        return false;
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > max_bytes) return too_large();
     out.reserve(static_cast<size_t>(info.st_size));
     char buffer[1 << 16];
     for (;;) {
@@ -134,6 +141,8 @@ bool read_whole_file(const std::filesystem::path& path, std::string& out, std::s
             return false;
         }
         if (n == 0) break;
+        // The file may grow while it is read.
+        if (static_cast<size_t>(n) > max_bytes - out.size()) return too_large();
         out.append(buffer, static_cast<size_t>(n));
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file replacement.
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,9 +15,14 @@ namespace engine {
 // Returns false with `error` set (and `path` untouched) on failure.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
-// Reads the whole regular file at `path` into `out`. Returns false with `error` set when it is missing, not a
-// regular file, unreadable, or when reading takes longer than `timeout`; `out` is then empty.
+// The most read_whole_file reads unless its caller says otherwise.
+constexpr std::size_t DEFAULT_MAX_FILE_BYTES = std::size_t{64} << 20;
+
+// Reads the whole regular file at `path` into `out`: the one reader of files of outside bytes. Returns false
+// with `error` set, naming the file, when it is missing, not a regular file (a FIFO, a device, a folder),
+// unreadable, larger than `max_bytes`, or when reading takes longer than `timeout`; `out` is then empty.
 bool read_whole_file(const std::filesystem::path& path, std::string& out, std::string& error,
+                     std::size_t max_bytes = DEFAULT_MAX_FILE_BYTES,
                      std::chrono::milliseconds timeout = std::chrono::milliseconds::max());
 
 }  // namespace engine

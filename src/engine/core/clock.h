@@ -7,8 +7,15 @@ namespace engine {
 
 class Clock {
 public:
+    // Highest time scale; a larger one is clamped to it, so a frame never stands for more than
+    // maximum_delta_time() x MAX_TIME_SCALE seconds of game time.
+    static constexpr float MAX_TIME_SCALE = 100.0f;
+    // Most fixed-rate steps one frame runs: enough for the longest frame at the highest time scale with the
+    // default step. Time due beyond it is dropped, like a stall beyond maximum_delta_time().
+    static constexpr int64_t MAX_FIXED_STEPS_PER_FRAME = 2000;
+
     // Starts a new frame of `unscaled_seconds` real time; returns how many fixed-rate steps are due.
-    int advance(float unscaled_seconds);
+    int64_t advance(float unscaled_seconds);
 
     float delta_time() const { return _delta; }
     float unscaled_delta_time() const { return _unscaled_delta; }
@@ -18,7 +25,8 @@ public:
     int64_t frame_count() const { return _frame_count; }
 
     float time_scale() const { return _time_scale; }
-    void set_time_scale(float scale) { _time_scale = scale < 0.0f ? 0.0f : scale; }
+    // Clamped to [0, MAX_TIME_SCALE]; a scale that is not finite is refused (logged, the old one kept).
+    void set_time_scale(float scale);
 
     float fixed_delta_time() const { return _fixed_delta; }
     void set_fixed_delta_time(float seconds);

@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace engine::log {
 namespace {
@@ -25,7 +27,46 @@ void emit(Level level, std::string_view line) {
     if (current_sink()) current_sink()(level, line);
 }
 
+struct Repeat {
+    std::string kind;
+    std::string first_line;
+    int count = 0;
+};
+
+struct Repeats {
+    int depth = 0;
+    std::vector<Repeat> held;
+};
+
+Repeats& repeats() {
+    static Repeats r;
+    return r;
+}
+
 }  // namespace
+
+RepeatGroup::RepeatGroup() { ++repeats().depth; }
+
+RepeatGroup::~RepeatGroup() {
+    Repeats& r = repeats();
+    if (--r.depth > 0) return;
+    std::vector<Repeat> held = std::move(r.held);
+    r.held.clear();
+    for (const Repeat& repeat : held)
+        emit(Level::Error, repeat.count > 1 ? repeat.first_line + " (" + std::to_string(repeat.count) + " times)"
+                                            : repeat.first_line);
+}
+
+void repeated_error(std::string_view kind, std::string_view line) {
+    Repeats& r = repeats();
+    if (r.depth == 0) return emit(Level::Error, line);
+    for (Repeat& repeat : r.held)
+        if (repeat.kind == kind) {
+            ++repeat.count;
+            return;
+        }
+    r.held.push_back({std::string(kind), std::string(line), 1});
+}
 
 void info(std::string_view line) { emit(Level::Info, line); }
 void error(std::string_view line) { emit(Level::Error, line); }

@@ -21,6 +21,19 @@ Sink set_sink(Sink sink);
 int error_count();
 void reset_error_count();
 
+// While a RepeatGroup is alive, repeated_error() lines are held by kind; when the outermost group ends, each
+// kind is logged once: its first line, with how often it happened when more than once. Without a group the
+// lines are logged at once.
+class RepeatGroup {
+public:
+    RepeatGroup();
+    ~RepeatGroup();
+    RepeatGroup(const RepeatGroup&) = delete;
+    RepeatGroup& operator=(const RepeatGroup&) = delete;
+};
+
+void repeated_error(std::string_view kind, std::string_view line);
+
 // Collects every line while alive, then restores the previous sink.
 class Capture {
 public:

@@ -23,4 +23,8 @@ void log_not_an_object(std::string_view text, std::string_view reason) {
     log::error("Record JSON ignored (" + std::string(reason) + "): " + shown);
 }
 
+void log_number_out_of_range(const Json& number, std::string_view type) {
+    log::error("Record field ignored: " + number.dump() + " does not fit a " + std::string(type));
+}
+
 }  // namespace engine::detail

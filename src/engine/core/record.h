@@ -17,13 +17,16 @@
 //   };
 //
 // Writing emits the fields in that order; reading overwrites only the members present.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -71,6 +74,18 @@ namespace detail {
 // A float written in its shortest form (6.71, not 6.710000038146973).
 Json float_to_json(float value);
 void log_not_an_object(std::string_view text, std::string_view reason);
+// One error line for a number that does not fit the field it was read for; the field keeps its value.
+void log_number_out_of_range(const Json& number, std::string_view type);
+
+// Whether `d`, truncated as a cast does, lies within T.
+template <class T>
+bool truncates_into(double d) {
+    // Both bounds are powers of two (or 0), so exact as doubles; NaN fails both tests.
+    const double low = static_cast<double>(std::numeric_limits<T>::min());
+    const double high = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    const double whole = std::trunc(d);
+    return whole >= low && whole < high;
+}
 }  // namespace detail
 
 template <class T>
@@ -90,17 +105,28 @@ struct JsonCodec<T, std::enable_if_t<std::is_same_v<T, bool>>> {
 template <class T>
 struct JsonCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static Json write(T v) { return v; }
+    // A number outside T is refused (logged), never wrapped or cast out of range.
     static bool read(const Json& j, T& v) {
+        if (j.is_boolean()) {
+            v = j.get<bool>() ? 1 : 0;
+            return true;
+        }
+        if (!j.is_number()) return false;
+        const bool fits = j.is_number_unsigned()  ? std::in_range<T>(j.get<uint64_t>())
+                          : j.is_number_integer() ? std::in_range<T>(j.get<int64_t>())
+                                                  : detail::truncates_into<T>(j.get<double>());
+        if (!fits) {
+            detail::log_number_out_of_range(
+                j, std::to_string(8 * sizeof(T)) +
+                       (std::is_signed_v<T> ? "-bit signed integer" : "-bit unsigned integer"));
+            return false;
+        }
         if (j.is_number_unsigned())
             v = static_cast<T>(j.get<uint64_t>());
         else if (j.is_number_integer())
             v = static_cast<T>(j.get<int64_t>());
-        else if (j.is_number_float())
-            v = static_cast<T>(j.get<double>());
-        else if (j.is_boolean())
-            v = j.get<bool>() ? 1 : 0;
         else
-            return false;
+            v = static_cast<T>(j.get<double>());
         return true;
     }
 };
@@ -127,7 +153,12 @@ struct JsonCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     }
     static bool read(const Json& j, T& v) {
         if (!j.is_number()) return false;
-        v = static_cast<T>(j.get<double>());
+        const double d = j.get<double>();
+        if (std::isfinite(d) && std::abs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+            detail::log_number_out_of_range(j, std::to_string(8 * sizeof(T)) + "-bit float");
+            return false;
+        }
+        v = static_cast<T>(d);
         return true;
     }
 };
@@ -212,7 +243,7 @@ struct ComponentCodec {
         (
             [&] {
                 auto it = j.find(members.first);
-                if (it != j.end() && it->is_number()) v.*(members.second) = it->template get<float>();
+                if (it != j.end()) JsonCodec<float>::read(*it, v.*(members.second));
             }(),
             ...);
         return true;

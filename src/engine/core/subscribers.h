@@ -27,13 +27,22 @@ public:
 
     // Calls every callback in the order they were added.
     void raise(Args... args) const {
+        raise_while([] { return true; }, args...);
+    }
+
+    // The same, but stops before the next callback as soon as `still_valid()` is false: for arguments
+    // that a callback may destroy (the rest must not see them).
+    template <class Predicate>
+    void raise_while(Predicate&& still_valid, Args... args) const {
         // Walk a weak copy: removals (or the end of this list) are seen at once, and a callback that is
         // removed while it runs stays alive until it returns. Nothing of `this` is touched after a call.
         std::vector<std::weak_ptr<Callback>> snapshot;
         snapshot.reserve(_entries.size());
         for (const Entry& e : _entries) snapshot.push_back(e.callback);
-        for (const auto& weak : snapshot)
+        for (const auto& weak : snapshot) {
+            if (!still_valid()) return;
             if (std::shared_ptr<Callback> callback = weak.lock()) (*callback)(args...);
+        }
     }
 
     void clear() { _entries.clear(); }

@@ -1,13 +1,26 @@
 #pragma once
 // One finger on the screen (or the mouse button held down), as the gesture layer reports it.
 // Screen positions are engine screen pixels (origin bottom-left, y up; see platform/screen.h).
+#include <cstdint>
+
 #include "engine/math/vector.h"
 
 namespace engine {
 
 class Camera;
 
+// Names one press of one finger, for keeping past an event: Fingers::find gives that finger while the
+// press lasts and nothing afterwards (a later press of the same index has another id). Empty: no press.
+struct FingerId {
+    uint64_t press = 0;
+
+    explicit operator bool() const { return press != 0; }
+    bool operator==(const FingerId&) const = default;
+};
+
 struct Finger {
+    // This press; a new one each time a finger goes down.
+    FingerId id;
     // Lowest index not used by another touching finger when it went down; reused after it lifts.
     int index = 0;
     // The source's id of the pointer that drives this finger.

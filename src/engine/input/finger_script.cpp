@@ -1,21 +1,19 @@
 #include "engine/input/finger_script.h"
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/atomic_file.h"
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 
 namespace engine {
 
 namespace {
 
-using Json = nlohmann::json;
-
 constexpr int MAX_SCREEN_SIDE = 16384;
+constexpr double MAX_DPI = 10000.0;
 const char* const KIND_KEYS[] = {"tap", "down", "move", "up", "drag", "key_down", "key_up"};
 
 bool read_key(const Json& j, Key& out) {
@@ -47,12 +45,14 @@ std::string read_target(const Json& j, const FingerScript& script, ScriptTarget&
         return {};
     }
     if (j.is_array() && j.size() == 2 && finite_number(j[0]) && finite_number(j[1])) {
-        out.is_point = true;
-        out.point = {j[0].get<float>(), j[1].get<float>()};
-        if (out.point.x < 0.0f || out.point.y < 0.0f || out.point.x > static_cast<float>(script.width) ||
-            out.point.y > static_cast<float>(script.height))
-            return "the point [" + number_text(out.point.x) + ", " + number_text(out.point.y) + "] is outside the " +
+        // Checked as read: a point far outside the screen may not even fit a float.
+        const double x = j[0].get<double>();
+        const double y = j[1].get<double>();
+        if (x < 0.0 || y < 0.0 || x > script.width || y > script.height)
+            return "the point [" + number_text(x) + ", " + number_text(y) + "] is outside the " +
                    std::to_string(script.width) + "x" + std::to_string(script.height) + " screen";
+        out.is_point = true;
+        out.point = {static_cast<float>(x), static_cast<float>(y)};
         return {};
     }
     return "a target must be a screen point [x, y] or an object path";
@@ -72,8 +72,9 @@ std::string read_header(const Json& root, FingerScript& script) {
     }
     if (root.contains("dpi")) {
         const Json& d = root["dpi"];
-        if (!finite_number(d) || d.get<double>() <= 0.0) return "\"dpi\" must be a positive number";
-        script.dpi = d.get<float>();
+        if (!finite_number(d) || d.get<double>() <= 0.0 || d.get<double>() > MAX_DPI)
+            return "\"dpi\" must be a positive number up to " + number_text(MAX_DPI);
+        script.dpi = static_cast<float>(d.get<double>());
     }
     if (!root.contains("actions") || !root["actions"].is_array()) return "\"actions\" must be a list of actions";
     return {};
@@ -187,14 +188,12 @@ std::string FingerAction::describe() const {
 }
 
 std::optional<FingerScript> FingerScript::parse(std::string_view text, std::string& error) {
-    error.clear();
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        error = std::string("not JSON: ") + e.what();
+    std::optional<Json> parsed = parse_json(text, error);
+    if (!parsed) {
+        error = "not JSON: " + error;
         return std::nullopt;
     }
+    Json& root = *parsed;
     if (!root.is_object()) {
         error = "a finger script must be a JSON object";
         return std::nullopt;
@@ -230,15 +229,12 @@ std::optional<FingerScript> FingerScript::parse(std::string_view text, std::stri
 }
 
 std::optional<FingerScript> FingerScript::load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the file";
+    std::string text;
+    if (!read_whole_file(path, text, error, MAX_FILE_BYTES)) {
         log::error("finger script " + path + ": " + error);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto script = parse(text.str(), error);
+    auto script = parse(text, error);
     if (!script) log::error("finger script " + path + ": " + error);
     return script;
 }

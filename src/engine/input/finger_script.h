@@ -14,6 +14,7 @@
 // ("Root/Child"), which stands for the screen point of the object (see FingerScriptPlayer).
 // "screen" and "dpi" are optional (1280x720 at 160 dpi); "finger" defaults to 0. Keys are "back",
 // "escape" and "f11"; a key stays held from its key_down to its key_up.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,8 @@ struct FingerAction {
 
 struct FingerScript {
     static constexpr int MAX_FINGER = 31;
+    // The largest script file read (a tap takes about 40 bytes).
+    static constexpr std::size_t MAX_FILE_BYTES = 16u << 20;
 
     int width = 1280;
     int height = 720;
@@ -55,7 +58,8 @@ struct FingerScript {
 
     // A validated plan, or nullopt with `error` naming the action and what is wrong with it.
     static std::optional<FingerScript> parse(std::string_view json_text, std::string& error);
-    // The same for a file; a failure is also logged with the file's name.
+    // The same for a file: only a regular file of at most MAX_FILE_BYTES. A failure is also logged with the
+    // file's name.
     static std::optional<FingerScript> load(const std::string& path, std::string& error);
 };
 

@@ -70,7 +70,7 @@ bool FingerScriptPlayer::resolve(const ScriptTarget& target, Vec2& top_left, std
         top_left = screen().to_top_left(*centre);
         return true;
     }
-    const Camera* camera = cameras().main();
+    const Ref<Camera> camera = cameras().main();
     if (!camera) {
         error = "no main camera to see \"" + target.path + "\" through";
         return false;

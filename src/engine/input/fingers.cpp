@@ -14,37 +14,45 @@ namespace engine {
 Vec2 Finger::scaled_delta() const { return screen_delta() / screen().density(); }
 
 Vec3 Finger::world_position(float distance, const Camera* camera) const {
-    if (!camera) camera = cameras().main();
+    if (!camera) camera = cameras().main().get();
     if (!camera) return {};
     return camera->screen_to_world_point({screen_position.x, screen_position.y, distance});
 }
 
 Fingers::Fingers() = default;
 
-std::vector<Finger*> Fingers::get_fingers(bool ignore_started_over_interface) const {
-    std::vector<Finger*> out;
-    for (Finger* f : _touching)
-        if (!ignore_started_over_interface || !f->start_over_interface) out.push_back(f);
+std::vector<Finger> Fingers::get_fingers(bool ignore_started_over_interface) const {
+    std::vector<Finger> out;
+    out.reserve(_touching.size());
+    for (const Finger* f : _touching)
+        if (!ignore_started_over_interface || !f->start_over_interface) out.push_back(*f);
     return out;
 }
 
-Vec2 Fingers::screen_delta(const std::vector<Finger*>& list) {
+const Finger* Fingers::find(FingerId id) const {
+    if (!id) return nullptr;
+    for (const Finger* f : _touching)
+        if (f->id == id) return f;
+    return nullptr;
+}
+
+Vec2 Fingers::screen_delta(const std::vector<Finger>& list) {
     if (list.empty()) return {};
     Vec2 sum;
-    for (const Finger* f : list) sum += f->screen_delta();
+    for (const Finger& f : list) sum += f.screen_delta();
     return sum / static_cast<float>(list.size());
 }
 
-Vec2 Fingers::scaled_delta(const std::vector<Finger*>& list) { return screen_delta(list) / screen().density(); }
+Vec2 Fingers::scaled_delta(const std::vector<Finger>& list) { return screen_delta(list) / screen().density(); }
 
-Vec3 Fingers::world_delta(const std::vector<Finger*>& list, float distance, const Camera* camera) {
-    if (!camera) camera = cameras().main();
+Vec3 Fingers::world_delta(const std::vector<Finger>& list, float distance, const Camera* camera) {
+    if (!camera) camera = cameras().main().get();
     if (list.empty() || !camera) return {};
     Vec3 sum;
-    for (const Finger* f : list) {
-        const Vec3 now = camera->screen_to_world_point({f->screen_position.x, f->screen_position.y, distance});
+    for (const Finger& f : list) {
+        const Vec3 now = camera->screen_to_world_point({f.screen_position.x, f.screen_position.y, distance});
         const Vec3 before =
-            camera->screen_to_world_point({f->last_screen_position.x, f->last_screen_position.y, distance});
+            camera->screen_to_world_point({f.last_screen_position.x, f.last_screen_position.y, distance});
         sum += now - before;
     }
     return sum / static_cast<float>(list.size());
@@ -112,6 +120,7 @@ void Fingers::process_frame() {
                 f = Finger{};
                 f.index = index;
                 f.tap_count = tap_count;
+                f.id = FingerId{++_last_press};
                 f.pointer_id = e.pointer_id;
                 f.screen_position = f.last_screen_position = f.start_screen_position = e.position;
                 f.touching = true;

@@ -7,8 +7,9 @@
 //   finger-up    for each finger that lifted, followed by
 //   finger-tap   when it lifted within TAP_SECONDS of going down, having moved at most TAP_TRAVEL
 //                density-independent pixels from where it started.
-// Finger objects are pooled: a Finger& stays valid for the whole run and describes the latest press of
-// its index, so keep a pointer only as long as the finger is touching.
+// A Finger& handed to an event describes the finger for that call; to follow a press past it, keep its
+// id and look it up with find().
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,16 +32,18 @@ public:
     Event& on_finger_up() { return _up; }
     Event& on_finger_tap() { return _tap; }
 
-    // The fingers touching the screen, by index.
-    const std::vector<Finger*>& touching() const { return _touching; }
+    // The fingers touching the screen, by index, as they are now (copies: they do not follow later frames).
+    std::vector<Finger> touching() const { return get_fingers(false); }
     // The same, without those that went down over the interface when `ignore_started_over_interface`.
-    std::vector<Finger*> get_fingers(bool ignore_started_over_interface) const;
+    std::vector<Finger> get_fingers(bool ignore_started_over_interface) const;
+    // The finger of press `id` while it touches; nullptr once it has lifted. Valid for the call only.
+    const Finger* find(FingerId id) const;
 
     // The mean of the fingers' movement this frame: in pixels, in density-independent pixels, and in
     // world units on the plane `distance` in front of `camera` (the main camera when nullptr). Zero for none.
-    static Vec2 screen_delta(const std::vector<Finger*>& fingers);
-    static Vec2 scaled_delta(const std::vector<Finger*>& fingers);
-    static Vec3 world_delta(const std::vector<Finger*>& fingers, float distance, const Camera* camera = nullptr);
+    static Vec2 screen_delta(const std::vector<Finger>& fingers);
+    static Vec2 scaled_delta(const std::vector<Finger>& fingers);
+    static Vec3 world_delta(const std::vector<Finger>& fingers, float distance, const Camera* camera = nullptr);
 
     // Decides at finger-down whether an engine screen point is over the interface (installed by the
     // interface layer with its first canvas; a reset removes it). Without one nothing is over the interface.
@@ -83,6 +86,7 @@ private:
     std::vector<Finger*> _touching;
     std::vector<PointerEvent> _queue;
     std::vector<PointerSource*> _sources;
+    uint64_t _last_press = 0;  // never reset, so an id kept across a reset names no new press
     std::function<bool(Vec2)> _interface_test;
     Event _down, _set, _up, _tap;
 };

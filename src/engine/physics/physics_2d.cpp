@@ -28,6 +28,12 @@ b2World& synced_world() {
 
 bool made_earlier(const Collider2D* a, const Collider2D* b) { return a->creation_number() < b->creation_number(); }
 
+void to_handles(const std::vector<Collider2D*>& colliders, std::vector<Ref<Collider2D>>& out) {
+    out.clear();
+    out.reserve(colliders.size());
+    for (Collider2D* c : colliders) out.emplace_back(c);
+}
+
 class PointQuery final : public b2QueryCallback {
 public:
     PointQuery(b2Vec2 p, uint32_t mask, std::vector<Collider2D*>& out) : _p(p), _mask(mask), _out(out) {}
@@ -69,7 +75,7 @@ public:
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         Collider2D* c = collider_of(fixture);
         if (seen_by(_mask, *c) && std::find(_inside.begin(), _inside.end(), c) == _inside.end())
-            _out.push_back({c, {point.x, point.y}, {normal.x, normal.y}, fraction * _length});
+            _out.push_back({Ref<Collider2D>(c), {point.x, point.y}, {normal.x, normal.y}, fraction * _length});
         return 1.0f;  // keep the whole length: every hit is wanted
     }
 
@@ -95,7 +101,7 @@ void ray_hits(Vec2 origin, Vec2 direction, float distance, uint32_t mask, std::v
     b2World& world = synced_world();
     std::vector<Collider2D*> inside;
     point_hits(world, origin, mask, inside);
-    for (Collider2D* c : inside) out.push_back({c, origin, {}, 0.0f});
+    for (Collider2D* c : inside) out.push_back({Ref<Collider2D>(c), origin, {}, 0.0f});
     const float length =
         std::min(std::isfinite(distance) ? distance : Physics2D::MAX_DISTANCE, Physics2D::MAX_DISTANCE);
     const float extent = direction.length();
@@ -105,7 +111,7 @@ void ray_hits(Vec2 origin, Vec2 direction, float distance, uint32_t mask, std::v
     world.RayCast(&query, {origin.x, origin.y}, {end.x, end.y});
     std::stable_sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
-        return made_earlier(a.collider, b.collider);
+        return made_earlier(a.collider.get(), b.collider.get());
     });
 }
 
@@ -131,39 +137,42 @@ std::vector<RaycastHit2D> Physics2D::raycast_all(const Ray& ray, float distance,
     return raycast_all(ray.origin.xy(), ray.direction.xy(), distance, mask);
 }
 
-Collider2D* Physics2D::overlap_point(Vec2 point, uint32_t mask) {
+Ref<Collider2D> Physics2D::overlap_point(Vec2 point, uint32_t mask) {
     std::vector<Collider2D*> hits;
     point_hits(synced_world(), point, mask, hits);
     return hits.empty() ? nullptr : hits.front();
 }
 
-void Physics2D::overlap_point_all(Vec2 point, uint32_t mask, std::vector<Collider2D*>& out) {
-    point_hits(synced_world(), point, mask, out);
+void Physics2D::overlap_point_all(Vec2 point, uint32_t mask, std::vector<Ref<Collider2D>>& out) {
+    std::vector<Collider2D*> hits;
+    point_hits(synced_world(), point, mask, hits);
+    to_handles(hits, out);
 }
 
-std::vector<Collider2D*> Physics2D::overlap_circle_all(Vec2 center, float radius, uint32_t mask) {
-    std::vector<Collider2D*> out;
+std::vector<Ref<Collider2D>> Physics2D::overlap_circle_all(Vec2 center, float radius, uint32_t mask) {
+    std::vector<Ref<Collider2D>> out;
     overlap_circle_all(center, radius, mask, out);
     return out;
 }
 
-void Physics2D::overlap_circle_all(Vec2 center, float radius, uint32_t mask, std::vector<Collider2D*>& out) {
-    out.clear();
+void Physics2D::overlap_circle_all(Vec2 center, float radius, uint32_t mask, std::vector<Ref<Collider2D>>& out) {
     b2World& world = synced_world();
     radius = std::max(radius, 0.0f);
     b2CircleShape circle;
     circle.m_p.Set(center.x, center.y);
     circle.m_radius = radius;
-    CircleQuery query(circle, mask, out);
+    std::vector<Collider2D*> hits;
+    CircleQuery query(circle, mask, hits);
     b2AABB box;
     box.lowerBound.Set(center.x - radius - NO_EXTENT, center.y - radius - NO_EXTENT);
     box.upperBound.Set(center.x + radius + NO_EXTENT, center.y + radius + NO_EXTENT);
     world.QueryAABB(&query, box);
-    std::sort(out.begin(), out.end(), [center](const Collider2D* a, const Collider2D* b) {
+    std::sort(hits.begin(), hits.end(), [center](const Collider2D* a, const Collider2D* b) {
         const float da = (a->world_center() - center).sqr_length(), db = (b->world_center() - center).sqr_length();
         if (da != db) return da < db;
         return made_earlier(a, b);
     });
+    to_handles(hits, out);
 }
 
 int Physics2D::collider_count() {

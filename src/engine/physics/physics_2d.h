@@ -4,25 +4,26 @@
 // A ray with no extent in the x-y plane (zero length, or a 3D ray along the z axis such as an
 // orthographic camera's screen ray) is a point query at its origin. Colliders that contain a ray's
 // origin are hit at distance 0. Hits come nearest first; equal distances in the order the colliders
-// were made. Results point at live colliders; use them before anything is destroyed.
+// were made. Results are handles: one whose collider has been destroyed since reads as empty.
 #include <cstdint>
 #include <vector>
 
 #include "engine/camera/ray.h"
 #include "engine/math/vector.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/physics/layers.h"
+#include "engine/scene/handle.h"
 
 namespace engine {
 
-class Collider2D;
-
 struct RaycastHit2D {
-    Collider2D* collider = nullptr;
+    Ref<Collider2D> collider;
     Vec2 point;
     Vec2 normal;  // zero for hits at the origin
     float distance = 0.0f;
 
-    explicit operator bool() const { return collider != nullptr; }
+    // A hit whose collider is still there.
+    explicit operator bool() const { return static_cast<bool>(collider); }
 };
 
 class Physics2D {
@@ -40,12 +41,13 @@ public:
     static std::vector<RaycastHit2D> raycast_all(const Ray& ray, float distance, uint32_t mask = PhysicsLayers::ALL);
 
     // Colliders containing the point, in the order they were made.
-    static Collider2D* overlap_point(Vec2 point, uint32_t mask = PhysicsLayers::ALL);
-    static void overlap_point_all(Vec2 point, uint32_t mask, std::vector<Collider2D*>& out);
+    static Ref<Collider2D> overlap_point(Vec2 point, uint32_t mask = PhysicsLayers::ALL);
+    static void overlap_point_all(Vec2 point, uint32_t mask, std::vector<Ref<Collider2D>>& out);
 
     // Colliders overlapping the circle (touching counts), nearest shape centre first.
-    static std::vector<Collider2D*> overlap_circle_all(Vec2 center, float radius, uint32_t mask = PhysicsLayers::ALL);
-    static void overlap_circle_all(Vec2 center, float radius, uint32_t mask, std::vector<Collider2D*>& out);
+    static std::vector<Ref<Collider2D>> overlap_circle_all(Vec2 center, float radius,
+                                                           uint32_t mask = PhysicsLayers::ALL);
+    static void overlap_circle_all(Vec2 center, float radius, uint32_t mask, std::vector<Ref<Collider2D>>& out);
 
     // Number of colliders taking part in queries (enabled, with a shape that has area).
     static int collider_count();

@@ -1,8 +1,10 @@
 #include "engine/prefs/prefs.h"
 
-#include <limits>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +14,19 @@
 #include "engine/scene/frame_loop.h"
 
 namespace engine {
+
+namespace {
+
+// An unsigned number is read as unsigned: 18446744073709551615 is out of range, not -1.
+std::optional<int> as_int(const nlohmann::json& value) {
+    if (value.is_number_unsigned() && std::in_range<int>(value.get<uint64_t>()))
+        return static_cast<int>(value.get<uint64_t>());
+    if (value.is_number_integer() && !value.is_number_unsigned() && std::in_range<int>(value.get<int64_t>()))
+        return static_cast<int>(value.get<int64_t>());
+    return std::nullopt;
+}
+
+}  // namespace
 
 Prefs::Prefs(std::filesystem::path file) : _file(std::move(file)) {}
 
@@ -24,7 +39,7 @@ void Prefs::load_once() {
         return;
     }
     std::string text, error;
-    if (!read_whole_file(_file, text, error)) {
+    if (!read_whole_file(_file, text, error, MAX_FILE_BYTES)) {
         log::error("Preferences unreadable, starting empty: " + error);
         return;
     }
@@ -34,13 +49,12 @@ void Prefs::load_once() {
         return;
     }
     for (const auto& [key, value] : json.items()) {
-        const bool fits = value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int>::min() &&
-                          value.get<int64_t>() <= std::numeric_limits<int>::max();
-        if (!fits) {
-            log::error("Preference \"" + key + "\" is not an integer, ignored: " + _file.string());
+        const std::optional<int> number = as_int(value);
+        if (!number) {
+            log::error("Preference \"" + key + "\" is not a 32-bit integer, ignored: " + _file.string());
             continue;
         }
-        _values[key] = static_cast<int>(value.get<int64_t>());
+        _values[key] = *number;
     }
 }
 

@@ -3,7 +3,9 @@
 //
 // Every change is written through at once (atomically: temp file, fsync, rename, fsync of the folder), so a
 // value that was set survives a killed process and a power loss. A missing, empty or corrupt file reads as
-// empty (logged once); entries that are not 32-bit integers are skipped (logged).
+// empty (logged once), as does one larger than MAX_FILE_BYTES; entries that are not 32-bit integers are
+// skipped (logged).
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -13,6 +15,9 @@ namespace engine {
 
 class Prefs {
 public:
+    // A larger file is not read (a store of a few keys takes a few hundred bytes).
+    static constexpr std::size_t MAX_FILE_BYTES = 1u << 20;
+
     // The store in `file`; read on first use.
     explicit Prefs(std::filesystem::path file);
 

@@ -40,7 +40,8 @@ bool drawn_in_world(const Component& c) {
 DrawListBuilder::~DrawListBuilder() { uninstall(); }
 
 const DrawList& DrawListBuilder::build() {
-    for (const Camera* camera : cameras().all()) add_camera(*camera);
+    for (const Ref<Camera>& camera : cameras().all())
+        if (camera) add_camera(*camera);
     return finish();
 }
 

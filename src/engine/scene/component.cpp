@@ -25,8 +25,10 @@ void Component::refresh_live_state() {
     if (should) {
         if (!_awoken) {
             _awoken = true;
+            const Handle self = handle();
             awake();
-            // awake may have switched the object off again
+            // awake may have freed this component, or switched it or its object off again
+            if (!ObjectTable::lookup(self)) return;
             if (!(_enabled && _game_object->active_in_hierarchy() && !destroy_requested())) return;
             if (_live_enabled) return;
         }

@@ -38,8 +38,8 @@ void FrameLoop::run_stage(Stage stage) {
 
 void FrameLoop::run_frame(float unscaled_seconds) {
     _in_frame = true;
-    const int fixed_steps = clock().advance(unscaled_seconds);
-    for (int i = 0; i < fixed_steps; ++i) {
+    const int64_t fixed_steps = clock().advance(unscaled_seconds);
+    for (int64_t i = 0; i < fixed_steps; ++i) {
         run_stage(Stage::FixedStep);
         component_runner().fixed_update_pass();
     }

@@ -32,8 +32,8 @@ GameObject* GameObject::place(std::unique_ptr<GameObject> object, Transform* par
         Scene& scene = scenes().active();
         scene.adopt_root(std::move(object));
         raw->set_scene_recursive(&scene);
-        raw->refresh_hierarchy();
     }
+    raw->refresh_hierarchy();
     return raw;
 }
 
@@ -64,7 +64,6 @@ void GameObject::adopt(std::unique_ptr<GameObject> child, int index) {
     else
         _children.insert(_children.begin() + index, std::move(child));
     raw->set_scene_recursive(_scene);
-    raw->refresh_hierarchy();
 }
 
 std::unique_ptr<GameObject> GameObject::release_child(GameObject* child) {
@@ -83,27 +82,54 @@ void GameObject::set_scene_recursive(Scene* scene) {
     for (auto& child : _children) child->set_scene_recursive(scene);
 }
 
+std::vector<Handle> GameObject::component_handles() const {
+    std::vector<Handle> out;
+    out.reserve(_components.size());
+    for (const auto& c : _components) out.push_back(c->handle());
+    return out;
+}
+
+std::vector<Handle> GameObject::child_handles() const {
+    std::vector<Handle> out;
+    out.reserve(_children.size());
+    for (const auto& child : _children) out.push_back(child->handle());
+    return out;
+}
+
+Component* GameObject::own_component(Handle handle) const {
+    auto* c = static_cast<Component*>(ObjectTable::lookup(handle));
+    return c && c->_game_object == this ? c : nullptr;
+}
+
+GameObject* GameObject::own_child(Handle handle) const {
+    auto* child = static_cast<GameObject*>(ObjectTable::lookup(handle));
+    return child && child->_parent == this ? child : nullptr;
+}
+
 void GameObject::refresh_hierarchy() {
     const bool now = _scene && _active_self && !destroy_requested() && (!_parent || _parent->_active_in_hierarchy);
     if (now == _active_in_hierarchy) return;
     _active_in_hierarchy = now;
-    // Hooks may add or destroy components and children: walk by index and by handle.
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Handle h = _components[i]->handle();
-        _components[i]->refresh_live_state();
-        if (ObjectTable::lookup(h) == nullptr) break;
+    // Hooks may add or free components and children, even this object: walk a snapshot of handles and
+    // visit what is still here.
+    const Handle self = handle();
+    for (Handle h : component_handles()) {
+        if (Component* c = own_component(h)) c->refresh_live_state();
+        if (!ObjectTable::lookup(self)) return;
     }
-    std::vector<Handle> kids;
-    kids.reserve(_children.size());
-    for (auto& child : _children) kids.push_back(child->handle());
-    for (Handle h : kids)
-        if (auto* child = static_cast<GameObject*>(ObjectTable::lookup(h)); child && child->_parent == this)
-            child->refresh_hierarchy();
+    for (Handle h : child_handles()) {
+        if (GameObject* child = own_child(h)) child->refresh_hierarchy();
+        if (!ObjectTable::lookup(self)) return;
+    }
 }
 
 void GameObject::run_destroy_hooks() {
-    for (size_t i = 0; i < _components.size(); ++i) _components[i]->run_destroy();
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->run_destroy_hooks();
+    // A hook may free other objects at once (never this one: see Destroyer::free_now).
+    _tearing_down = true;
+    for (Handle h : component_handles())
+        if (Component* c = own_component(h)) c->run_destroy();
+    for (Handle h : child_handles())
+        if (GameObject* child = own_child(h)) child->run_destroy_hooks();
     _active_in_hierarchy = false;
 }
 

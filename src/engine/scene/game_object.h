@@ -72,7 +72,8 @@ private:
     // Hands `object` to `parent` (or the active scene's top level) and runs the hooks it now qualifies for.
     static GameObject* place(std::unique_ptr<GameObject> object, Transform* parent);
     Component* attach(std::unique_ptr<Component> component, ComponentCloner cloner);
-    // Moves ownership of `child` (currently owned elsewhere) under this object.
+    // Moves ownership of `child` (currently owned elsewhere) under this object; runs no hooks (the caller
+    // refreshes the child's hierarchy once it is placed).
     void adopt(std::unique_ptr<GameObject> child, int index);
     std::unique_ptr<GameObject> release_child(GameObject* child);
     // Recomputes active_in_hierarchy for this subtree and fires component hooks where it changed.
@@ -80,11 +81,18 @@ private:
     void set_scene_recursive(Scene* scene);
     void run_destroy_hooks();
     void remove_component(Component* component);
+    // Snapshots for loops whose hooks may change the lists, and the lookups that check an entry is
+    // still alive and still ours.
+    std::vector<Handle> component_handles() const;
+    std::vector<Handle> child_handles() const;
+    Component* own_component(Handle handle) const;
+    GameObject* own_child(Handle handle) const;
 
     std::string _name;
     int _layer = 0;
     bool _active_self = true;
     bool _active_in_hierarchy = false;
+    bool _tearing_down = false;  // its destroy hooks are running; it is freed by whoever started them
     Scene* _scene = nullptr;
     GameObject* _parent = nullptr;
     Transform* _transform = nullptr;

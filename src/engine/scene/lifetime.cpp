@@ -26,6 +26,8 @@ public:
     }
 
     static void free_now(GameObject& o) {
+        // Its own destroy hooks asked for it again: whoever started them frees it once they are done.
+        if (o._tearing_down) return;
         o._destroy_requested = true;
         o.run_destroy_hooks();
         std::unique_ptr<GameObject> owned;

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/frame_loop.h"
 
@@ -26,7 +27,12 @@ std::unique_ptr<GameObject> Scene::release_root(GameObject* object) {
 
 void Scene::unload() {
     // Hooks first, on a complete scene, so an on_destroy may still look at its neighbours.
-    for (size_t i = 0; i < _roots.size(); ++i) _roots[i]->run_destroy_hooks();
+    // A hook may free other roots at once: walk a snapshot and visit those still here.
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(_roots.size());
+    for (const auto& root : _roots) roots.emplace_back(root.get());
+    for (const Ref<GameObject>& root : roots)
+        if (root && root->scene() == this) root->run_destroy_hooks();
     std::vector<std::unique_ptr<GameObject>> doomed = std::move(_roots);
     _roots.clear();
     doomed.clear();
@@ -67,7 +73,7 @@ std::shared_ptr<const SceneLoad> SceneManager::load_async(std::string_view name)
         progress->done = true;
         return progress;
     }
-    _async_loads.push_back(progress);
+    _async_loads.push_back({progress, clock().frame_count()});
     return progress;
 }
 
@@ -132,11 +138,15 @@ void SceneManager::run_pending_loads() {
         _pending_load.clear();
         load_now(name);
     }
-    // A background load requested during one frame is built at the end of the next.
+    // A background load is built at the end of the frame after the one it was asked for in (outside a
+    // frame: of the next frame), never in the frame that asked.
+    const int64_t frame = clock().frame_count();
     std::vector<std::shared_ptr<SceneLoad>> due;
-    for (auto& l : _async_loads)
-        if (l.use_count() >= 1) due.push_back(l);
-    _async_loads.clear();
+    std::erase_if(_async_loads, [&](const AsyncLoad& l) {
+        if (l.asked_in_frame >= frame) return false;
+        due.push_back(l.progress);
+        return true;
+    });
     for (auto& l : due) {
         load_now(l->scene);
         l->done = true;

@@ -1,5 +1,6 @@
 #pragma once
 // Scenes: named sets of top-level objects, built by registered builder functions.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,7 +54,8 @@ public:
     // frame's end (objects must not vanish under a running update pass); outside a frame, at once.
     // Returns false (and logs) when no builder has that name.
     bool load(std::string_view name);
-    // Builds `name` over the following frames; the returned record says when it is done.
+    // Builds `name` at the end of the next frame (asked for inside a frame: not that frame's end); the
+    // returned record says when it is done.
     std::shared_ptr<const SceneLoad> load_async(std::string_view name);
     bool reload_active();
 
@@ -81,7 +83,11 @@ private:
     std::unique_ptr<Scene> _active = std::make_unique<Scene>("");
     Scene _persistent{"KeptAcrossLoads"};
     std::string _pending_load;
-    std::vector<std::shared_ptr<SceneLoad>> _async_loads;
+    struct AsyncLoad {
+        std::shared_ptr<SceneLoad> progress;
+        int64_t asked_in_frame;  // the clock's frame count when it was asked for
+    };
+    std::vector<AsyncLoad> _async_loads;
 };
 
 SceneManager& scenes();

@@ -42,7 +42,8 @@ public:
     TweenHandle& set_ease(Ease ease);
     // Eases along `curve` (the ease becomes Custom).
     TweenHandle& set_curve(AnimationCurve curve);
-    // Seconds before the tween begins (before on_start).
+    // Seconds before the tween begins (before on_start). Times that are not finite are refused here and
+    // in set_duration (logged, the old value kept).
     TweenHandle& set_delay(float seconds);
     TweenHandle& set_loop_once();
     // Runs `count` times, each from the start value; 0 or less repeats without end.
@@ -58,7 +59,8 @@ public:
     TweenHandle& set_on_update(F on_update);
     // Called once after the pass in which the last leg finished; replaces an earlier completion.
     TweenHandle& set_on_complete(std::function<void()> on_complete);
-    // Sets the length of one leg. On a running tween the fraction of the leg already done is kept.
+    // Sets the length of one leg. On a running tween the fraction of the leg already done is kept. One
+    // frame finishes at most 1000 legs of a tween; the rest of that frame's time is dropped.
     TweenHandle& set_duration(float seconds);
 
     float duration() const;

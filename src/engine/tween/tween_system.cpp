@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/scene/frame_loop.h"
 
 namespace engine {
@@ -31,6 +34,18 @@ bool is_last_leg(const TweenState& t) {
             return t.loop_count > 0 && t.leg >= 2 * static_cast<int64_t>(t.loop_count) - 1;
     }
     return true;
+}
+
+// Legs one tween may finish in one frame; the rest of such a frame's time is dropped. Keeps legs far
+// shorter than a frame, or a frame of endless time, from hanging the pass.
+constexpr int MAX_LEGS_PER_FRAME = 1000;
+
+// Times from outside must be finite; anything else is logged and refused.
+bool finite_or_refused(float seconds, const char* what, float kept) {
+    if (std::isfinite(seconds)) return true;
+    log::error(std::string("Tween ") + what + " " + std::to_string(seconds) + " s refused; it stays " +
+               std::to_string(kept) + " s");
+    return false;
 }
 
 // Keeps the callback depth right even if a callback throws.
@@ -92,7 +107,7 @@ TweenHandle TweenSystem::create(ValueKind kind, Ref<GameObject> bound, const Twe
     t.phase = TweenPhase::Running;
     t.kind = kind;
     t.ease_function = ease_function(Ease::Linear);
-    t.duration = std::max(seconds, 0.0f);
+    t.duration = finite_or_refused(seconds, "duration", 0.0f) ? std::max(seconds, 0.0f) : 0.0f;
     t.from = from;
     t.to = to;
     if (bound.handle()) {
@@ -190,10 +205,15 @@ void TweenSystem::advance(const Entry& e, double seconds) {
     if (t.duration > 0.0f) {
         t.elapsed += seconds;
         // Each finished leg hands its overshoot to the next, so long loops keep time.
+        int legs = 0;
         while (t.elapsed >= t.duration) {
             if (is_last_leg(t)) {
                 t.elapsed = t.duration;
                 last = true;
+                break;
+            }
+            if (++legs > MAX_LEGS_PER_FRAME) {
+                t.elapsed = std::isfinite(t.elapsed) ? std::fmod(t.elapsed, t.duration) : 0.0;
                 break;
             }
             t.elapsed -= t.duration;
@@ -411,7 +431,7 @@ TweenHandle& TweenHandle::set_curve(AnimationCurve curve) {
 
 TweenHandle& TweenHandle::set_delay(float seconds) {
     TweenState* t = tweens().state_of(*this);
-    if (t && !t->started) {
+    if (t && !t->started && finite_or_refused(seconds, "delay", t->delay)) {
         t->delay = std::max(seconds, 0.0f);
         t->delay_left = t->delay;
     }
@@ -463,7 +483,7 @@ TweenHandle& TweenHandle::set_update_function(detail::UpdateFunction update) {
 }
 
 TweenHandle& TweenHandle::set_duration(float seconds) {
-    if (TweenState* t = tweens().state_of(*this)) {
+    if (TweenState* t = tweens().state_of(*this); t && finite_or_refused(seconds, "duration", t->duration)) {
         seconds = std::max(seconds, 0.0f);
         if (t->duration > 0.0f) t->elapsed = t->elapsed / t->duration * seconds;
         t->duration = seconds;

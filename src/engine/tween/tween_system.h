@@ -30,7 +30,7 @@ public:
     TweenSystem& operator=(const TweenSystem&) = delete;
 
     // A tween from `from` to `to` over `seconds`, linear, once, on scaled time until configured otherwise.
-    // `bound` (may be empty) is the object it belongs to.
+    // `bound` (may be empty) is the object it belongs to. A length that is not finite is logged and taken as 0.
     TweenHandle value(Ref<GameObject> bound, float from, float to, float seconds);
     TweenHandle value(Ref<GameObject> bound, Vec2 from, Vec2 to, float seconds);
     TweenHandle value(Ref<GameObject> bound, Vec3 from, Vec3 to, float seconds);

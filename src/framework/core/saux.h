@@ -19,8 +19,8 @@ public:
         return to_json(obj, pretty_print);
     }
     template <engine::Record T>
-    static std::string to_json(const T& obj, bool pretty_print) {
-        return engine::record_to_json(obj, pretty_print);
+    static std::string to_json(const T& obj, bool pretty) {
+        return engine::record_to_json(obj, pretty);
     }
     // Overwrites only the fields whose members `json` holds; empty text changes nothing.
     template <engine::Record T>

@@ -1,9 +1,10 @@
 #include "framework/resources/resource_factory.h"
 
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/core/atomic_file.h"
+#include "engine/core/log.h"
 #include "engine/core/record.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/frame_loop.h"
@@ -82,10 +83,12 @@ std::shared_ptr<engine::Material> ResourceFactory::GetMaterial(const std::string
     const auto file =
         engine::resources().find(engine::ResourceKind::Materials, BuildPath(RESOURCES_MATERIALS_PATH, subdir, name));
     if (!file) return nullptr;
-    std::ifstream in(*file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const engine::Json json = engine::Json::parse(text.str(), nullptr, false);
+    std::string text, error;
+    if (!engine::read_whole_file(*file, text, error)) {
+        engine::log::error("Material " + name + " not loaded: " + error);
+        return nullptr;
+    }
+    const engine::Json json = engine::Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return nullptr;
     auto material = std::make_shared<engine::Material>(name);
     if (const auto it = json.find("texture"); it != json.end() && it->is_string())

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/atomic_file.h"
+#include "engine/core/json_text.h"
 #include "framework/ids/xxhash.h"
 #include "framework/store/sdb_migration_info.h"
 
@@ -121,11 +122,9 @@ Row read_row(const Json& source, const std::string& where) {
 Json parse_file(const fs::path& file) {
     std::string text, error;
     if (!engine::read_whole_file(file, text, error)) fail(error);
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        fail(file.string() + ": " + e.what());
-    }
+    std::optional<Json> json = engine::parse_json(text, error);
+    if (!json) fail(file.string() + ": " + error);
+    return std::move(*json);
 }
 
 std::vector<fs::path> sorted_entries(const fs::path& dir) {

@@ -208,7 +208,7 @@ bool SDB::copy_db_file(std::string_view db_name, bool overwrite) {
     const std::optional<std::filesystem::path> source = engine::package().asset_file(db_name);
     if (!source) return exists;
     std::string bytes, reason;
-    if (!engine::read_whole_file(*source, bytes, reason, PACKAGE_READ_TIMEOUT)) {
+    if (!engine::read_whole_file(*source, bytes, reason, engine::DEFAULT_MAX_FILE_BYTES, PACKAGE_READ_TIMEOUT)) {
         error("Cannot copy the packaged database: " + reason);
         return exists;
     }

@@ -36,7 +36,11 @@ bool is_source_slot(const std::string& key) {
 }
 
 void fill_clips(SFXComponent& sfx, const engine::Json& slots, const std::string& source) {
-    for (const auto& [key, value] : slots.items()) {
+    for (const auto& slot : slots.items()) {
+        // Plain references, not a structured binding: the lambdas below capture `key`, which C++20 allows only
+        // for variables.
+        const std::string& key = slot.key();
+        const engine::Json& value = slot.value();
         const auto& clips = SFXComponent::clip_slots();
         const auto& lists = SFXComponent::clip_list_slots();
         auto clip = std::find_if(clips.begin(), clips.end(), [&](const auto& s) { return key == s.name; });

@@ -110,7 +110,7 @@ std::string CU::RandomString(int size) {
 }
 
 engine::Vec3 CU::screen_to_world_point(engine::Vec2 screen_pos) {
-    const engine::Camera* camera = engine::cameras().main();
+    const engine::Ref<engine::Camera> camera = engine::cameras().main();
     if (!camera) return {};
     const engine::Ray ray = camera->screen_point_to_ray(screen_pos);
     // The plane z = 0: the signed distance along the ray, 0 for a ray that never meets it.

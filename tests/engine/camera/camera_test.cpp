@@ -90,8 +90,11 @@ TEST_F(CameraTest, MainCameraIsTheExplicitOneOrTheFirstTaggedEnabledOne) {
     a->set_enabled(true);
     cameras().set_main(a);
     EXPECT_EQ(cameras().main(), a);
+    const Ref<Camera> kept = cameras().main();
     destroy(&a->game_object());
     EXPECT_EQ(cameras().main(), b);
+    run_frames(1);
+    EXPECT_FALSE(kept) << "a main camera kept past its destroy reads as empty";
 }
 
 TEST_F(CameraTest, RenderHooksRunAroundEachCameraInDepthOrder) {
@@ -114,6 +117,29 @@ TEST_F(CameraTest, RenderHooksRunAroundEachCameraInDepthOrder) {
     calls.clear();
     run_frames(1);
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(CameraTest, RenderHooksThatDestroyCamerasSkipWhatDied) {
+    Camera* first = make_camera("first", {});
+    Camera* second = make_camera("second", {});
+    Camera* third = make_camera("third", {});
+    second->set_depth(1.0f);
+    third->set_depth(2.0f);
+    const Ref<GameObject> doomed = &second->game_object();
+    std::vector<std::string> calls;
+    cameras().add_before_render([&](Camera& c) {
+        if (&c == first) destroy_immediate(doomed.get());      // a camera still to render this frame
+        if (&c == third) destroy_immediate(&c.game_object());  // the camera being rendered
+    });
+    cameras().add_before_render([&](Camera& c) { calls.push_back("before " + c.name()); });
+    cameras().add_after_render([&](Camera& c) { calls.push_back("after " + c.name()); });
+    cameras().set_renderer([&](Camera& c) { calls.push_back("draw " + c.name()); });
+    run_frames(1);
+    const std::vector<std::string> only_first = {"before first", "draw first", "after first"};
+    EXPECT_EQ(calls, only_first);
+    calls.clear();
+    run_frames(1);
+    EXPECT_EQ(calls, only_first);
 }
 
 }  // namespace

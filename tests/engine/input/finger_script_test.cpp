@@ -154,7 +154,7 @@ TEST_F(FingerScriptPlayerTest, SwipeRaisesFingerSetEveryFrameWithItsMeanMovement
     std::vector<Vec2> scaled;
     std::vector<Vec3> world;
     fingers().on_finger_set().add([&](const Finger&) {
-        const auto& touching = fingers().touching();
+        const auto touching = fingers().touching();
         scaled.push_back(Fingers::scaled_delta(touching));
         world.push_back(Fingers::world_delta(touching, 10.0f));
     });

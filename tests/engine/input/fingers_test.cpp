@@ -35,20 +35,32 @@ protected:
 };
 
 TEST_F(FingersTest, QuickPressRaisesDownSetEveryFrameUpAndTap) {
+    float age_at_up = -1.0f;
+    fingers().on_finger_up().add([&](const Finger& x) { age_at_up = x.age; });
     fingers().press(7, {100, 100});
     run_frames(1, FRAME);
     EXPECT_EQ(take(), (std::vector<std::string>{"down 0", "set 0"}));
-    const Finger& f = *fingers().touching().at(0);
+    const Finger f = fingers().touching().at(0);
     EXPECT_EQ(f.pointer_id, 7);
     EXPECT_EQ(f.screen_position, Vec2(100, 620)) << "engine screen points count from the bottom-left";
     EXPECT_FLOAT_EQ(f.age, 0.0f);
     run_frames(1, FRAME);
     EXPECT_EQ(take(), (std::vector<std::string>{"set 0"}));
+    ASSERT_NE(fingers().find(f.id), nullptr) << "a kept id follows its press";
+    EXPECT_NEAR(fingers().find(f.id)->age, FRAME, 1e-6f);
     fingers().release(7, {102, 101});
     run_frames(1, FRAME);
     EXPECT_EQ(take(), (std::vector<std::string>{"up 0", "tap 0 x1"}));
     EXPECT_TRUE(fingers().touching().empty());
-    EXPECT_NEAR(f.age, 2 * FRAME, 1e-6f);
+    EXPECT_NEAR(age_at_up, 2 * FRAME, 1e-6f);
+
+    // The next press takes the same index but is another press: the kept id finds nothing.
+    fingers().press(8, {100, 100});
+    run_frames(1, FRAME);
+    ASSERT_EQ(fingers().touching().size(), 1u);
+    EXPECT_EQ(fingers().touching()[0].index, f.index);
+    EXPECT_EQ(fingers().find(f.id), nullptr);
+    EXPECT_NE(fingers().find(fingers().touching()[0].id), nullptr);
 }
 
 struct TapCase {
@@ -111,7 +123,7 @@ TEST_F(FingersTest, TwoFingersHaveTheirOwnIndicesAndAMeanMovement) {
     fingers().move(11, {430, 140});  // 40 px down the screen is -40 px in engine y
     run_frames(1, FRAME);
     EXPECT_EQ(take(), (std::vector<std::string>{"set 0", "set 1"}));
-    const auto& all = fingers().touching();
+    const auto all = fingers().touching();
     EXPECT_EQ(Fingers::screen_delta(all), Vec2(20, -20));
     EXPECT_EQ(Fingers::scaled_delta(all), Vec2(10, -10));
     const Vec3 world = Fingers::world_delta(all, 10.0f);
@@ -124,8 +136,8 @@ TEST_F(FingersTest, TwoFingersHaveTheirOwnIndicesAndAMeanMovement) {
     fingers().press(12, {50, 50});
     run_frames(1, FRAME);
     ASSERT_EQ(fingers().touching().size(), 2u);
-    EXPECT_EQ(fingers().touching()[0]->pointer_id, 12);
-    EXPECT_EQ(fingers().touching()[1]->pointer_id, 11);
+    EXPECT_EQ(fingers().touching()[0].pointer_id, 12);
+    EXPECT_EQ(fingers().touching()[1].pointer_id, 11);
 }
 
 TEST_F(FingersTest, OverInterfaceFlagIsFixedAtFingerDown) {
@@ -135,8 +147,8 @@ TEST_F(FingersTest, OverInterfaceFlagIsFixedAtFingerDown) {
     run_frames(1, FRAME);
     fingers().move(0, {600, 50});
     run_frames(1, FRAME);
-    EXPECT_TRUE(fingers().touching()[0]->start_over_interface);
-    EXPECT_FALSE(fingers().touching()[1]->start_over_interface);
+    EXPECT_TRUE(fingers().touching()[0].start_over_interface);
+    EXPECT_FALSE(fingers().touching()[1].start_over_interface);
     EXPECT_EQ(fingers().get_fingers(true).size(), 1u);
 }
 
@@ -162,7 +174,7 @@ TEST_F(FingersTest, PointerPressedAgainInTheFrameItLiftsBecomesANewFinger) {
     fingers().press(3, {300, 300});
     run_frames(1, FRAME);
     EXPECT_EQ(take(), (std::vector<std::string>{"down 1", "set 1", "up 0", "tap 0 x1"}));
-    EXPECT_EQ(fingers().touching().at(0)->screen_position, Vec2(300, 420));
+    EXPECT_EQ(fingers().touching().at(0).screen_position, Vec2(300, 420));
 }
 
 }  // namespace

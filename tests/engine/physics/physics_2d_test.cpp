@@ -29,9 +29,9 @@ protected:
         b->set_size(size);
         return b;
     }
-    static std::vector<std::string> names(const std::vector<Collider2D*>& hits) {
+    static std::vector<std::string> names(const std::vector<Ref<Collider2D>>& hits) {
         std::vector<std::string> out;
-        for (const Collider2D* c : hits) out.push_back(c->name());
+        for (const Ref<Collider2D>& c : hits) out.push_back(c->name());
         return out;
     }
     using Names = std::vector<std::string>;
@@ -115,10 +115,15 @@ TEST_F(Physics2DTest, CollidersTakePartOnlyWhileEnabledOnActiveObjects) {
     EXPECT_FALSE(Physics2D::overlap_point({0, 0}));
     b->game_object().set_active(true);
     EXPECT_TRUE(Physics2D::overlap_point({0, 0}));
+    const Ref<Collider2D> kept = Physics2D::overlap_point({0, 0});
+    const RaycastHit2D kept_hit = Physics2D::raycast({-5, 0}, {1, 0});
+    ASSERT_TRUE(kept && kept_hit);
     destroy(&b->game_object());
     EXPECT_FALSE(Physics2D::overlap_point({0, 0})) << "gone at once, not only at the end of the frame";
     run_frames(1);
     EXPECT_EQ(Physics2D::collider_count(), 0);
+    EXPECT_FALSE(kept) << "a result kept past the destroy reads as empty";
+    EXPECT_FALSE(kept_hit);
     // A template's colliders are inert; its copies take part.
     auto templ = GameObject::create_detached("Tooth");
     templ->add_component<CircleCollider2D>()->set_radius(0.25f);

@@ -53,9 +53,14 @@ TEST_F(PrefsTest, MissingEmptyOrCorruptFilesReadAsEmptyAndAreLogged) {
         int kept_b;  // value of "b" read back, -1 when none
     };
     const Case cases[] = {
-        {nullptr, 0, -1},           {"", 1, -1},
-        {"{\"b\": 2", 1, -1},       {"[1, 2]", 1, -1},
-        {"\x01\x02garbage", 1, -1}, {R"({"a": "text", "b": 2, "c": 1.5, "d": 9999999999})", 3, 2},
+        {nullptr, 0, -1},
+        {"", 1, -1},
+        {"{\"b\": 2", 1, -1},
+        {"[1, 2]", 1, -1},
+        {"\x01\x02garbage", 1, -1},
+        {R"({"a": "text", "b": 2, "c": 1.5, "d": 9999999999})", 3, 2},
+        // The largest unsigned 64-bit number is not -1, nor is one past the largest int its smallest.
+        {R"({"a": 18446744073709551615, "b": -2147483648, "c": 2147483648})", 2, -2147483648},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content ? c.content : "(no file)");

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/engine_fixture.h"
@@ -29,6 +32,36 @@ struct Recorder : Component {
     void on_disable() override { journal().push_back(tag + ":disable"); }
     void on_destroy() override { journal().push_back(tag + ":destroy"); }
 };
+
+// Frees itself at once from inside one of its own enable-time hooks.
+struct DestroysItself : Component {
+    enum class When { Awake, Enable } when;
+    explicit DestroysItself(When w) : when(w) {}
+    void awake() override {
+        if (when == When::Awake) destroy_immediate(this);
+    }
+    void on_enable() override {
+        if (when == When::Enable) destroy_immediate(this);
+    }
+};
+
+// Frees `victim` at once when it is torn down itself.
+struct DestroysOnTeardown : Component {
+    Ref<GameObject> victim;
+    void on_destroy() override { destroy_immediate(victim.get()); }
+};
+
+struct PlacementProbe : Component {
+    Vec3 at_awake, at_enable;
+    void awake() override { at_awake = transform().position(); }
+    void on_enable() override { at_enable = transform().position(); }
+};
+
+void expect_near(Vec3 got, Vec3 want) {
+    EXPECT_NEAR(got.x, want.x, 1e-4);
+    EXPECT_NEAR(got.y, want.y, 1e-4);
+    EXPECT_NEAR(got.z, want.z, 1e-4);
+}
 
 struct Pointer : Component {
     Ref<Transform> target;
@@ -182,6 +215,83 @@ TEST_F(GameObjectTest, SceneReloadRebuildsAndKeepsMarkedObjects) {
     run_frames(1);
     EXPECT_TRUE(progress->done);
     EXPECT_EQ(builds, 3);
+}
+
+TEST_F(GameObjectTest, AComponentThatFreesItselfInAnEnableHookLeavesTheOthersRunning) {
+    for (const auto when : {DestroysItself::When::Awake, DestroysItself::When::Enable}) {
+        frame_loop().reset();
+        journal().clear();
+        GameObject* o = GameObject::create("o");
+        o->set_active(false);
+        o->add_component<DestroysItself>(when);
+        o->add_component<Recorder>("b");
+        o->set_active(true);
+        run_frames(1);
+        EXPECT_EQ(journal(), (std::vector<std::string>{"b:awake", "b:enable", "b:start", "b:update"}))
+            << "freed in " << (when == DestroysItself::When::Awake ? "awake" : "on_enable");
+        EXPECT_EQ(o->get_component<DestroysItself>(), nullptr);
+    }
+}
+
+TEST_F(GameObjectTest, EveryTeardownHookRunsWhenAHookFreesAnotherObjectAtOnce) {
+    // One object's teardown: a child frees an earlier sibling, another frees its own object.
+    GameObject* parent = GameObject::create("parent");
+    std::vector<GameObject*> kids;
+    for (const char* name : {"k1", "k2", "k3", "k4"}) kids.push_back(GameObject::create(name, &parent->transform()));
+    kids[0]->add_component<Recorder>("k1");
+    kids[1]->add_component<DestroysOnTeardown>()->victim = kids[0];
+    kids[2]->add_component<DestroysOnTeardown>()->victim = kids[2];
+    kids[2]->add_component<Recorder>("k3");
+    kids[3]->add_component<Recorder>("k4");
+    journal().clear();
+    destroy_immediate(parent);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"k1:disable", "k1:destroy", "k3:disable", "k3:destroy", "k4:disable",
+                                                   "k4:destroy"}));
+    EXPECT_EQ(scenes().active().root_count(), 0);
+
+    // A scene's teardown: a root frees an earlier root.
+    GameObject* r1 = GameObject::create("r1");
+    r1->add_component<Recorder>("r1");
+    GameObject::create("r2")->add_component<DestroysOnTeardown>()->victim = r1;
+    GameObject::create("r3")->add_component<Recorder>("r3");
+    journal().clear();
+    scenes().unload_all();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"r1:disable", "r1:destroy", "r3:disable", "r3:destroy"}));
+}
+
+TEST_F(GameObjectTest, ReparentingRestoresTheWorldPlacementBeforeTheAdoptedObjectsHooks) {
+    GameObject* hidden = GameObject::create("hidden");
+    hidden->transform().set_position({5, 0, 0});
+    hidden->set_active(false);
+    GameObject* child = GameObject::create("child", &hidden->transform());
+    child->transform().set_local_position({1, 2, 3});
+    auto* probe = child->add_component<PlacementProbe>();
+    GameObject* target = GameObject::create("target");
+    target->transform().set_position({10, 0, 0});
+
+    child->transform().set_parent(&target->transform(), true);
+    expect_near(probe->at_awake, {6, 2, 3});
+    expect_near(probe->at_enable, {6, 2, 3});
+}
+
+TEST_F(GameObjectTest, BackgroundLoadAskedForInsideAFrameIsBuiltAtTheEndOfTheNext) {
+    struct Asker : Component {
+        std::function<void()> ask;
+        void update() override {
+            if (ask) std::exchange(ask, nullptr)();
+        }
+    };
+    int builds = 0;
+    scenes().register_builder("Game", [&](Scene&) { ++builds; });
+    std::shared_ptr<const SceneLoad> progress;
+    GameObject::create("asker")->add_component<Asker>()->ask = [&] { progress = scenes().load_async("Game"); };
+    run_frames(1);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_FALSE(progress->done);
+    EXPECT_EQ(builds, 0);
+    run_frames(1);
+    EXPECT_TRUE(progress->done);
+    EXPECT_EQ(builds, 1);
 }
 
 }  // namespace

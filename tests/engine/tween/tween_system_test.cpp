@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "common/bounded.h"
 #include "common/engine_fixture.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 
 using namespace engine;
@@ -298,6 +302,58 @@ TEST_F(TweenSystemTest, IdsArePositiveAndIncreasing) {
     }
     EXPECT_EQ(tweens().find(last).id(), last);
     EXPECT_TRUE(tweens().find(last + 1).empty());
+}
+
+TEST_F(TweenSystemTest, NonFiniteTimesAreRefusedWithOneLineAndTheOldValueKept) {
+    for (const float bad :
+         {std::nanf(""), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+        frame_loop().reset();
+        log::Capture capture;
+        float value = -1.0f;
+        int completions = 0;
+        TweenHandle h = tweens().value({}, 0.0f, 1.0f, 0.5f).set_delay(0.25f);
+        h.set_on_update([&](float v) { value = v; }).set_on_complete([&] { ++completions; });
+        h.set_delay(bad).set_duration(bad);
+        engine::clock().set_time_scale(bad);
+        EXPECT_EQ(h.delay(), 0.25f) << bad;
+        EXPECT_EQ(h.duration(), 0.5f) << bad;
+        EXPECT_EQ(engine::clock().time_scale(), 1.0f) << bad;
+        bool made_done = false;
+        tweens().delayed_call({}, bad, [&] { made_done = true; });  // taken as no wait at all
+        EXPECT_EQ(capture.errors(), 4) << bad;
+        quarter_frames(1);
+        EXPECT_TRUE(made_done) << bad;
+        quarter_frames(2);
+        EXPECT_EQ(value, 1.0f) << bad;
+        EXPECT_EQ(completions, 1) << bad;
+    }
+}
+
+TEST_F(TweenSystemTest, TheLegsOneTweenRunsInAFrameAreBounded) {
+    // Legs far shorter than a frame, and a frame of endless real time, must not hang the frame.
+    float tiny = -1.0f, endless = -1.0f;
+    tweens().update_loop({}).set_duration(1e-20f).set_on_update([&](float v) { tiny = v; });
+    tweens().update_loop({}).set_ignore_time_scale().set_on_update([&](float v) { endless = v; });
+    testing_support::run_bounded([] {
+        run_frames(1, 0.25f);
+        run_frames(1, std::numeric_limits<float>::infinity());
+        run_frames(1, 0.25f);
+    });
+    for (const float v : {tiny, endless}) {
+        EXPECT_GE(v, 0.0f);
+        EXPECT_LE(v, 1.0f);
+    }
+    EXPECT_EQ(endless, 0.25f) << "the endless frame's time beyond the bound is dropped";
+
+    // A finite loop with more legs than one frame may run carries on over the next frames.
+    int completions = 0;
+    tweens().value({}, 0.0f, 1.0f, 0.001f).set_loop_count(2500).set_ignore_time_scale().set_on_complete([&] {
+        ++completions;
+    });
+    run_frames(2, 5.0f);
+    EXPECT_EQ(completions, 0);
+    run_frames(1, 5.0f);
+    EXPECT_EQ(completions, 1);
 }
 
 }  // namespace

@@ -67,6 +67,12 @@ TEST_F(VesperBootTest, EveryProcessCountsOneSessionAndInitTwiceCountsOne) {
     EXPECT_EQ(stored_player().session_number, 7);
 }
 
+TEST_F(VesperBootTest, TheSessionCountStopsAtItsLargestValue) {
+    package_state(R"([{"id": 1490509291, "json": {"session_number": 2147483647}}])");
+    Holder::init();
+    EXPECT_EQ(stored_player().session_number, 2147483647);
+}
+
 TEST_F(VesperBootTest, TheHolderBootsWhenItsSceneStarts) {
     Holder* holder = engine::GameObject::create("Vesper")->add_component<Holder>();
     EXPECT_TRUE(Holder::initialized());

@@ -113,13 +113,13 @@ TEST_F(SCallChainTest, StepsMayAddStepsWhileRunning) {
 }
 
 TEST_F(SCallChainTest, AChainMayDropItsLastOwnerInItsLastStep) {
-    constexpr uint32_t CHAIN_ID = 2977359246u;
+    static constexpr uint32_t CHAIN_ID = 2977359246u;
     // Its own allocation, so that the chain's memory goes when its last owner does.
     std::shared_ptr<SCallChain> chain(new SCallChain());
     std::weak_ptr<SCallChain> watch = chain;
     chain->add(step("A"));
     chain->add_resume("level_data_loaded");
-    chain->add([this, CHAIN_ID] {
+    chain->add([this] {
         Vesper::SFog::remove(CHAIN_ID);
         log += "B";
     });

@@ -106,6 +106,7 @@ TEST_F(DbBuilderTest, ErrorsNameTheFileTheRowAndTheMember) {
         {"db/t.json", R"([{"id": 1, "json": 5}])", {"t.json", "row 1", "member \"json\""}},
         {"db/t.json", R"({"id": 1})", {"t.json", "array of rows"}},
         {"db/t.json", R"([{"id": 1,)", {"t.json", "parse error"}},
+        {"db/t.json", "[{\"id\": 1,\n  \"json\": {\"f\": 1e309}}]", {"t.json", "line 2, column 17", "1e309"}},
         {"db/t/r.json", R"({"id": 1, "json": {"items": ["ok", ""]}})", {"r.json", "member \"items[1]\""}},
         {"db/bad-name.json", "[]", {"bad-name.json", "not a plain identifier"}},
     };
