@@ -12,3 +12,6 @@ if(FANGWICK_BENCH)
   find_package(benchmark REQUIRED)
   pkg_check_modules(XXHASH REQUIRED IMPORTED_TARGET libxxhash)
 endif()
+# The window: SDL2 with its image, font and mixer libraries; stb for the art build's atlas packer.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)

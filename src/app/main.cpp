@@ -1,6 +1,7 @@
-// fangwick: the game. This build runs it headless on the null backends:
-//   fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]
-//            [--script FILE] [--report FILE]
+// fangwick: the game.
+//   fangwick [--data-dir DIR] [--package DIR]                          in a window
+//   fangwick --headless ...                                            on the null backends, with a report
+//   fangwick --screenshot FILE.png [--size WxH] ...                    the last frame of a headless run
 // Exit statuses as the usage text gives them.
 #include <exception>
 #include <iostream>
@@ -10,6 +11,38 @@
 #include "app/boot/data_folder.h"
 #include "app/headless/headless_game.h"
 #include "app/headless/options.h"
+#include "app/window/screenshot_run.h"
+#include "app/window/window_game.h"
+
+namespace {
+
+int run_headless(const app::HeadlessOptions& options) {
+    std::string error;
+    app::HeadlessGame game(options);
+    if (!game.prepare(error)) {
+        std::cerr << "fangwick: " << error << '\n';
+        return 2;
+    }
+    game.run();
+    if (!game.write_report(error)) {
+        std::cerr << "fangwick: fatal error: cannot write the report: " << error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int run_window(const app::HeadlessOptions& options) {
+    std::string error;
+    app::WindowGame game(options);
+    if (!game.open(error)) {
+        std::cerr << "fangwick: " << error << " (try --screenshot FILE.png or --headless)\n";
+        return 1;
+    }
+    game.run();
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,15 +53,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        app::HeadlessGame game(*options);
-        if (!game.prepare(error)) {
-            std::cerr << "fangwick: " << error << '\n';
-            return 2;
-        }
-        game.run();
-        if (!game.write_report(error)) {
-            std::cerr << "fangwick: fatal error: cannot write the report: " << error << '\n';
-            return 1;
+        switch (options->mode) {
+            case app::HeadlessOptions::Mode::Headless:
+                return run_headless(*options);
+            case app::HeadlessOptions::Mode::Window:
+                return run_window(*options);
+            case app::HeadlessOptions::Mode::Screenshot: {
+                const int status = app::run_screenshot(*options, error);
+                if (status != 0) std::cerr << "fangwick: " << (status == 1 ? "fatal error: " : "") << error << '\n';
+                return status;
+            }
         }
     } catch (const app::DataFolderInUse& e) {
         std::cerr << "fangwick: " << e.what() << '\n';

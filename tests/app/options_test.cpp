@@ -34,6 +34,21 @@ TEST(OptionsTest, EveryFlagIsRead) {
     EXPECT_EQ(frames->frame_count(), 7);
 }
 
+TEST(OptionsTest, TheModeFollowsTheFlags) {
+    std::string error;
+    const auto window = parse_options({"--data-dir", "/d"}, error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_EQ(window->mode, HeadlessOptions::Mode::Window);
+    EXPECT_EQ(parse_options({"--headless"}, error)->mode, HeadlessOptions::Mode::Headless);
+    const auto shot = parse_options({"--screenshot", "a.png", "--size", "640x480", "--frames", "3"}, error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->mode, HeadlessOptions::Mode::Screenshot);
+    EXPECT_EQ(shot->screenshot_file, "a.png");
+    EXPECT_EQ(shot->width, 640);
+    EXPECT_EQ(shot->height, 480);
+    EXPECT_EQ(shot->frame_count(), 3);
+}
+
 TEST(OptionsTest, BadCommandLinesNameTheProblem) {
     struct Case {
         std::vector<std::string> args;
@@ -50,7 +65,13 @@ TEST(OptionsTest, BadCommandLinesNameTheProblem) {
         {{"--headless", "--seconds", "nan"}, "--seconds needs a number"},
         {{"--headless", "--report", ""}, "--report needs a value"},
         {{"--headless", "--seed", "1", "--seed", "2"}, "--seed is given twice"},
-        {{"--frames", "5"}, "this build runs only with --headless"},
+        {{"--frames", "5"}, "--frames needs --headless or --screenshot"},
+        {{"--headless", "--screenshot", "a.png"}, "--headless and --screenshot cannot be given together"},
+        {{"--screenshot", "a.png", "--report", "r.json"}, "--report is for --headless runs"},
+        {{"--headless", "--size", "640x480"}, "--size is for --screenshot"},
+        {{"--screenshot", "a.png", "--size", "640"}, "--size needs WIDTHxHEIGHT"},
+        {{"--screenshot", "a.png", "--size", "0x480"}, "--size needs WIDTHxHEIGHT"},
+        {{"--screenshot", "a.png", "--size", "9000x480"}, "--size needs WIDTHxHEIGHT"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -66,12 +66,13 @@ double round4(double value) {
     return rounded == 0.0 ? 0.0 : rounded;  // no "-0"
 }
 
-HeadlessGame::HeadlessGame(HeadlessOptions options)
+HeadlessGame::HeadlessGame(HeadlessOptions options, engine::RenderBackend* renderer)
     : _options(std::move(options)),
       _mixer(std::make_shared<backends::NullAudioMixer>()),
       _platform(std::make_shared<backends::NullPlatform>()),
       _keys(std::make_unique<backends::NullKeySource>()),
-      _renderer(std::make_unique<backends::NullRenderBackend>()) {}
+      _null_renderer(renderer ? nullptr : std::make_unique<backends::NullRenderBackend>()),
+      _renderer(renderer ? renderer : _null_renderer.get()) {}
 
 HeadlessGame::~HeadlessGame() {
     // The player leaves the gesture layer while the host still runs it.
@@ -99,7 +100,7 @@ bool HeadlessGame::prepare(std::string& error) {
         .platform = _platform,
         .pointer_sources = {},
         .key_source = _keys.get(),
-        .renderer = _renderer.get(),
+        .renderer = _renderer,
     };
     if (_player) backends.pointer_sources.push_back(_player.get());
     _host = std::make_unique<GameHost>(std::move(backends), GameFolders{_options.package_dir, _options.data_dir},

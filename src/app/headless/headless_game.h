@@ -18,7 +18,8 @@ class NullRenderBackend;
 
 namespace engine {
 class FingerScriptPlayer;
-}
+class RenderBackend;
+}  // namespace engine
 
 namespace app {
 
@@ -28,7 +29,9 @@ class HeadlessGame {
 public:
     static constexpr float STEP_SECONDS = 1.0f / 60.0f;
 
-    explicit HeadlessGame(HeadlessOptions options);
+    // `renderer` is handed the frames (see GameHost::set_draw_list_builder); nullptr: a null renderer.
+    // It must outlive the game.
+    explicit HeadlessGame(HeadlessOptions options, engine::RenderBackend* renderer = nullptr);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -58,13 +61,16 @@ public:
     backends::NullAudioMixer& mixer() { return *_mixer; }
     backends::NullPlatform& platform() { return *_platform; }
     backends::NullKeySource& keys() { return *_keys; }
+    // The start-up path the run goes through (after prepare()).
+    GameHost& host() { return *_host; }
 
 private:
     HeadlessOptions _options;
     std::shared_ptr<backends::NullAudioMixer> _mixer;
     std::shared_ptr<backends::NullPlatform> _platform;
     std::unique_ptr<backends::NullKeySource> _keys;
-    std::unique_ptr<backends::NullRenderBackend> _renderer;
+    std::unique_ptr<backends::NullRenderBackend> _null_renderer;
+    engine::RenderBackend* _renderer;
     std::unique_ptr<engine::FingerScriptPlayer> _player;
     std::unique_ptr<GameHost> _host;
     int64_t _frames = 0;

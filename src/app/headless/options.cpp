@@ -20,6 +20,18 @@ bool parse_seconds(const std::string& text, double& out) {
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0.0;
 }
 
+// "WxH", each side a whole number from 1 to MAX_SIDE.
+bool parse_size(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    uint64_t w = 0, h = 0;
+    if (!parse_unsigned(text.substr(0, x), w) || !parse_unsigned(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > HeadlessOptions::MAX_SIDE || h > HeadlessOptions::MAX_SIDE) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 }  // namespace
 
 int64_t HeadlessOptions::frame_count() const {
@@ -40,8 +52,8 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
             options.headless = true;
             continue;
         }
-        static const std::set<std::string> with_value{"--data-dir", "--package", "--seed",  "--seconds",
-                                                      "--frames",   "--script",  "--report"};
+        static const std::set<std::string> with_value{"--data-dir", "--package", "--seed", "--seconds",   "--frames",
+                                                      "--script",   "--report",  "--size", "--screenshot"};
         if (!with_value.contains(flag)) {
             error = "unknown flag " + flag;
             return std::nullopt;
@@ -59,6 +71,14 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
             options.script_file = value;
         } else if (flag == "--report") {
             options.report_file = value;
+        } else if (flag == "--screenshot") {
+            options.screenshot_file = value;
+        } else if (flag == "--size") {
+            if (!parse_size(value, options.width, options.height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels (1 to " + std::to_string(HeadlessOptions::MAX_SIDE) +
+                        "), not \"" + value + "\"";
+                return std::nullopt;
+            }
         } else if (flag == "--seed") {
             if (!parse_unsigned(value, options.seed)) {
                 error = "--seed needs a whole number >= 0, not \"" + value + "\"";
@@ -84,10 +104,29 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
         error = "--seconds and --frames cannot be given together";
         return std::nullopt;
     }
-    if (!options.headless) {
-        error = "this build runs only with --headless";
+    const bool screenshot = seen.contains("--screenshot");
+    if (options.headless && screenshot) {
+        error = "--headless and --screenshot cannot be given together";
         return std::nullopt;
     }
+    if (screenshot && seen.contains("--report")) {
+        error = "--report is for --headless runs";
+        return std::nullopt;
+    }
+    if (!screenshot && seen.contains("--size")) {
+        error = "--size is for --screenshot";
+        return std::nullopt;
+    }
+    if (!options.headless && !screenshot) {
+        for (const char* only : {"--seed", "--seconds", "--frames", "--script", "--report"})
+            if (seen.contains(only)) {
+                error = std::string(only) + " needs --headless or --screenshot";
+                return std::nullopt;
+            }
+    }
+    options.mode = options.headless ? HeadlessOptions::Mode::Headless
+                   : screenshot     ? HeadlessOptions::Mode::Screenshot
+                                    : HeadlessOptions::Mode::Window;
     return options;
 }
 

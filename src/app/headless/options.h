@@ -1,7 +1,9 @@
 #pragma once
 // The command line of the game:
+//   fangwick [--data-dir DIR] [--package DIR]                                    in a window
 //   fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]
-//            [--script FILE] [--report FILE]
+//            [--script FILE] [--report FILE]                                     on the null backends
+//   fangwick --screenshot FILE.png [--size WxH] [the headless flags but --report]  the last frame, offscreen
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +15,14 @@ struct HeadlessOptions {
     static constexpr double FRAME_RATE = 60.0;
     static constexpr double DEFAULT_SECONDS = 10.0;
 
+    enum class Mode { Window, Headless, Screenshot };
+    static constexpr int MAX_SIDE = 8192;
+
+    Mode mode = Mode::Window;
     bool headless = false;
+    std::string screenshot_file;
+    int width = 1280;  // --size, screenshots only
+    int height = 720;
     std::string data_dir;  // empty: the environment's choice
     std::string package_dir;
     uint64_t seed = 1;
@@ -28,13 +37,17 @@ struct HeadlessOptions {
 };
 
 // The options, or nullopt with `error` naming the flag and what is wrong with it (unknown flags, missing or
-// malformed values, a flag given twice, both lengths at once, a run without --headless).
+// malformed values, a flag given twice, both lengths at once, --headless with --screenshot, flags that
+// only a headless run or a screenshot takes given to the window).
 std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& args, std::string& error);
 
 constexpr const char* USAGE =
-    "usage: fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]\n"
+    "usage: fangwick [--data-dir DIR] [--package DIR]\n"
+    "       fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]\n"
     "                [--script FILE] [--report FILE]\n"
-    "exit status: 0 the run ended, 1 fatal error, 2 bad flags or script,\n"
-    "             3 the data folder is in use by another running game\n";
+    "       fangwick --screenshot FILE.png [--size WxH] [--data-dir DIR] [--package DIR] [--seed N]\n"
+    "                [--seconds S | --frames N] [--script FILE]\n"
+    "exit status: 0 the run ended, 1 fatal error (a window that cannot open among them), 2 bad flags or\n"
+    "             script, 3 the data folder is in use by another running game\n";
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "app/boot/database_guard.h"
 #include "content/scenes/game_content.h"
 #include "engine/context/engine_context.h"
+#include "engine/render/draw_list_builder.h"
 #include "engine/resources/data_dir.h"
 #include "world/game_context.h"
 
@@ -32,6 +33,7 @@ GameHost::GameHost(GameBackends backends, GameFolders folders, uint64_t seed)
 }
 
 GameHost::~GameHost() {
+    set_draw_list_builder(nullptr);
     _game.reset();
     _engine.reset();
 }
@@ -46,8 +48,16 @@ void GameHost::boot() {
 
 void GameHost::step(float seconds) { _engine->frame_loop().run_frame(seconds); }
 
+void GameHost::set_draw_list_builder(engine::DrawListBuilder* builder) {
+    if (_builder) _builder->detach();
+    _builder = builder;
+    if (_builder) _builder->attach();
+}
+
 void GameHost::present() {
-    if (_backends.renderer && _draw_list) _backends.renderer->render(*_draw_list);
+    if (!_builder) return;
+    const engine::DrawList& list = _builder->finish();
+    if (_backends.renderer) _backends.renderer->render(list);
 }
 
 }  // namespace app

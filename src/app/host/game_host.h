@@ -17,8 +17,9 @@
 #include "engine/resources/data_folder_lock.h"
 
 namespace engine {
+class DrawListBuilder;
 class EngineContext;
-}
+}  // namespace engine
 namespace Vesper::World {
 class GameContext;
 }
@@ -58,9 +59,10 @@ public:
     // One frame of `seconds`.
     void step(float seconds);
 
-    // The frame's draw list, handed to the renderer at the end of every frame once set (the window's
-    // draw-list builder sets it; until then the renderer is handed nothing).
-    void set_draw_list(const engine::DrawList* list) { _draw_list = list; }
+    // Where the frames' draw lists come from: from the next frame on, the builder draws the cameras'
+    // passes and the renderer is handed its finished list at the end of every frame (nullptr stops it;
+    // until one is set the renderer is handed nothing). The builder must outlive the host or a later call.
+    void set_draw_list_builder(engine::DrawListBuilder* builder);
 
     engine::EngineContext& engine() { return *_engine; }
     Vesper::World::GameContext& game() { return *_game; }
@@ -73,7 +75,7 @@ private:
     std::optional<engine::DataFolderLock> _folder_lock;
     std::unique_ptr<engine::EngineContext> _engine;
     std::unique_ptr<Vesper::World::GameContext> _game;
-    const engine::DrawList* _draw_list = nullptr;
+    engine::DrawListBuilder* _builder = nullptr;
 };
 
 }  // namespace app

@@ -22,6 +22,7 @@
 #include "presentation/camera/camera_shaker.h"
 #include "presentation/camera/fps_counter.h"
 #include "presentation/camera/scamera.h"
+#include "ui/android_esc_handler.h"
 #include "ui/play_window.h"
 #include "world/level_authoring.h"
 #include "world/scamera_view.h"
@@ -156,6 +157,15 @@ void make_effect_factory() {
     object->add_component<Vesper::SEffectFactory>()->purifier_list = list;
 }
 
+// The back key's handler lives across the reloads its quit action causes, so a held key repeats at its
+// own pace instead of with every fresh scene.
+void make_back_key_handler() {
+    if (engine::scenes().find_first_object_of_type<AndroidEscHandler>()) return;
+    GameObject* object = GameObject::create("BackKey");
+    object->add_component<AndroidEscHandler>();
+    engine::scenes().keep_across_loads(*object);
+}
+
 void make_level_nodes(GameSceneParts& parts) {
     parts.level = node("Level", nullptr);
     parts.bin = node("Bin", nullptr);
@@ -180,6 +190,7 @@ void build_game_scene(engine::Scene& /*scene*/) {
     parts.play_window = build_play_window()->get_component<PlayWindow>();
     make_touch_controller(*parts.rig);
     make_world(parts);
+    make_back_key_handler();
 }
 
 }  // namespace content

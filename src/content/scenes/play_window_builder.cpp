@@ -146,7 +146,7 @@ void make_menus(Transform& content, PlayWindow& window) {
     window.title = &title->game_object();
     window.options_widget = make_options_widget(content);
 
-    engine::Image* exit = image("ExitPopup", content, {0.0f, 0.0f}, {640.0f, 360.0f}, "UI/popup");
+    engine::Image* exit = popup("ExitPopup", content, {0.0f, 0.0f}, {640.0f, 360.0f});
     window.exit_popup = exit->game_object().get_component<engine::RectTransform>();
     label("Question", exit->transform(), {0.0f, 70.0f}, {560.0f, 120.0f}, "Leave the surgery?", 40);
     button("Yes", exit->transform(), {-130.0f, -90.0f}, {200.0f, 96.0f}, "UI/button_yes");
@@ -155,7 +155,7 @@ void make_menus(Transform& content, PlayWindow& window) {
 }
 
 GameObject* make_consent_dialog(Transform& content, UIHandlers& handlers) {
-    engine::Image* dialog = image("GDPR", content, {0.0f, 0.0f}, {900.0f, 520.0f}, "UI/popup");
+    engine::Image* dialog = popup("GDPR", content, {0.0f, 0.0f}, {900.0f, 520.0f});
     Transform& d = dialog->transform();
     label("Text", d, {0.0f, 110.0f}, {800.0f, 220.0f},
           "Fangwick keeps your settings on this device. Please read our privacy policy and terms of use.", 32);
@@ -174,9 +174,9 @@ GameObject* make_consent_dialog(Transform& content, UIHandlers& handlers) {
 }
 
 CaptchaPopup* make_captcha(Transform& content) {
-    engine::Image* popup = image("CaptchaPopup", content, {0.0f, 0.0f}, {700.0f, 600.0f}, "UI/popup");
-    Transform& c = popup->transform();
-    auto* gate = popup->game_object().add_component<CaptchaPopup>();
+    engine::Image* background = popup("CaptchaPopup", content, {0.0f, 0.0f}, {700.0f, 600.0f});
+    Transform& c = background->transform();
+    auto* gate = background->game_object().add_component<CaptchaPopup>();
     gate->problem_text = label("ProblemText", c, {0.0f, 220.0f}, {600.0f, 80.0f}, "", 48);
     gate->input_text = label("InputText", c, {0.0f, 140.0f}, {600.0f, 80.0f}, "", 48);
     const engine::Ref<CaptchaPopup> gate_ref = gate;
@@ -196,7 +196,7 @@ CaptchaPopup* make_captcha(Transform& content) {
     button("CloseButton", c, {300.0f, 250.0f}, {80.0f, 80.0f}, "UI/button_close")->on_click().add([gate_ref] {
         if (CaptchaPopup* g = gate_ref.get()) g->close_tapped();
     });
-    popup->game_object().set_active(false);
+    background->game_object().set_active(false);
     return gate;
 }
 

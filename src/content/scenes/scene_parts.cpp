@@ -15,6 +15,12 @@ engine::GameObject* node(const std::string& name, engine::Transform* parent, eng
     return o;
 }
 
+engine::Image* popup(const std::string& name, engine::Transform& parent, engine::Vec2 at, engine::Vec2 size) {
+    engine::Image* img = image(name, parent, at, size, "UI/popup");
+    img->set_type(engine::Image::Type::Sliced);
+    return img;
+}
+
 engine::GameObject* panel(const std::string& name, engine::Transform& parent, engine::Vec2 at, engine::Vec2 size,
                           engine::Vec2 anchor) {
     engine::GameObject* o = engine::GameObject::create(name, &parent);
@@ -55,6 +61,7 @@ engine::Text* label(const std::string& name, engine::Transform& parent, engine::
     t->set_font_size(font_size);
     t->set_alignment(engine::TextAnchor::MiddleCenter);
     t->set_raycast_target(false);
+    t->set_color(LABEL_COLOR);
     return t;
 }
 

@@ -2,6 +2,7 @@
 // Small builders for scene objects: interface elements under a canvas, plain nodes at a place.
 #include <string>
 
+#include "engine/math/color.h"
 #include "engine/math/vector.h"
 
 namespace engine {
@@ -29,6 +30,10 @@ engine::Image* image(const std::string& name, engine::Transform& parent, engine:
 // A button with its image.
 engine::Button* button(const std::string& name, engine::Transform& parent, engine::Vec2 at, engine::Vec2 size,
                        const std::string& sprite, engine::Vec2 anchor = {0.5f, 0.5f});
+// A dialog's background: the popup sprite, sliced so its rounded frame keeps its width at any size.
+engine::Image* popup(const std::string& name, engine::Transform& parent, engine::Vec2 at, engine::Vec2 size);
+// The colour of every label: a dark brown that reads on the light popups and the coloured buttons.
+inline constexpr engine::Color LABEL_COLOR{0.24f, 0.16f, 0.1f, 1.0f};
 engine::Text* label(const std::string& name, engine::Transform& parent, engine::Vec2 at, engine::Vec2 size,
                     const std::string& text, int font_size);
 

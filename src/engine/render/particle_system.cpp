@@ -4,8 +4,20 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
+
+namespace {
+// A well-mixed 32-bit value for particle `index` of a batch (splitmix-style finaliser).
+uint32_t mix(uint32_t seed, uint32_t index) {
+    uint32_t z = seed + index * 0x9E3779B9u;
+    z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
+    z = (z ^ (z >> 13)) * 0xC2B2AE35u;
+    return z ^ (z >> 16);
+}
+float unit(uint32_t bits) { return static_cast<float>(bits >> 8) / static_cast<float>(1u << 24); }
+}  // namespace
 
 void ParticleSystem::play() {
     if (_playing) return;
@@ -19,7 +31,10 @@ void ParticleSystem::stop() { _playing = false; }
 
 void ParticleSystem::emit(int count) {
     if (count <= 0) return;
-    _alive.push_back({_random.range(_start_lifetime.min, _start_lifetime.max), count});
+    const float lifetime = _random.range(_start_lifetime.min, _start_lifetime.max);
+    // The seed comes from the running count, not the generator, so drawing changes no emitted count.
+    _alive.push_back(
+        {lifetime, lifetime, count, transform().position(), static_cast<uint32_t>(_emitted) * 2654435761u});
     _emitted += count;
 }
 
@@ -81,6 +96,20 @@ void ParticleSystem::emit_bursts(float from, float to) {
         if (!due) continue;
         const int hi = std::max(b.min_count, b.max_count);
         emit_limited(_random.range(b.min_count, hi + 1));
+    }
+}
+
+void ParticleSystem::for_each_particle(const ParticleVisitor& visit) const {
+    for (const Batch& b : _alive) {
+        const float left = b.lifetime > 0.0f ? std::clamp(b.life_left / b.lifetime, 0.0f, 1.0f) : 0.0f;
+        // Particles spread outwards from the emission shape: twice as far out at the end of their life.
+        const float spread = 1.0f + (1.0f - left);
+        for (int i = 0; i < b.count; ++i) {
+            const uint32_t h = mix(b.seed, static_cast<uint32_t>(i));
+            const Vec3 offset{(unit(h) - 0.5f) * _shape_scale.x, (unit(mix(h, 1)) - 0.5f) * _shape_scale.y, 0.0f};
+            const float size = _start_size.min + (_start_size.max - _start_size.min) * unit(mix(h, 2));
+            visit(b.origin + offset * spread, size, _start_color.with_alpha(_start_color.a * left));
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// A particle emitter: its settings, and a simulation that goes only as far as counting particles
-// (emitted by rate and bursts, alive until their lifetime runs out). Drawing them is the window's job.
+// A particle emitter: its settings, and a light simulation: particles are emitted by rate and bursts,
+// stay alive until their lifetime runs out, start at a point of the emission shape around where the
+// emitter was and drift outwards from it while fading.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -73,6 +75,10 @@ public:
     // Particles emitted since the last play() that started a cycle.
     int64_t emitted_count() const { return _emitted; }
 
+    // Every live particle: its world position, its size in world units and its colour now.
+    using ParticleVisitor = std::function<void(Vec3 position, float size, Color color)>;
+    void for_each_particle(const ParticleVisitor& visit) const;
+
 protected:
     void on_enable() override;
     void on_disable() override;
@@ -96,7 +102,10 @@ private:
 
     struct Batch {
         float life_left;
+        float lifetime;
         int count;
+        Vec3 origin;    // the emitter's world position at emission
+        uint32_t seed;  // picks each particle's place and size
     };
     std::vector<Batch> _alive;
     bool _playing = false;

@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""A contact sheet of the 16 waiting animals, each assembled from its part sprites the way the rig
+hangs them, boys in the top row of each pair and girls below.
+
+    contact_sheet.py OUT.png [PNG_DIR]
+
+PNG_DIR holds the rasterised parts (the build's assets/art/png); without it the sheet is drawn from
+the SVGs. Needs rsvg-convert.
+"""
+
+import base64
+import json
+import os
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True
+import tempfile
+
+from animals import KINDS
+
+ART = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CELL_W, CELL_H, SCALE = 420, 560, 100  # pixels per cell, pixels per world unit
+
+
+def rig(sprites, animal):
+    """(part, x, y, order) of each drawn part: x, y of the sprite's top-left in world units, y up."""
+    def size(part):
+        w, h = sprites[f"Characters/{animal}/{part}"]["size"]
+        return w / 100, h / 100
+
+    bw, bh = size("body")
+    leg = size("legfront")[1]
+    hw, hh = size("head")
+    placed = []
+
+    def put(part, px, py, order, hangs=False):
+        w, h = size(part)
+        placed.append((part, px - w / 2, py if hangs else py + h, order))
+
+    put("legback", -bw * 0.3, leg, 0, True)
+    put("legfront", bw * 0.3, leg, 2, True)
+    put("tail", -bw * 0.5, leg + bh * 0.5, 1)
+    put("body", 0, leg, 3)
+    names = {k.split("/")[-1] for k in sprites if k.startswith(f"Characters/{animal}/")}
+    if "stripes" in names:
+        put("stripes", 0, leg, 4)
+    head_y, head_x = leg + bh * 0.8, bw * 0.3
+    if "neck" in names:
+        put("neck", head_x, leg + bh * 0.7, 5)
+        head_y = leg + bh * 0.7 + size("neck")[1] * 0.9
+    put("head", head_x, head_y, 7)
+    put("ears", head_x, head_y + hh * 0.7, 6)
+    if "trunk" in names:
+        put("trunk", head_x + hw * 0.3, head_y - size("trunk")[1] * 0.6, 8)
+    return sorted(placed, key=lambda p: p[3])
+
+
+def png_base64(entry, png_dir):
+    if png_dir:
+        with open(os.path.join(png_dir, entry["svg"][:-4] + ".png"), "rb") as f:
+            data = f.read()
+    else:
+        data = subprocess.run(["rsvg-convert", os.path.join(ART, entry["svg"])], check=True,
+                              capture_output=True).stdout
+    return base64.b64encode(data).decode("ascii")
+
+
+def main(argv):
+    out = argv[0]
+    png_dir = argv[1] if len(argv) > 1 else None
+    with open(os.path.join(ART, "catalogue.json"), encoding="utf-8") as f:
+        sprites = json.load(f)["sprites"]
+    cols, rows = 8, 2
+    items = [f'<rect width="{cols * CELL_W}" height="{rows * CELL_H}" fill="#fff1c9"/>']
+    for k, kind in enumerate(KINDS):
+        for g, suffix in enumerate(("Boy", "Girl")):
+            animal = kind + suffix
+            ox, oy = k * CELL_W + CELL_W / 2, g * CELL_H + CELL_H - 40
+            items.append(f'<ellipse cx="{ox}" cy="{oy}" rx="150" ry="16" fill="#e6ad72"/>')
+            for part, x, y, _ in rig(sprites, animal):
+                entry = sprites[f"Characters/{animal}/{part}"]
+                w, h = entry["size"]
+                items.append(f'<image href="data:image/png;base64,{png_base64(entry, png_dir)}" x="{ox + x * SCALE:.1f}" y="{oy - y * SCALE:.1f}" '
+                             f'width="{w}" height="{h}"/>')
+            items.append(f'<text x="{ox}" y="{oy + 34}" font-family="Quicksand" font-weight="bold" font-size="22" '
+                         f'text-anchor="middle" fill="#3b2a33">{animal}</text>')
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{cols * CELL_W}" height="{rows * CELL_H}">'
+           + "".join(items) + "</svg>")
+    with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as f:
+        f.write(svg)
+    try:
+        subprocess.run(["rsvg-convert", f.name, "-o", out], check=True)
+    finally:
+        os.unlink(f.name)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

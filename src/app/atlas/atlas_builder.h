@@ -1,0 +1,32 @@
+#pragma once
+// The art build's packing step: reads the sprite catalogue source, takes the PNG rasterised from each
+// sprite's SVG, packs them into atlas pages and writes the pages with the index the game's sprite
+// catalogue reads (see engine/render/sprite_catalogue.h).
+//
+// Catalogue source (assets/art/catalogue.json): {"sprites": {NAME: {"size": [w, h], "pivot": [x, y],
+// "pixels_per_unit": 100, "border": [l, b, r, t], "svg": "UI/popup.svg"}}}. Only "size" is required; a
+// sprite without "svg" has no art yet and is listed in the index without a page.
+#include <filesystem>
+#include <string>
+
+namespace app {
+
+struct AtlasBuildOptions {
+    std::filesystem::path catalogue;  // the catalogue source
+    std::filesystem::path png_dir;    // <svg path with .png> for every sprite that names an svg
+    std::filesystem::path out_dir;    // pages atlas_<n>.png and atlas.json go here
+    int page_size = 2048;             // largest page side
+    int padding = 2;                  // pixels between packed sprites (their edge pixels are repeated into it)
+};
+
+struct AtlasBuildResult {
+    bool ok = false;
+    std::string error;  // names the file at fault
+    int pages = 0;
+    int packed = 0;
+    int flat = 0;
+};
+
+AtlasBuildResult build_atlas(const AtlasBuildOptions& options);
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+// What draws the game's frames on an SDL display: the package's sprite catalogue, the engine's
+// draw-list builder and the SDL render backend, made and torn down together. GameHost is handed the
+// backend as its renderer and the builder as its source of draw lists.
+#include <filesystem>
+#include <memory>
+
+namespace backends {
+class SdlDisplay;
+class SdlRenderBackend;
+}  // namespace backends
+
+namespace engine {
+class DrawListBuilder;
+class SpriteCatalogue;
+}  // namespace engine
+
+namespace app {
+
+class FrameDrawing {
+public:
+    // Reads the catalogue from the package's resources folder (a missing one is logged and every sprite
+    // drawn flat).
+    FrameDrawing(backends::SdlDisplay& display, const std::filesystem::path& resources_dir);
+    ~FrameDrawing();
+    FrameDrawing(const FrameDrawing&) = delete;
+    FrameDrawing& operator=(const FrameDrawing&) = delete;
+
+    engine::SpriteCatalogue& catalogue() { return *_catalogue; }
+    engine::DrawListBuilder& builder() { return *_builder; }
+    backends::SdlRenderBackend& backend() { return *_backend; }
+
+private:
+    std::unique_ptr<engine::SpriteCatalogue> _catalogue;
+    std::unique_ptr<engine::DrawListBuilder> _builder;
+    std::unique_ptr<backends::SdlRenderBackend> _backend;
+};
+
+}  // namespace app

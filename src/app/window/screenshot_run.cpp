@@ -1,0 +1,34 @@
+#include "app/window/screenshot_run.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/headless/headless_game.h"
+#include "app/host/game_host.h"
+#include "app/window/frame_drawing.h"
+#include "backends/sdl/sdl_display.h"
+#include "backends/sdl/sdl_render_backend.h"
+#include "engine/resources/package.h"
+
+namespace app {
+
+int run_screenshot(const HeadlessOptions& options, std::string& error) {
+    std::unique_ptr<backends::SdlDisplay> display =
+        backends::SdlDisplay::open_surface(options.width, options.height, error);
+    if (!display) return 1;
+    FrameDrawing drawing(*display, engine::Package::resolve_dir(options.package_dir) / "resources");
+    HeadlessGame game(options, &drawing.backend());
+    if (!game.prepare(error)) return 2;
+    display->sync_screen();
+    // Only the last frame is drawn: the game runs exactly as headless until then.
+    const int64_t total = std::max<int64_t>(options.frame_count(), 1);
+    if (total == 1) game.host().set_draw_list_builder(&drawing.builder());
+    game.boot();
+    while (game.frames_run() < total) {
+        if (game.frames_run() == total - 1) game.host().set_draw_list_builder(&drawing.builder());
+        game.step();
+    }
+    return display->save_png(options.screenshot_file, error) ? 0 : 1;
+}
+
+}  // namespace app

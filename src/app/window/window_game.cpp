@@ -1,0 +1,94 @@
+#include "app/window/window_game.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "app/host/game_host.h"
+#include "app/window/frame_drawing.h"
+#include "backends/null/null_audio_mixer.h"
+#include "backends/sdl/sdl_audio.h"
+#include "backends/sdl/sdl_display.h"
+#include "backends/sdl/sdl_render_backend.h"
+#include "backends/sdl/sdl_events.h"
+#include "backends/sdl/sdl_platform.h"
+#include "engine/context/engine_context.h"
+#include "engine/core/log.h"
+#include "engine/resources/package.h"
+
+namespace app {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+}  // namespace
+
+WindowGame::WindowGame(HeadlessOptions options) : _options(std::move(options)) {}
+
+WindowGame::~WindowGame() = default;
+
+bool WindowGame::open(std::string& error) {
+    const std::filesystem::path resources = engine::Package::resolve_dir(_options.package_dir) / "resources";
+    backends::SdlDisplay::WindowOptions window;
+    window.icon_file = (resources / "Textures" / "icon.png").string();
+    _display = backends::SdlDisplay::open_window(window, error);
+    if (!_display) return false;
+    _events = std::make_unique<backends::SdlEvents>(*_display);
+    _drawing = std::make_unique<FrameDrawing>(*_display, resources);
+
+    GameBackends backends{
+        .mixer = nullptr,
+        .clip_loader = nullptr,
+        .platform = std::make_shared<backends::SdlPlatform>(),
+        .pointer_sources = {_events.get()},
+        .key_source = _events.get(),
+        .renderer = &_drawing->backend(),
+    };
+    std::string audio_error;
+    _mixer = backends::SdlAudioMixer::open(audio_error);
+    if (_mixer) {
+        backends.mixer = _mixer;
+        backends.clip_loader = std::make_shared<backends::SdlClipLoader>(resources / "Sounds", _mixer->bank());
+    } else {
+        engine::log::error("audio: " + audio_error + "; the game runs silent");
+        backends.mixer = std::make_shared<backends::NullAudioMixer>();
+    }
+    _host = std::make_unique<GameHost>(std::move(backends), GameFolders{_options.package_dir, _options.data_dir},
+                                       _options.seed);
+    _display->sync_screen();
+    _host->set_draw_list_builder(&_drawing->builder());
+    return true;
+}
+
+void WindowGame::run() {
+    _host->boot();
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
+    Clock::time_point last = Clock::now();
+    Clock::time_point next = last;
+    for (;;) {
+        const backends::SdlEvents::Report report = _events->hidden() ? _events->wait(100) : _events->pump();
+        if (report.quit) break;
+        if (report.audio_device_lost) {
+            engine::log::error("audio: the device went away; the game goes on silent");
+            _host->engine().audio().set_mixer(std::make_shared<backends::NullAudioMixer>());
+        }
+        if (_events->hidden()) {
+            // Game time stands still while nobody can see it.
+            last = next = Clock::now();
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        const double step = std::min(std::chrono::duration<double>(now - last).count(), MAX_STEP_SECONDS);
+        last = now;
+        _host->step(static_cast<float>(step));
+        if (!_display->vsync()) {
+            next += frame;
+            const Clock::time_point after = Clock::now();
+            if (next > after)
+                std::this_thread::sleep_until(next);
+            else
+                next = after;
+        }
+    }
+}
+
+}  // namespace app

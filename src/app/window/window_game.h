@@ -1,0 +1,51 @@
+#pragma once
+// `fangwick` in a window: the real game through GameHost on the SDL backends (window and renderer, touch
+// and mouse, keys, SDL_mixer, platform services), driven by the real clock at 60 frames a second: vsync
+// where the renderer has it, a sleep-based limiter where not. A hidden or minimised window stops stepping
+// and drawing and waits on events. Closing the window ends the run: GameHost tears the game down first,
+// then the backends go in the reverse order of their making (every save was already written when made).
+#include <memory>
+#include <string>
+
+#include "app/headless/options.h"
+
+namespace backends {
+class SdlAudioMixer;
+class SdlDisplay;
+class SdlEvents;
+}  // namespace backends
+
+namespace app {
+
+class FrameDrawing;
+class GameHost;
+
+class WindowGame {
+public:
+    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+    // The longest step one frame may take after a stall (a dragged window, a breakpoint).
+    static constexpr double MAX_STEP_SECONDS = 0.1;
+
+    explicit WindowGame(HeadlessOptions options);
+    ~WindowGame();
+    WindowGame(const WindowGame&) = delete;
+    WindowGame& operator=(const WindowGame&) = delete;
+
+    // Opens the window, makes the SDL backends and hands them to a GameHost; false with `error` when no
+    // window opens.
+    bool open(std::string& error);
+    // Boots the game (GameHost::boot: another game in the data folder raises DataFolderInUse, a database
+    // with no usable copy raises std::runtime_error naming it) and runs frames until the window is closed.
+    void run();
+
+private:
+    HeadlessOptions _options;
+    std::unique_ptr<backends::SdlDisplay> _display;
+    std::unique_ptr<backends::SdlEvents> _events;
+    std::shared_ptr<backends::SdlAudioMixer> _mixer;
+    std::unique_ptr<FrameDrawing> _drawing;
+    // Declared last: the game goes first, while every backend it talks to is still there.
+    std::unique_ptr<GameHost> _host;
+};
+
+}  // namespace app

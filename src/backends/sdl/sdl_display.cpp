@@ -1,0 +1,137 @@
+#include "backends/sdl/sdl_display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/platform/screen.h"
+
+namespace backends {
+
+namespace {
+
+// SDL_image and SDL_ttf are started with the first display and stay up for the process.
+bool start_image_and_text(std::string& error) {
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        error = std::string("SDL_image cannot read PNG files: ") + IMG_GetError();
+        return false;
+    }
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        error = std::string("SDL_ttf does not start: ") + TTF_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlDisplay> SdlDisplay::open_window(const WindowOptions& options, std::string& error) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no window can be opened: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlDisplay> d(new SdlDisplay);
+    d->_video = true;
+    if (!start_image_and_text(error)) return nullptr;
+    d->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!d->_window) {
+        error = std::string("no window can be opened: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!options.software) {
+        d->_renderer = SDL_CreateRenderer(d->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!d->_renderer) d->_renderer = SDL_CreateRenderer(d->_window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    if (!d->_renderer) d->_renderer = SDL_CreateRenderer(d->_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!d->_renderer) {
+        error = std::string("the window has no renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(d->_renderer, &info);
+    d->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    d->_accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    engine::log::info(std::string("window: renderer ") + info.name + (d->_vsync ? " with vsync" : " without vsync"));
+    if (!options.icon_file.empty()) {
+        if (SDL_Surface* icon = IMG_Load(options.icon_file.c_str())) {
+            SDL_SetWindowIcon(d->_window, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            engine::log::error("window icon " + options.icon_file + ": " + IMG_GetError());
+        }
+    }
+    return d;
+}
+
+std::unique_ptr<SdlDisplay> SdlDisplay::open_surface(int width, int height, std::string& error) {
+    std::unique_ptr<SdlDisplay> d(new SdlDisplay);
+    if (!start_image_and_text(error)) return nullptr;
+    d->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!d->_surface) {
+        error = std::string("no surface of that size: ") + SDL_GetError();
+        return nullptr;
+    }
+    d->_renderer = SDL_CreateSoftwareRenderer(d->_surface);
+    if (!d->_renderer) {
+        error = std::string("no software renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    return d;
+}
+
+SdlDisplay::~SdlDisplay() {
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_surface) SDL_FreeSurface(_surface);
+    if (_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlDisplay::sync_screen() const {
+    int w = 0, h = 0;
+    if (_renderer) SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (w < 1 || h < 1) return;
+    engine::Screen& screen = engine::screen();
+    if (screen.width() != w || screen.height() != h) screen.set_size(w, h);
+    float dpi = engine::Screen::REFERENCE_DPI;
+    if (_window) {
+        float ddpi = 0.0f;
+        const int display = SDL_GetWindowDisplayIndex(_window);
+        if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && std::isfinite(ddpi) &&
+            ddpi >= 30.0f && ddpi <= 1200.0f)
+            dpi = ddpi;
+    }
+    if (screen.dpi() != dpi) screen.set_dpi(dpi);
+}
+
+void SdlDisplay::toggle_fullscreen() {
+    if (!_window) return;
+    SDL_SetWindowFullscreen(_window, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlDisplay::leave_fullscreen() {
+    if (_window && fullscreen()) SDL_SetWindowFullscreen(_window, 0);
+}
+
+bool SdlDisplay::fullscreen() const {
+    return _window && (SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+bool SdlDisplay::save_png(const std::string& file, std::string& error) const {
+    if (!_surface) {
+        error = "only a surface target can be saved";
+        return false;
+    }
+    if (IMG_SavePNG(_surface, file.c_str()) != 0) {
+        error = file + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace backends

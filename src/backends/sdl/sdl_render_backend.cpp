@@ -1,0 +1,229 @@
+#include "backends/sdl/sdl_render_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/shapes_page.h"
+#include "engine/render/sprite_catalogue.h"
+
+namespace backends {
+
+namespace {
+
+// Frames a text texture may go unused before it is freed.
+constexpr int64_t TEXT_KEEP_FRAMES = 120;
+
+SDL_Texture* shapes_texture(SDL_Renderer* renderer) {
+    std::vector<uint8_t> pixels = engine::shapes_page_pixels();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), engine::SHAPES_PAGE_WIDTH, engine::SHAPES_PAGE_HEIGHT, 32,
+                                           engine::SHAPES_PAGE_WIDTH * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+// An axis-aligned quad as tiles of at most TILE_SIDE pixels a side: SDL's software renderer fails on
+// textured quads that cover most of a large output in one piece.
+constexpr float TILE_SIDE = 256.0f;
+
+std::vector<std::array<SDL_Vertex, 4>> tiles(const std::array<SDL_Vertex, 4>& q) {
+    const float x0 = q[0].position.x, x1 = q[2].position.x, y0 = q[1].position.y, y1 = q[0].position.y;
+    const bool aligned =
+        std::fabs(q[0].position.x - q[1].position.x) < 0.01f && std::fabs(q[1].position.y - q[2].position.y) < 0.01f;
+    const int columns = static_cast<int>(std::ceil(std::fabs(x1 - x0) / TILE_SIDE));
+    const int rows = static_cast<int>(std::ceil(std::fabs(y1 - y0) / TILE_SIDE));
+    if (!aligned || (columns <= 1 && rows <= 1)) return {q};
+    const float u0 = q[0].tex_coord.x, u1 = q[2].tex_coord.x, v0 = q[1].tex_coord.y, v1 = q[0].tex_coord.y;
+    std::vector<std::array<SDL_Vertex, 4>> out;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const float a = static_cast<float>(c) / static_cast<float>(columns);
+            const float b = static_cast<float>(c + 1) / static_cast<float>(columns);
+            const float t = static_cast<float>(r) / static_cast<float>(rows);
+            const float e = static_cast<float>(r + 1) / static_cast<float>(rows);
+            const float xa = x0 + (x1 - x0) * a, xb = x0 + (x1 - x0) * b;
+            const float yt = y0 + (y1 - y0) * t, ye = y0 + (y1 - y0) * e;
+            const float ua = u0 + (u1 - u0) * a, ub = u0 + (u1 - u0) * b;
+            const float vt = v0 + (v1 - v0) * t, ve = v0 + (v1 - v0) * e;
+            const SDL_Color color = q[0].color;
+            out.push_back({SDL_Vertex{{xa, ye}, color, {ua, ve}}, SDL_Vertex{{xa, yt}, color, {ua, vt}},
+                           SDL_Vertex{{xb, yt}, color, {ub, vt}}, SDL_Vertex{{xb, ye}, color, {ub, ve}}});
+        }
+    return out;
+}
+
+}  // namespace
+
+struct SdlRenderBackend::Batch {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalogue& catalogue,
+                                   std::filesystem::path font_file, bool present)
+    : _renderer(renderer),
+      _catalogue(catalogue),
+      _font_file(std::move(font_file)),
+      _present(present),
+      _batch(std::make_unique<Batch>()) {
+    _pages.push_back(shapes_texture(renderer));
+    const auto& pages = catalogue.pages();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        SDL_Texture* texture = IMG_LoadTexture(renderer, pages[i].file.string().c_str());
+        int w = 0, h = 0;
+        if (texture &&
+            (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w != pages[i].width || h != pages[i].height)) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        // The catalogue logs the page by name and turns its sprites flat.
+        else
+            catalogue.set_page_missing(static_cast<int>(i) + 1);
+        _pages.push_back(texture);
+    }
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [key, t] : _texts) SDL_DestroyTexture(t.texture);
+    for (auto& [size, f] : _fonts) TTF_CloseFont(f);
+    for (SDL_Texture* t : _pages)
+        if (t) SDL_DestroyTexture(t);
+}
+
+void SdlRenderBackend::render(const engine::DrawList& list) {
+    ++_frame;
+    _draw_calls = 0;
+    _texts_rendered = 0;
+    SDL_SetRenderDrawColor(_renderer, list.background.r, list.background.g, list.background.b, 255);
+    SDL_RenderClear(_renderer);
+    int page = -1;
+    for (const engine::DrawItem& item : list.items) {
+        if (item.kind == engine::DrawItem::Kind::Text) {
+            flush(page);
+            draw_text(list, item);
+            continue;
+        }
+        if (item.page != page) {
+            flush(page);
+            page = item.page;
+        }
+        const engine::Rect uv = item.uv;
+        const float us[4] = {uv.x, uv.x, uv.x + uv.width, uv.x + uv.width};
+        const float vs[4] = {uv.y + uv.height, uv.y, uv.y, uv.y + uv.height};
+        const SDL_Color color{item.color.r, item.color.g, item.color.b, item.color.a};
+        std::array<SDL_Vertex, 4> quad;
+        for (size_t i = 0; i < 4; ++i) quad[i] = {{item.corners[i].x, item.corners[i].y}, color, {us[i], vs[i]}};
+        for (const std::array<SDL_Vertex, 4>& tile : tiles(quad)) {
+            auto& v = _batch->vertices;
+            const int base = static_cast<int>(v.size());
+            v.insert(v.end(), tile.begin(), tile.end());
+            for (const int i : {0, 1, 2, 0, 2, 3}) _batch->indices.push_back(base + i);
+        }
+    }
+    flush(page);
+    drop_unused_texts();
+    if (_present) SDL_RenderPresent(_renderer);
+}
+
+void SdlRenderBackend::flush(int page) {
+    if (_batch->indices.empty()) return;
+    SDL_Texture* texture =
+        page >= 0 && page < static_cast<int>(_pages.size()) ? _pages[static_cast<size_t>(page)] : nullptr;
+    // Quads of a page that failed to load are already flat (the catalogue moved them to the shapes page).
+    if (!texture) texture = _pages.front();
+    SDL_RenderGeometry(_renderer, texture, _batch->vertices.data(), static_cast<int>(_batch->vertices.size()),
+                       _batch->indices.data(), static_cast<int>(_batch->indices.size()));
+    ++_draw_calls;
+    _batch->vertices.clear();
+    _batch->indices.clear();
+}
+
+void SdlRenderBackend::draw_text(const engine::DrawList& list, const engine::DrawItem& item) {
+    if (item.text < 0 || item.text >= static_cast<int>(list.texts.size())) return;
+    const engine::TextRun& run = list.texts[static_cast<size_t>(item.text)];
+    float min_x = item.corners[0].x, max_x = min_x, min_y = item.corners[0].y, max_y = min_y;
+    for (const engine::Vec2& p : item.corners) {
+        min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
+        min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
+    }
+    const int wrap = std::max(1, static_cast<int>(std::lround(max_x - min_x)));
+    TextTexture* t = text_texture({run.text, run.font, run.pixel_size, wrap});
+    if (!t) return;
+    SDL_SetTextureColorMod(t->texture, item.color.r, item.color.g, item.color.b);
+    SDL_SetTextureAlphaMod(t->texture, item.color.a);
+    const auto place = [](engine::TextRun::Align a, float lo, float hi, float size) {
+        switch (a) {
+            case engine::TextRun::Align::Start:
+                return lo;
+            case engine::TextRun::Align::Center:
+                return std::round((lo + hi - size) * 0.5f);
+            default:
+                return hi - size;
+        }
+    };
+    const auto w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+    const SDL_FRect target{place(run.horizontal, min_x, max_x, w), place(run.vertical, min_y, max_y, h), w, h};
+    SDL_RenderCopyF(_renderer, t->texture, nullptr, &target);
+    ++_draw_calls;
+}
+
+SdlRenderBackend::TextTexture* SdlRenderBackend::text_texture(const TextKey& key) {
+    if (auto it = _texts.find(key); it != _texts.end()) {
+        it->second.last_used = _frame;
+        return &it->second;
+    }
+    TTF_Font* f = font(std::get<2>(key));
+    if (!f) return nullptr;
+    TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(f, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255}, std::get<3>(key));
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    TextTexture t{texture, surface->w, surface->h, _frame};
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ++_texts_rendered;
+    return &_texts.emplace(key, t).first->second;
+}
+
+TTF_Font* SdlRenderBackend::font(int pixel_size) {
+    if (auto it = _fonts.find(pixel_size); it != _fonts.end()) return it->second;
+    if (_font_failed) return nullptr;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        engine::log::error(std::string("text: SDL_ttf does not start: ") + TTF_GetError() + "; no text is drawn");
+        _font_failed = true;
+        return nullptr;
+    }
+    TTF_Font* f = TTF_OpenFont(_font_file.string().c_str(), pixel_size);
+    if (!f) {
+        engine::log::error("font " + _font_file.string() + ": " + TTF_GetError() + "; no text is drawn");
+        _font_failed = true;
+        return nullptr;
+    }
+    return _fonts.emplace(pixel_size, f).first->second;
+}
+
+void SdlRenderBackend::drop_unused_texts() {
+    for (auto it = _texts.begin(); it != _texts.end();) {
+        if (_frame - it->second.last_used > TEXT_KEEP_FRAMES) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace backends

@@ -1,0 +1,75 @@
+#pragma once
+// Draws the engine's draw list with an SDL renderer: consecutive quads on one texture page go out as
+// one SDL_RenderGeometry call; each text run is one copy of its cached texture (glyphs are rendered
+// once per distinct text, font size and wrap width, and dropped after a while unused).
+//
+// Atlas pages load through SDL2_image when the backend is made; a page that cannot be loaded is logged
+// by name and its sprites are drawn flat. A missing font is logged once and text is not drawn.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/render_backend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace engine {
+class SpriteCatalogue;
+struct DrawItem;
+}  // namespace engine
+
+namespace backends {
+
+class SdlRenderBackend final : public engine::RenderBackend {
+public:
+    // `renderer` must outlive the backend. `present` false leaves presenting to the caller (a surface).
+    SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalogue& catalogue, std::filesystem::path font_file,
+                     bool present = true);
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    void render(const engine::DrawList& list) override;
+
+    // Figures of the last frame.
+    int draw_calls() const { return _draw_calls; }
+    int cached_texts() const { return static_cast<int>(_texts.size()); }
+    int texts_rendered() const { return _texts_rendered; }
+
+private:
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        int64_t last_used = 0;
+    };
+    using TextKey = std::tuple<std::string, std::string, int, int>;  // text, font, pixel size, wrap width
+
+    void flush(int page);
+    void draw_text(const engine::DrawList& list, const engine::DrawItem& item);
+    TextTexture* text_texture(const TextKey& key);
+    _TTF_Font* font(int pixel_size);
+    void drop_unused_texts();
+
+    SDL_Renderer* _renderer;
+    engine::SpriteCatalogue& _catalogue;
+    std::filesystem::path _font_file;
+    bool _present;
+    std::vector<SDL_Texture*> _pages;  // by page number; 0 is the shapes page
+    std::map<int, _TTF_Font*> _fonts;
+    bool _font_failed = false;
+    std::map<TextKey, TextTexture> _texts;
+    struct Batch;
+    std::unique_ptr<Batch> _batch;
+    int64_t _frame = 0;
+    int _draw_calls = 0;
+    int _texts_rendered = 0;
+};
+
+}  // namespace backends

@@ -1,0 +1,48 @@
+#include "ui/loading_scene_transition.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "framework/resources/resource_factory.h"
+
+void LoadingSceneTransition::LoadSceneWithTransition(const std::string& scene_name) {
+    LoadingSceneTransition* transition = engine::scenes().find_first_object_of_type<LoadingSceneTransition>();
+    if (!transition) {
+        const engine::GameObject* prefab = Vesper::ResourceFactory::get_prefab(SCENE_TRANSITION);
+        if (!prefab) return;
+        transition = engine::instantiate(*prefab)->get_component<LoadingSceneTransition>();
+        if (!transition) return;
+    }
+    transition->Init();
+    transition->LoadScene(scene_name);
+}
+
+void LoadingSceneTransition::Init() { engine::scenes().keep_across_loads(game_object()); }
+
+void LoadingSceneTransition::LoadScene(const std::string& scene_name) {
+    SceneTransitionActive = true;
+    engine::scenes().load(LoadingScene);
+    const engine::Ref<LoadingSceneTransition> self = this;
+    LoadYourAsyncScene(LoadingScene, [self, scene_name] {
+        LoadingSceneTransition* t = self.get();
+        if (!t) return;
+        t->LoadYourAsyncScene(scene_name, [self] {
+            if (LoadingSceneTransition* done = self.get()) engine::destroy(&done->game_object());
+            SceneTransitionActive = false;
+        });
+    });
+}
+
+void LoadingSceneTransition::LoadYourAsyncScene(const std::string& scene_name, std::function<void()> on_complete) {
+    _waiting.push_back({engine::scenes().load_async(scene_name), std::move(on_complete)});
+}
+
+void LoadingSceneTransition::update() {
+    // A completion may start the next background load (appending) or destroy this object.
+    std::vector<Waiting> due;
+    std::erase_if(_waiting, [&](Waiting& w) {
+        if (!w.load->done) return false;
+        due.push_back(std::move(w));
+        return true;
+    });
+    for (Waiting& w : due) w.on_complete();
+}

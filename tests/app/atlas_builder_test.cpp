@@ -1,0 +1,77 @@
+// The art build's packing step: sprites with art are packed onto a page and listed with their place,
+// sprites without art are listed flat, and a missing or wrong source fails naming the file.
+#include "app/atlas/atlas_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "common/temp_dir.h"
+
+namespace {
+
+class AtlasBuilderTest : public ::testing::Test {
+protected:
+    // A catalogue over the real rasterised sources of the build (the popup and the accept button).
+    app::AtlasBuildOptions options(const std::string& catalogue_text) {
+        app::AtlasBuildOptions o;
+        o.catalogue = dir.path() / "catalogue.json";
+        std::ofstream(o.catalogue) << catalogue_text;
+        std::filesystem::create_directories(dir.path() / "UI");
+        for (const char* svg : {"UI/popup.svg", "UI/button_accept.svg"})
+            std::ofstream(dir.path() / svg) << "<svg/>";  // only its presence is checked here
+        o.png_dir = std::filesystem::path(FANGWICK_TEST_BINARY_DIR) / "assets" / "art" / "png";
+        o.out_dir = dir.path() / "out";
+        return o;
+    }
+    testing_support::TempDir dir;
+};
+
+TEST_F(AtlasBuilderTest, PacksArtAndListsTheRestFlat) {
+    const app::AtlasBuildResult r = app::build_atlas(options(R"({"sprites": {
+        "UI/popup": {"size": [192, 192], "border": [64, 64, 64, 64], "svg": "UI/popup.svg"},
+        "UI/button_accept": {"size": [360, 100], "svg": "UI/button_accept.svg"},
+        "UI/hand": {"size": [160, 160], "pivot": [0.5, 0]}}})"));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.pages, 1);
+    EXPECT_EQ(r.packed, 2);
+    EXPECT_EQ(r.flat, 1);
+    std::ifstream in(dir.path() / "out" / "atlas.json");
+    const nlohmann::json index = nlohmann::json::parse(in);
+    EXPECT_EQ(index["sprites"]["UI/hand"]["size"], nlohmann::json::parse("[160, 160]"));
+    EXPECT_FALSE(index["sprites"]["UI/hand"].contains("page"));
+    const auto& popup = index["sprites"]["UI/popup"];
+    EXPECT_EQ(popup["page"], 1);
+    EXPECT_EQ(popup["border"], nlohmann::json::parse("[64, 64, 64, 64]"));
+    // The two packed rectangles do not overlap and keep a pixel of padding.
+    const auto& a = popup["rect"];
+    const auto& b = index["sprites"]["UI/button_accept"]["rect"];
+    const bool apart =
+        a[0].get<int>() + a[2].get<int>() < b[0].get<int>() || b[0].get<int>() + b[2].get<int>() < a[0].get<int>() ||
+        a[1].get<int>() + a[3].get<int>() < b[1].get<int>() || b[1].get<int>() + b[3].get<int>() < a[1].get<int>();
+    EXPECT_TRUE(apart);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "out" / "atlas_1.png"));
+}
+
+TEST_F(AtlasBuilderTest, ABadSourceFailsNamingTheFile) {
+    struct Case {
+        const char* catalogue;
+        const char* named;
+    };
+    const Case cases[] = {
+        {R"({"sprites": {"UI/gone": {"size": [10, 10], "svg": "UI/gone.svg"}}})", "UI/gone.svg: missing"},
+        {R"({"sprites": {"UI/popup": {"size": [100, 100], "svg": "UI/popup.svg"}}})",
+         "UI/popup.svg: is 192x192 pixels, the catalogue says 100x100"},
+        {R"({"sprites": {"UI/popup": {"svg": "UI/popup.svg"}}})", "sprite \"UI/popup\" needs a size"},
+        {R"({"sprites": {"UI/big": {"size": [4000, 10], "svg": "UI/popup.svg"}}})", "UI/popup.svg: is 192x192"},
+    };
+    for (const Case& c : cases) {
+        const app::AtlasBuildResult r = app::build_atlas(options(c.catalogue));
+        EXPECT_FALSE(r.ok) << c.catalogue;
+        EXPECT_NE(r.error.find(c.named), std::string::npos) << r.error;
+    }
+}
+
+}  // namespace

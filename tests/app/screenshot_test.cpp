@@ -1,0 +1,75 @@
+// `fangwick --screenshot` as a user runs it, with no display: the same flags give the same bytes, a
+// swipe changes them, the size flag sizes the picture, and a window that cannot open ends the run with
+// one line and status 1.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/process.h"
+#include "common/temp_dir.h"
+
+namespace {
+
+std::string read_bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    // Runs a screenshot over a fresh data folder (a first run: the consent dialog shows).
+    testing_support::ProcessRun shoot(const std::string& name, const std::string& flags) {
+        const auto data = dir.path() / ("data_" + name);
+        return testing_support::run_process("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(FANGWICK_GAME_PATH) +
+                                            " --screenshot " + (dir.path() / name).string() + " --data-dir " +
+                                            data.string() + " " + flags + " 2>&1");
+    }
+    testing_support::TempDir dir;
+};
+
+TEST_F(ScreenshotTest, SameFlagsSameBytesAndASwipeChangesThem) {
+    ASSERT_EQ(shoot("a.png", "--seconds 4.5").status, 0);
+    ASSERT_EQ(shoot("b.png", "--seconds 4.5").status, 0);
+    const std::string a = read_bytes(dir.path() / "a.png");
+    ASSERT_GT(a.size(), 1000u);
+    EXPECT_EQ(a.substr(1, 3), "PNG");
+    EXPECT_TRUE(a == read_bytes(dir.path() / "b.png"));
+
+    // Accept the consent, then swipe the hallway to the left: the camera moves, so the picture does.
+    const auto script = dir.path() / "swipe.json";
+    std::ofstream(script) << R"({"actions": [
+        {"at": 1.5, "tap": "PlayWindow/Content/GDPR/AcceptButton"},
+        {"at": 3.0, "drag": {"from": [1000, 400], "to": [300, 400], "seconds": 0.4}}]})";
+    ASSERT_EQ(shoot("swiped.png", "--seconds 4.5 --script " + script.string()).status, 0);
+    EXPECT_TRUE(a != read_bytes(dir.path() / "swiped.png"));
+}
+
+TEST_F(ScreenshotTest, SizeGivesThePictureItsPixels) {
+    ASSERT_EQ(shoot("small.png", "--frames 3 --size 320x200").status, 0);
+    const std::string png = read_bytes(dir.path() / "small.png");
+    ASSERT_GT(png.size(), 24u);
+    // The IHDR chunk's width and height, big-endian, at bytes 16 and 20.
+    const auto be32 = [&](size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 320);
+    EXPECT_EQ(be32(20), 200);
+}
+
+TEST_F(ScreenshotTest, AWindowThatCannotOpenEndsWithOneLineAndStatusOne) {
+    const testing_support::ProcessRun run = testing_support::run_process(
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + std::string(FANGWICK_GAME_PATH) + " --data-dir " +
+        (dir.path() / "data").string() + " 2>&1");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("no window can be opened"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--screenshot"), std::string::npos) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+}
+
+}  // namespace

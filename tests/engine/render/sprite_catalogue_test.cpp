@@ -1,0 +1,64 @@
+// The sprite catalogue: frames on atlas pages with their page coordinates, sprites without art drawn
+// flat in a colour of their own (each named once), bad entries and bad indexes drawn flat with a line.
+#include "engine/render/sprite_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/render/shapes_page.h"
+
+namespace {
+
+constexpr const char* INDEX = R"({
+  "pages": [{"file": "atlas_1.png", "size": [200, 100]}],
+  "sprites": {
+    "UI/popup": {"page": 1, "rect": [100, 0, 100, 50], "pivot": [0.5, 0.5], "border": [10, 20, 10, 20]},
+    "Blocks/floor": {"page": 1, "rect": [0, 50, 200, 50], "pixels_per_unit": 50},
+    "Characters/FoxBoy/body": {"size": [140, 100], "pivot": [0.5, 0]},
+    "UI/broken": {"page": 3, "rect": [0, 0, 10, 10]}}})";
+
+TEST(SpriteCatalogueTest, FramesOnPagesHaveTheirPlaceAndSize) {
+    engine::SpriteCatalogue catalogue;
+    ASSERT_TRUE(catalogue.load_text(INDEX, "/art", "test"));
+    ASSERT_EQ(catalogue.pages().size(), 1u);
+    EXPECT_EQ(catalogue.pages()[0].file, std::filesystem::path("/art/atlas_1.png"));
+    const engine::SpriteFrame& popup = catalogue.resolve("UI/popup");
+    EXPECT_FALSE(popup.flat);
+    EXPECT_EQ(popup.page, 1);
+    EXPECT_EQ(popup.uv, (engine::Rect{0.5f, 0.0f, 0.5f, 0.5f}));
+    EXPECT_TRUE(popup.sliced());
+    EXPECT_EQ(popup.border[1], 20.0f);
+    EXPECT_EQ(catalogue.resolve("Blocks/floor").world_size(), (engine::Vec2{4.0f, 1.0f}));
+}
+
+TEST(SpriteCatalogueTest, SpritesWithoutArtAreFlatAndNamedOnce) {
+    engine::SpriteCatalogue catalogue;
+    engine::log::Capture log;
+    ASSERT_TRUE(catalogue.load_text(INDEX, "/art", "test"));
+    EXPECT_EQ(log.count("UI/broken"), 1) << "a page the index lacks is an error, drawn flat";
+    const engine::SpriteFrame& body = catalogue.resolve("Characters/FoxBoy/body");
+    catalogue.resolve("Characters/FoxBoy/body");
+    EXPECT_TRUE(body.flat);
+    EXPECT_EQ(body.page, engine::SHAPES_PAGE);
+    EXPECT_EQ(body.world_size(), (engine::Vec2{1.4f, 1.0f}));
+    EXPECT_EQ(body.flat_color, engine::flat_color_for("Characters/FoxBoy/body"));
+    EXPECT_NE(body.flat_color, engine::flat_color_for("Characters/FoxGirl/body"));
+    EXPECT_EQ(log.count("Characters/FoxBoy/body"), 1);
+
+    catalogue.resolve("Nowhere/at_all");
+    catalogue.resolve("Nowhere/at_all");
+    EXPECT_EQ(log.count("Nowhere/at_all"), 1);
+    EXPECT_TRUE(catalogue.resolve("Nowhere/at_all").flat);
+}
+
+TEST(SpriteCatalogueTest, AnUnusableIndexLeavesEverySpriteFlat) {
+    for (const char* text : {"", "[]", R"({"sprites": 3})", R"({"pages": [{"file": 1}], "sprites": {}})"}) {
+        engine::SpriteCatalogue catalogue;
+        engine::log::Capture log;
+        EXPECT_FALSE(catalogue.load_text(text, "/art", "bad index")) << text;
+        EXPECT_EQ(log.count("bad index"), 1) << text;
+        EXPECT_TRUE(catalogue.resolve("UI/popup").flat);
+    }
+}
+
+}  // namespace
