@@ -16,18 +16,25 @@ void LoadingSceneTransition::LoadSceneWithTransition(const std::string& scene_na
     transition->LoadScene(scene_name);
 }
 
+bool LoadingSceneTransition::SceneTransitionActive() {
+    const LoadingSceneTransition* transition = engine::scenes().find_first_object_of_type<LoadingSceneTransition>();
+    return transition && transition->_active;
+}
+
 void LoadingSceneTransition::Init() { engine::scenes().keep_across_loads(game_object()); }
 
 void LoadingSceneTransition::LoadScene(const std::string& scene_name) {
-    SceneTransitionActive = true;
+    _active = true;
     engine::scenes().load(LoadingScene);
     const engine::Ref<LoadingSceneTransition> self = this;
     LoadYourAsyncScene(LoadingScene, [self, scene_name] {
         LoadingSceneTransition* t = self.get();
         if (!t) return;
         t->LoadYourAsyncScene(scene_name, [self] {
-            if (LoadingSceneTransition* done = self.get()) engine::destroy(&done->game_object());
-            SceneTransitionActive = false;
+            LoadingSceneTransition* done = self.get();
+            if (!done) return;
+            done->_active = false;
+            engine::destroy(&done->game_object());
         });
     });
 }

@@ -17,8 +17,9 @@ public:
     // The transition template in the packaged resources, and the loading scene's name.
     static constexpr const char* SCENE_TRANSITION = "SceneTransition";
     static constexpr const char* LoadingScene = "LoadingScene";
-    // True from the start of a transition until its target scene has loaded.
-    static inline bool SceneTransitionActive = false;
+    // True from the start of a transition until its target scene has loaded (the transition object
+    // itself keeps the flag, so nothing outlives the scenes).
+    static bool SceneTransitionActive();
 
     // Uses the transition object already in the scene, else one made from the "SceneTransition"
     // template; does nothing when there is neither. Then Init() and LoadScene(scene_name) on it.
@@ -42,4 +43,5 @@ private:
         std::function<void()> on_complete;
     };
     std::vector<Waiting> _waiting;
+    bool _active = false;
 };

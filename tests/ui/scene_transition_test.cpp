@@ -102,17 +102,17 @@ TEST_F(TransitionTest, TheFlagIsUpWhileTheLoadingSceneShowsAndDownOnceTheTargetI
         return root;
     });
     LoadingSceneTransition::LoadSceneWithTransition("Target");
-    EXPECT_TRUE(LoadingSceneTransition::SceneTransitionActive);
+    EXPECT_TRUE(LoadingSceneTransition::SceneTransitionActive());
     bool saw_loading = false;
-    for (int frame = 0; frame < 10 && LoadingSceneTransition::SceneTransitionActive; ++frame) {
+    for (int frame = 0; frame < 10 && LoadingSceneTransition::SceneTransitionActive(); ++frame) {
         run_frames(1);
         if (engine::scenes().active().name() == "LoadingScene") {
             saw_loading = true;
-            EXPECT_TRUE(LoadingSceneTransition::SceneTransitionActive);
+            EXPECT_TRUE(LoadingSceneTransition::SceneTransitionActive());
         }
     }
     EXPECT_TRUE(saw_loading);
-    EXPECT_FALSE(LoadingSceneTransition::SceneTransitionActive);
+    EXPECT_FALSE(LoadingSceneTransition::SceneTransitionActive());
     run_frames(1);
     EXPECT_EQ(engine::scenes().active().name(), "Target");
     EXPECT_TRUE(engine::scenes().find("TargetRoot"));
@@ -125,7 +125,7 @@ TEST_F(TransitionTest, WithoutTheTemplateNothingHappens) {
                                           [] { return std::unique_ptr<engine::GameObject>(); });
     LoadingSceneTransition::LoadSceneWithTransition("Target");
     run_frames(3);
-    EXPECT_FALSE(LoadingSceneTransition::SceneTransitionActive);
+    EXPECT_FALSE(LoadingSceneTransition::SceneTransitionActive());
     EXPECT_EQ(engine::scenes().active().name(), "Start");
 }
 
