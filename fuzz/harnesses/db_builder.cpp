@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/store/db_builder.h"
 #include "support/fuzz_support.h"
 

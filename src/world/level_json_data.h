@@ -15,20 +15,6 @@
 #include "framework/timeline/stimeline.h"
 #include "world/level_regions.h"
 
-namespace engine {
-// A shared record is written as the record itself; reading fills a fresh one.
-template <Record T>
-struct JsonCodec<std::shared_ptr<T>> {
-    static Json write(const std::shared_ptr<T>& v) { return v ? to_json_value(*v) : Json(nullptr); }
-    static bool read(const Json& j, std::shared_ptr<T>& v) {
-        auto fresh = std::make_shared<T>();
-        if (!from_json_value(j, *fresh)) return false;
-        v = std::move(fresh);
-        return true;
-    }
-};
-}  // namespace engine
-
 namespace Vesper::World {
 
 struct STransformData {

@@ -1,5 +1,7 @@
 #include "world/level_limits.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Vesper::World {
 namespace {
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "dental/game_prefabs.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
@@ -126,7 +128,7 @@ std::optional<LevelData> LevelLoadSystem::read_level(uint32_t level_id) {
         return std::nullopt;
     }
     LevelData level;
-    engine::from_json_value(parsed, level);
+    engine::record_from_json_value(parsed, level);
     return level;
 }
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/headless/headless_game.h"
 #include "common/temp_dir.h"
 #include "content/scenes/play_window_builder.h"

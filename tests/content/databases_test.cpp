@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "common/engine_fixture.h"
 #include "common/temp_dir.h"
 #include "engine/core/log.h"

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/headless/headless_game.h"
 #include "dental/waiting_patient.h"
 #include "engine/audio/audio_source.h"

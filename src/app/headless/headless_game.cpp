@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "app/headless/game_report.h"
 #include "app/host/game_host.h"
 #include "backends/null/manifest_clip_loader.h"

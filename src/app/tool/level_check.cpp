@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "dental/consts.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/clock.h"

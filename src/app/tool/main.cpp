@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/tool/level_check.h"
 #include "content/scenes/game_content.h"
 #include "engine/context/engine_context.h"

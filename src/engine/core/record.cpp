@@ -1,4 +1,4 @@
-#include "engine/core/record.h"
+#include "engine/core/record_codec.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,6 +8,17 @@
 
 namespace engine::detail {
 
+namespace {
+
+void log_not_an_object(std::string_view text, std::string_view reason) {
+    constexpr size_t SHOWN = 60;
+    std::string shown(text.substr(0, SHOWN));
+    if (text.size() > SHOWN) shown += "...";
+    log::error("Record JSON ignored (" + std::string(reason) + "): " + shown);
+}
+
+}  // namespace
+
 Json float_to_json(float value) {
     if (!std::isfinite(value)) return 0.0;  // JSON has no infinities; a record never needs them
     char buffer[32];
@@ -16,11 +27,19 @@ Json float_to_json(float value) {
     return std::strtod(buffer, nullptr);
 }
 
-void log_not_an_object(std::string_view text, std::string_view reason) {
-    constexpr size_t SHOWN = 60;
-    std::string shown(text.substr(0, SHOWN));
-    if (text.size() > SHOWN) shown += "...";
-    log::error("Record JSON ignored (" + std::string(reason) + "): " + shown);
+std::string dump_record(const Json& json, bool pretty) { return json.dump(pretty ? 4 : -1); }
+
+bool parse_record_object(std::string_view text, Json& out) {
+    out = Json::parse(text, nullptr, false);
+    if (out.is_discarded()) {
+        log_not_an_object(text, "malformed JSON");
+        return false;
+    }
+    if (!out.is_object()) {
+        log_not_an_object(text, "not a JSON object");
+        return false;
+    }
+    return true;
 }
 
 void log_number_out_of_range(const Json& number, std::string_view type) {

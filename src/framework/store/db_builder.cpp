@@ -9,6 +9,8 @@
 #include <set>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/atomic_file.h"
 #include "engine/core/json_text.h"
 #include "framework/ids/xxhash.h"

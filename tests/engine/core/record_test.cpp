@@ -1,5 +1,5 @@
 // Numbers read into record fields: a number the field's type cannot hold is refused, never cast.
-#include "engine/core/record.h"
+#include "engine/core/record_codec.h"
 
 #include <gtest/gtest.h>
 

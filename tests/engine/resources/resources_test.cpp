@@ -1,4 +1,5 @@
 #include "engine/resources/resources.h"
+#include "engine/core/record_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "framework/camera/scamera_view_data.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "framework/core/saux.h"
+#include "engine/core/record_codec.h"
 
 #include <gtest/gtest.h>
 

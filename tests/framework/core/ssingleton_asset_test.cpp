@@ -1,4 +1,5 @@
 #include "framework/core/ssingleton_asset.h"
+#include "engine/core/record_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "framework/data/json_helper.h"
+#include "engine/core/record_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "framework/data/sdata_system.h"
+#include "engine/core/record_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/record.h"
+#include "engine/core/record_codec.h"
 #include "framework/pools/sobject_pool_stats.h"
 
 using Vesper::SDataArray;

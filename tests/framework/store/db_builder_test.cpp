@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "framework/store/db_builder.h"
 
 #include <gtest/gtest.h>

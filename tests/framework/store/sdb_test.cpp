@@ -1,4 +1,5 @@
 #include "framework/store/sdb.h"
+#include "engine/core/record_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "presentation/audio/sfx.h"
 
 #include <gtest/gtest.h>

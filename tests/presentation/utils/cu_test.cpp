@@ -1,4 +1,5 @@
 #include "presentation/utils/cu.h"
+#include "engine/core/record_codec.h"
 
 #include <gtest/gtest.h>
 
