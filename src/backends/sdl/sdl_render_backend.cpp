@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/render/draw_batches.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/shapes_page.h"
 #include "engine/render/sprite_catalogue.h"
@@ -65,6 +66,7 @@ std::vector<std::array<SDL_Vertex, 4>> tiles(const std::array<SDL_Vertex, 4>& q)
 }  // namespace
 
 struct SdlRenderBackend::Batch {
+    engine::DrawBatches plan;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };
@@ -107,33 +109,34 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
     _texts_rendered = 0;
     SDL_SetRenderDrawColor(_renderer, list.background.r, list.background.g, list.background.b, 255);
     SDL_RenderClear(_renderer);
-    int page = -1;
-    for (const engine::DrawItem& item : list.items) {
-        if (item.kind == engine::DrawItem::Kind::Text) {
-            flush(page);
-            draw_text(list, item);
-            continue;
+    engine::batch_draw_list(list, _batch->plan);
+    for (const engine::DrawBatch& batch : _batch->plan.batches) {
+        for (size_t n = batch.first; n < batch.first + batch.count; ++n) {
+            const engine::DrawItem& item = list.items[_batch->plan.order[n]];
+            if (batch.kind == engine::DrawItem::Kind::Text)
+                draw_text(list, item);
+            else
+                add_quad(item);
         }
-        if (item.page != page) {
-            flush(page);
-            page = item.page;
-        }
-        const engine::Rect uv = item.uv;
-        const float us[4] = {uv.x, uv.x, uv.x + uv.width, uv.x + uv.width};
-        const float vs[4] = {uv.y + uv.height, uv.y, uv.y, uv.y + uv.height};
-        const SDL_Color color{item.color.r, item.color.g, item.color.b, item.color.a};
-        std::array<SDL_Vertex, 4> quad;
-        for (size_t i = 0; i < 4; ++i) quad[i] = {{item.corners[i].x, item.corners[i].y}, color, {us[i], vs[i]}};
-        for (const std::array<SDL_Vertex, 4>& tile : tiles(quad)) {
-            auto& v = _batch->vertices;
-            const int base = static_cast<int>(v.size());
-            v.insert(v.end(), tile.begin(), tile.end());
-            for (const int i : {0, 1, 2, 0, 2, 3}) _batch->indices.push_back(base + i);
-        }
+        flush(batch.page);
     }
-    flush(page);
     drop_unused_texts();
     if (_present) SDL_RenderPresent(_renderer);
+}
+
+void SdlRenderBackend::add_quad(const engine::DrawItem& item) {
+    const engine::Rect uv = item.uv;
+    const float us[4] = {uv.x, uv.x, uv.x + uv.width, uv.x + uv.width};
+    const float vs[4] = {uv.y + uv.height, uv.y, uv.y, uv.y + uv.height};
+    const SDL_Color color{item.color.r, item.color.g, item.color.b, item.color.a};
+    std::array<SDL_Vertex, 4> quad;
+    for (size_t i = 0; i < 4; ++i) quad[i] = {{item.corners[i].x, item.corners[i].y}, color, {us[i], vs[i]}};
+    for (const std::array<SDL_Vertex, 4>& tile : tiles(quad)) {
+        auto& v = _batch->vertices;
+        const int base = static_cast<int>(v.size());
+        v.insert(v.end(), tile.begin(), tile.end());
+        for (const int i : {0, 1, 2, 0, 2, 3}) _batch->indices.push_back(base + i);
+    }
 }
 
 void SdlRenderBackend::flush(int page) {

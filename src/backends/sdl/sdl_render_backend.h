@@ -1,7 +1,7 @@
 #pragma once
-// Draws the engine's draw list with an SDL renderer: consecutive quads on one texture page go out as
-// one SDL_RenderGeometry call; each text run is one copy of its cached texture (glyphs are rendered
-// once per distinct text, font size and wrap width, and dropped after a while unused).
+// Draws the engine's draw list with an SDL renderer in the engine's batches (see draw_batches.h): each
+// batch of quads on one texture page goes out as one SDL_RenderGeometry call; each text run is one copy of its cached
+// texture (glyphs are rendered once per distinct text, font size and wrap width, and dropped after a while unused).
 //
 // Atlas pages load through SDL2_image when the backend is made; a page that cannot be loaded is logged
 // by name and its sprites are drawn flat. A missing font is logged once and text is not drawn.
@@ -51,6 +51,7 @@ private:
     };
     using TextKey = std::tuple<std::string, std::string, int, int>;  // text, font, pixel size, wrap width
 
+    void add_quad(const engine::DrawItem& item);
     void flush(int page);
     void draw_text(const engine::DrawList& list, const engine::DrawItem& item);
     TextTexture* text_texture(const TextKey& key);

@@ -1,6 +1,6 @@
-// The SDL renderer on a software surface: consecutive quads of one page are one draw call, each text
-// run one more, text is rendered once and then drawn from its cache, and an atlas page that cannot be
-// loaded is named once and its sprites come out flat.
+// The SDL renderer on a software surface: quads of one page are one draw call unless something of
+// another batch lies between them, each text run one more, text is rendered once and then drawn from its cache, and an
+// atlas page that cannot be loaded is named once and its sprites come out flat.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -59,10 +59,12 @@ TEST_F(SdlRenderBackendTest, QuadsOfOnePageBatchAndTextIsCached) {
     list.items.push_back(quad(engine::SHAPES_PAGE, 180.0f));
 
     backend.render(list);
-    // Three quads, the text, then the last quad: three calls (one page run, the text, one page run).
-    EXPECT_EQ(backend.draw_calls(), 3);
+    // Three quads, the text, then a quad clear of the text: it joins the first three, so two calls.
+    EXPECT_EQ(backend.draw_calls(), 2);
     EXPECT_EQ(backend.texts_rendered(), 1);
+    list.items.back() = quad(engine::SHAPES_PAGE, 20.0f);
     backend.render(list);
+    EXPECT_EQ(backend.draw_calls(), 3) << "a quad over the text stays after it";
     EXPECT_EQ(backend.texts_rendered(), 0) << "unchanged text is not rendered again";
     EXPECT_EQ(backend.cached_texts(), 1);
 }

@@ -1,0 +1,120 @@
+#include "engine/render/draw_batches.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// A quad (page >= 0) or a text run (page < 0) over the pixels [x, x + w) x [y, y + h).
+struct Spec {
+    int page;
+    float x, y, w, h;
+};
+
+DrawList list_of(const std::vector<Spec>& specs) {
+    DrawList list;
+    for (const Spec& s : specs) {
+        DrawItem item;
+        item.kind = s.page < 0 ? DrawItem::Kind::Text : DrawItem::Kind::Quad;
+        item.page = std::max(s.page, 0);
+        item.corners = {Vec2{s.x, s.y + s.h}, Vec2{s.x, s.y}, Vec2{s.x + s.w, s.y}, Vec2{s.x + s.w, s.y + s.h}};
+        if (s.page < 0) {
+            item.text = static_cast<int>(list.texts.size());
+            list.texts.push_back({});
+        }
+        list.items.push_back(item);
+    }
+    return list;
+}
+
+// The batches as item indices, one group per batch: "01|2".
+std::string drawn(const DrawBatches& b) {
+    std::string out;
+    for (const DrawBatch& batch : b.batches) {
+        if (!out.empty()) out += '|';
+        for (size_t n = batch.first; n < batch.first + batch.count; ++n) out += std::to_string(b.order[n]);
+    }
+    return out;
+}
+
+bool overlap(const DrawItem& a, const DrawItem& b) {
+    return a.corners[1].x < b.corners[3].x && b.corners[1].x < a.corners[3].x && a.corners[1].y < b.corners[3].y &&
+           b.corners[1].y < a.corners[3].y;
+}
+
+TEST(DrawBatchesTest, QuadsJoinTheirPagesBatchOnlyPastWhatTheyDoNotOverlap) {
+    const struct {
+        const char* what;
+        std::vector<Spec> items;
+        const char* expected;
+    } cases[] = {
+        {"apart: the later page-1 quad joins the first", {{1, 0, 0, 10, 10}, {2, 20, 0, 10, 10}, {1, 40, 0, 10, 10}},
+         "02|1"},
+        {"over the page-2 quad: it stays after it", {{1, 0, 0, 10, 10}, {2, 20, 0, 10, 10}, {1, 25, 5, 10, 10}},
+         "0|1|2"},
+        {"over its own page's quad only: still joins, drawn after it",
+         {{1, 0, 0, 10, 10}, {2, 20, 0, 10, 10}, {1, 5, 5, 10, 10}}, "02|1"},
+        {"a shared edge is no overlap", {{1, 0, 0, 10, 10}, {2, 10, 0, 10, 10}, {1, 20, 0, 10, 10}}, "02|1"},
+        {"between two quads of a wide batch, not under either",
+         {{1, 40, 0, 10, 10}, {2, 0, 0, 10, 10}, {2, 80, 0, 10, 10}, {1, 40, 20, 10, 10}}, "03|12"},
+        {"joins the newest reachable batch of its page",
+         {{1, 0, 0, 10, 10}, {2, 0, 0, 10, 10}, {1, 0, 0, 10, 10}, {3, 50, 0, 10, 10}, {1, 0, 0, 10, 10}},
+         "0|1|24|3"},
+        {"past a text run it does not overlap", {{1, 0, 0, 10, 10}, {-1, 20, 0, 10, 10}, {1, 40, 0, 10, 10}}, "02|1"},
+        {"under a text run: after it", {{1, 0, 0, 10, 10}, {-1, 20, 0, 10, 10}, {1, 20, 0, 5, 5}}, "0|1|2"},
+        {"text runs are one call each", {{-1, 0, 0, 10, 10}, {-1, 20, 0, 10, 10}}, "0|1"},
+        {"page 0 and page 1 differ", {{0, 0, 0, 10, 10}, {1, 0, 0, 10, 10}}, "0|1"},
+    };
+    for (const auto& c : cases) {
+        DrawBatches batches;
+        batch_draw_list(list_of(c.items), batches);
+        EXPECT_EQ(drawn(batches), c.expected) << c.what;
+    }
+}
+
+// Over many random lists: every item is drawn once, batches hold one page each, and any two items drawn in
+// the other order than the list's do not overlap, so the picture is the list's.
+TEST(DrawBatchesTest, ReorderingNeverChangesWhatIsOnTopOfWhat) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> page(-1, 3), at(0, 90), size(1, 30), count(0, 40);
+    DrawBatches batches;  // reused, as a backend does
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Spec> specs(static_cast<size_t>(count(random)));
+        for (Spec& s : specs)
+            s = {page(random), static_cast<float>(at(random)), static_cast<float>(at(random)),
+                 static_cast<float>(size(random)), static_cast<float>(size(random))};
+        const DrawList list = list_of(specs);
+        batch_draw_list(list, batches);
+
+        ASSERT_EQ(batches.order.size(), list.items.size());
+        std::vector<size_t> position(list.items.size(), list.items.size());
+        for (size_t n = 0; n < batches.order.size(); ++n) position[batches.order[n]] = n;
+        for (const DrawBatch& batch : batches.batches) {
+            if (batch.kind == DrawItem::Kind::Text) {
+                EXPECT_EQ(batch.count, 1u);
+            }
+            for (size_t n = batch.first; n < batch.first + batch.count; ++n) {
+                const DrawItem& item = list.items[batches.order[n]];
+                EXPECT_EQ(item.kind, batch.kind);
+                if (item.kind == DrawItem::Kind::Quad) {
+                    EXPECT_EQ(item.page, batch.page);
+                }
+            }
+        }
+        for (size_t a = 0; a < list.items.size(); ++a) {
+            ASSERT_LT(position[a], list.items.size()) << "item " << a << " is not drawn";
+            for (size_t b = a + 1; b < list.items.size(); ++b)
+                if (position[b] < position[a]) {
+                    EXPECT_FALSE(overlap(list.items[a], list.items[b])) << "round " << round << ": " << a << ", " << b;
+                }
+        }
+    }
+}
+
+}  // namespace
