@@ -18,10 +18,6 @@
 
 namespace app {
 
-namespace {
-using Clock = std::chrono::steady_clock;
-}  // namespace
-
 WindowGame::WindowGame(HeadlessOptions options) : _options(std::move(options)) {}
 
 WindowGame::~WindowGame() = default;
@@ -59,36 +55,43 @@ bool WindowGame::open(std::string& error) {
     return true;
 }
 
-void WindowGame::run() {
+void WindowGame::boot() {
     _host->boot();
-    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
-    Clock::time_point last = Clock::now();
-    Clock::time_point next = last;
-    for (;;) {
-        const backends::SdlEvents::Report report = _events->hidden() ? _events->wait(100) : _events->pump();
-        if (report.quit) break;
-        if (report.audio_device_lost) {
-            engine::log::error("audio: the device went away; the game goes on silent");
-            _host->engine().audio().set_mixer(std::make_shared<backends::NullAudioMixer>());
-        }
-        if (_events->hidden()) {
-            // Game time stands still while nobody can see it.
-            last = next = Clock::now();
-            continue;
-        }
-        const Clock::time_point now = Clock::now();
-        const double step = std::min(std::chrono::duration<double>(now - last).count(), MAX_STEP_SECONDS);
-        last = now;
-        _host->step(static_cast<float>(step));
-        if (!_display->vsync()) {
-            next += frame;
-            const Clock::time_point after = Clock::now();
-            if (next > after)
-                std::this_thread::sleep_until(next);
-            else
-                next = after;
-        }
+    _last = _next = Clock::now();
+}
+
+void WindowGame::run() {
+    boot();
+    while (run_once()) {
     }
+}
+
+bool WindowGame::run_once() {
+    const backends::SdlEvents::Report report = _events->hidden() ? _events->wait(HIDDEN_WAIT_MS) : _events->pump();
+    if (report.quit) return false;
+    if (report.audio_device_lost) {
+        engine::log::error("audio: the device went away; the game goes on silent");
+        _host->engine().audio().set_mixer(std::make_shared<backends::NullAudioMixer>());
+    }
+    const Clock::time_point now = Clock::now();
+    if (_events->hidden()) {
+        // Game time stands still while nobody can see it.
+        _last = _next = now;
+        return true;
+    }
+    const double step = std::min(std::chrono::duration<double>(now - _last).count(), MAX_STEP_SECONDS);
+    _last = now;
+    _host->step(static_cast<float>(step));
+    if (!_display->vsync()) {
+        const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
+        _next += frame;
+        const Clock::time_point after = Clock::now();
+        if (_next > after)
+            std::this_thread::sleep_until(_next);
+        else
+            _next = after;
+    }
+    return true;
 }
 
 }  // namespace app

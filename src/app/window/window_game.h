@@ -4,6 +4,7 @@
 // where the renderer has it, a sleep-based limiter where not. A hidden or minimised window stops stepping
 // and drawing and waits on events. Closing the window ends the run: GameHost tears the game down first,
 // then the backends go in the reverse order of their making (every save was already written when made).
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,8 @@ public:
     static constexpr double FRAME_SECONDS = 1.0 / 60.0;
     // The longest step one frame may take after a stall (a dragged window, a breakpoint).
     static constexpr double MAX_STEP_SECONDS = 0.1;
+    // How long one pass of the loop blocks on the event queue while the window is hidden.
+    static constexpr int HIDDEN_WAIT_MS = 100;
 
     explicit WindowGame(HeadlessOptions options);
     ~WindowGame();
@@ -35,10 +38,19 @@ public:
     // window opens.
     bool open(std::string& error);
     // Boots the game (GameHost::boot: another game in the data folder raises DataFolderInUse, a database
-    // with no usable copy raises std::runtime_error naming it) and runs frames until the window is closed.
+    // with no usable copy raises std::runtime_error naming it); the first frame's clock starts here.
+    void boot();
+    // Boots, then runs frames until the window is closed.
     void run();
+    // One pass of the main loop after boot(): reads the events (blocking while the window is hidden),
+    // then steps and draws one frame unless the window is hidden; false once the window is closed.
+    bool run_once();
+
+    GameHost& host() { return *_host; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     HeadlessOptions _options;
     std::unique_ptr<backends::SdlDisplay> _display;
     std::unique_ptr<backends::SdlEvents> _events;
@@ -46,6 +58,8 @@ private:
     std::unique_ptr<FrameDrawing> _drawing;
     // Declared last: the game goes first, while every backend it talks to is still there.
     std::unique_ptr<GameHost> _host;
+    Clock::time_point _last;  // when the last frame was stepped
+    Clock::time_point _next;  // when the limiter lets the next frame start
 };
 
 }  // namespace app

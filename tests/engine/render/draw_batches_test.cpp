@@ -54,15 +54,19 @@ TEST(DrawBatchesTest, QuadsJoinTheirPagesBatchOnlyPastWhatTheyDoNotOverlap) {
         std::vector<Spec> items;
         const char* expected;
     } cases[] = {
-        {"apart: the later page-1 quad joins the first", {{1, 0, 0, 10, 10}, {2, 20, 0, 10, 10}, {1, 40, 0, 10, 10}},
+        {"apart: the later page-1 quad joins the first",
+         {{1, 0, 0, 10, 10}, {2, 20, 0, 10, 10}, {1, 40, 0, 10, 10}},
          "02|1"},
-        {"over the page-2 quad: it stays after it", {{1, 0, 0, 10, 10}, {2, 20, 0, 10, 10}, {1, 25, 5, 10, 10}},
+        {"over the page-2 quad: it stays after it",
+         {{1, 0, 0, 10, 10}, {2, 20, 0, 10, 10}, {1, 25, 5, 10, 10}},
          "0|1|2"},
         {"over its own page's quad only: still joins, drawn after it",
-         {{1, 0, 0, 10, 10}, {2, 20, 0, 10, 10}, {1, 5, 5, 10, 10}}, "02|1"},
+         {{1, 0, 0, 10, 10}, {2, 20, 0, 10, 10}, {1, 5, 5, 10, 10}},
+         "02|1"},
         {"a shared edge is no overlap", {{1, 0, 0, 10, 10}, {2, 10, 0, 10, 10}, {1, 20, 0, 10, 10}}, "02|1"},
         {"between two quads of a wide batch, not under either",
-         {{1, 40, 0, 10, 10}, {2, 0, 0, 10, 10}, {2, 80, 0, 10, 10}, {1, 40, 20, 10, 10}}, "03|12"},
+         {{1, 40, 0, 10, 10}, {2, 0, 0, 10, 10}, {2, 80, 0, 10, 10}, {1, 40, 20, 10, 10}},
+         "03|12"},
         {"joins the newest reachable batch of its page",
          {{1, 0, 0, 10, 10}, {2, 0, 0, 10, 10}, {1, 0, 0, 10, 10}, {3, 50, 0, 10, 10}, {1, 0, 0, 10, 10}},
          "0|1|24|3"},

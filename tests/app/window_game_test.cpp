@@ -1,0 +1,99 @@
+// The game's window loop on SDL's offscreen video driver: a minimised window neither steps nor draws
+// the game and blocks on the event queue instead of spinning, and sound falls back to the silent mixer
+// when no audio device opens or the device goes away. The operating system's side (a minimise, a
+// device unplugged) is played by events pushed onto SDL's queue.
+#include "app/window/window_game.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "app/host/game_host.h"
+#include "backends/sdl/sdl_simulated_events.h"
+#include "backends/null/null_audio_mixer.h"
+#include "common/temp_dir.h"
+#include "engine/audio/audio.h"
+#include "engine/context/engine_context.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+
+namespace {
+
+double thread_cpu_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+class WindowGameTest : public ::testing::Test {
+protected:
+    // Opens and boots the game in an offscreen window with `audio_driver` for sound.
+    void open(const char* audio_driver) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", audio_driver, 1);
+        app::HeadlessOptions options;
+        options.data_dir = dir.path().string();
+        options.package_dir = FANGWICK_TEST_PACKAGE_DIR;
+        game = std::make_unique<app::WindowGame>(options);
+        std::string error;
+        ASSERT_TRUE(game->open(error)) << error;
+        game->boot();
+    }
+    void TearDown() override {
+        game.reset();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    int64_t frames() { return game->host().engine().clock().frame_count(); }
+    bool silent() { return dynamic_cast<backends::NullAudioMixer*>(&game->host().engine().audio().mixer()); }
+
+    testing_support::TempDir dir;
+    engine::log::Capture log;
+    std::unique_ptr<app::WindowGame> game;
+};
+
+TEST_F(WindowGameTest, AMinimisedWindowStopsTheGameAndWaitsOnEvents) {
+    open("dummy");
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(game->run_once());
+    const int64_t running = frames();
+    EXPECT_GE(running, 3);
+
+    backends::simulated::window_minimised();
+    ASSERT_TRUE(game->run_once());  // reads the minimise
+    const int64_t at_minimise = frames();
+    const auto wall_start = std::chrono::steady_clock::now();
+    const double cpu_start = thread_cpu_seconds();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(game->run_once());
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+    const double cpu = thread_cpu_seconds() - cpu_start;
+    EXPECT_EQ(frames(), at_minimise) << "no frame is stepped while minimised";
+    EXPECT_GE(wall, 4 * app::WindowGame::HIDDEN_WAIT_MS * 0.001 * 0.9) << "each pass waits on the queue";
+    EXPECT_LT(cpu, wall * 0.25) << "waiting must not spin: " << cpu << " s of CPU in " << wall << " s";
+
+    backends::simulated::window_restored();
+    ASSERT_TRUE(game->run_once());
+    EXPECT_EQ(frames(), at_minimise + 1) << "a restored window steps again";
+}
+
+TEST_F(WindowGameTest, NoAudioDeviceIsOneLineAndTheSilentMixer) {
+    open("no-such-audio-driver");
+    EXPECT_TRUE(silent());
+    EXPECT_EQ(log.count("the game runs silent"), 1);
+    ASSERT_TRUE(game->run_once());
+}
+
+TEST_F(WindowGameTest, ALostAudioDeviceHandsOverToTheSilentMixer) {
+    open("dummy");
+    ASSERT_FALSE(silent()) << "the dummy driver opens a device";
+    ASSERT_TRUE(game->run_once());
+    backends::simulated::audio_device_removed();
+    const int64_t before = frames();
+    ASSERT_TRUE(game->run_once());
+    EXPECT_TRUE(silent());
+    EXPECT_EQ(log.count("the device went away"), 1);
+    EXPECT_EQ(frames(), before + 1) << "the game goes on";
+}
+
+}  // namespace
