@@ -11,8 +11,8 @@
 #include <cstdlib>
 
 #include "app/host/game_host.h"
-#include "backends/sdl/sdl_simulated_events.h"
 #include "backends/null/null_audio_mixer.h"
+#include "backends/sdl/sdl_simulated_events.h"
 #include "common/temp_dir.h"
 #include "engine/audio/audio.h"
 #include "engine/context/engine_context.h"
@@ -80,8 +80,9 @@ TEST_F(WindowGameTest, AMinimisedWindowStopsTheGameAndWaitsOnEvents) {
 TEST_F(WindowGameTest, NoAudioDeviceIsOneLineAndTheSilentMixer) {
     open("no-such-audio-driver");
     EXPECT_TRUE(silent());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(game->run_once());
     EXPECT_EQ(log.count("the game runs silent"), 1);
-    ASSERT_TRUE(game->run_once());
+    EXPECT_EQ(log.errors(), 1) << "the game's clips still load, silent";
 }
 
 TEST_F(WindowGameTest, ALostAudioDeviceHandsOverToTheSilentMixer) {

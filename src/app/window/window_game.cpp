@@ -6,6 +6,7 @@
 
 #include "app/host/game_host.h"
 #include "app/window/frame_drawing.h"
+#include "backends/null/manifest_clip_loader.h"
 #include "backends/null/null_audio_mixer.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_display.h"
@@ -46,7 +47,10 @@ bool WindowGame::open(std::string& error) {
         backends.clip_loader = std::make_shared<backends::SdlClipLoader>(resources / "Sounds", _mixer->bank());
     } else {
         engine::log::error("audio: " + audio_error + "; the game runs silent");
+        // The silent mixer still keeps each sound's time, so the game hears its clips end.
         backends.mixer = std::make_shared<backends::NullAudioMixer>();
+        backends.clip_loader =
+            std::make_shared<backends::ManifestClipLoader>((resources / "Sounds" / "manifest.json").string());
     }
     _host = std::make_unique<GameHost>(std::move(backends), GameFolders{_options.package_dir, _options.data_dir},
                                        _options.seed);
