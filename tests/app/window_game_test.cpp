@@ -1,4 +1,4 @@
-// The game's window loop on SDL's offscreen video driver: a minimised window neither steps nor draws
+// The game's window loop on SDL's dummy video driver: a minimised window neither steps nor draws
 // the game and blocks on the event queue instead of spinning, and sound falls back to the silent mixer
 // when no audio device opens or the device goes away. The operating system's side (a minimise, a
 // device unplugged) is played by events pushed onto SDL's queue.
@@ -30,9 +30,11 @@ double thread_cpu_seconds() {
 
 class WindowGameTest : public ::testing::Test {
 protected:
-    // Opens and boots the game in an offscreen window with `audio_driver` for sound.
+    // Opens and boots the game in a window on the dummy video driver, with `audio_driver` for sound.
     void open(const char* audio_driver) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // No GL driver is loaded (one leaks inside itself each time it is loaded and unloaded).
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
         setenv("SDL_AUDIODRIVER", audio_driver, 1);
         app::HeadlessOptions options;
         options.data_dir = dir.path().string();
@@ -45,6 +47,7 @@ protected:
     void TearDown() override {
         game.reset();
         unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_RENDER_DRIVER");
     }
     int64_t frames() { return game->host().engine().clock().frame_count(); }
     bool silent() { return dynamic_cast<backends::NullAudioMixer*>(&game->host().engine().audio().mixer()); }
