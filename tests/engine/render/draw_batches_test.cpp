@@ -12,14 +12,14 @@ using namespace engine;
 namespace {
 
 // A quad (page >= 0) or a text run (page < 0) over the pixels [x, x + w) x [y, y + h).
-struct Spec {
+struct ItemShape {
     int page;
     float x, y, w, h;
 };
 
-DrawList list_of(const std::vector<Spec>& specs) {
+DrawList list_of(const std::vector<ItemShape>& shapes) {
     DrawList list;
-    for (const Spec& s : specs) {
+    for (const ItemShape& s : shapes) {
         DrawItem item;
         item.kind = s.page < 0 ? DrawItem::Kind::Text : DrawItem::Kind::Quad;
         item.page = std::max(s.page, 0);
@@ -51,7 +51,7 @@ bool overlap(const DrawItem& a, const DrawItem& b) {
 TEST(DrawBatchesTest, QuadsJoinTheirPagesBatchOnlyPastWhatTheyDoNotOverlap) {
     const struct {
         const char* what;
-        std::vector<Spec> items;
+        std::vector<ItemShape> items;
         const char* expected;
     } cases[] = {
         {"apart: the later page-1 quad joins the first",
@@ -89,11 +89,11 @@ TEST(DrawBatchesTest, ReorderingNeverChangesWhatIsOnTopOfWhat) {
     std::uniform_int_distribution<int> page(-1, 3), at(0, 90), size(1, 30), count(0, 40);
     DrawBatches batches;  // reused, as a backend does
     for (int round = 0; round < 300; ++round) {
-        std::vector<Spec> specs(static_cast<size_t>(count(random)));
-        for (Spec& s : specs)
+        std::vector<ItemShape> shapes(static_cast<size_t>(count(random)));
+        for (ItemShape& s : shapes)
             s = {page(random), static_cast<float>(at(random)), static_cast<float>(at(random)),
                  static_cast<float>(size(random)), static_cast<float>(size(random))};
-        const DrawList list = list_of(specs);
+        const DrawList list = list_of(shapes);
         batch_draw_list(list, batches);
 
         ASSERT_EQ(batches.order.size(), list.items.size());
