@@ -2,6 +2,7 @@
 // The JSON codecs behind records: one JsonCodec per value kind (numbers, text, lists, optionals, shared
 // records, nested records, vectors and colours) and the definition of RecordJson. Include it only in the
 // .cpp that instantiates a record's RecordJson, or that reads JSON values of its own.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -196,81 +197,60 @@ struct JsonCodec<T> {
     }
 };
 
-// Vectors, quaternions and colours are objects with one member per component.
+// Vectors, quaternions and colours are objects with one float member per component, named by
+// `Components<T>::list`.
+template <class T>
+struct Components;
+template <>
+struct Components<Vec2> {
+    static constexpr std::array<std::pair<const char*, float Vec2::*>, 2> list{{{"x", &Vec2::x}, {"y", &Vec2::y}}};
+};
+template <>
+struct Components<Vec3> {
+    static constexpr std::array<std::pair<const char*, float Vec3::*>, 3> list{
+        {{"x", &Vec3::x}, {"y", &Vec3::y}, {"z", &Vec3::z}}};
+};
+template <>
+struct Components<Vec4> {
+    static constexpr std::array<std::pair<const char*, float Vec4::*>, 4> list{
+        {{"x", &Vec4::x}, {"y", &Vec4::y}, {"z", &Vec4::z}, {"w", &Vec4::w}}};
+};
+template <>
+struct Components<Quat> {
+    static constexpr std::array<std::pair<const char*, float Quat::*>, 4> list{
+        {{"x", &Quat::x}, {"y", &Quat::y}, {"z", &Quat::z}, {"w", &Quat::w}}};
+};
+template <>
+struct Components<Color> {
+    static constexpr std::array<std::pair<const char*, float Color::*>, 4> list{
+        {{"r", &Color::r}, {"g", &Color::g}, {"b", &Color::b}, {"a", &Color::a}}};
+};
+
 template <class T>
 struct ComponentCodec {
-    template <class... M>
-    static Json write_members(const T& v, std::pair<const char*, M T::*>... members) {
+    static Json write(const T& v) {
         Json o = Json::object();
-        ((o[members.first] = detail::float_to_json(v.*(members.second))), ...);
+        for (const auto& [name, member] : Components<T>::list) o[name] = detail::float_to_json(v.*member);
         return o;
     }
-    template <class... M>
-    static bool read_members(const Json& j, T& v, std::pair<const char*, M T::*>... members) {
+    static bool read(const Json& j, T& v) {
         if (!j.is_object()) return false;
-        (
-            [&] {
-                auto it = j.find(members.first);
-                if (it != j.end()) JsonCodec<float>::read(*it, v.*(members.second));
-            }(),
-            ...);
+        for (const auto& [name, member] : Components<T>::list)
+            if (auto it = j.find(name); it != j.end()) JsonCodec<float>::read(*it, v.*member);
         return true;
     }
 };
 
 template <>
-struct JsonCodec<Vec2> {
-    static Json write(const Vec2& v) {
-        return ComponentCodec<Vec2>::write_members<float, float>(v, {"x", &Vec2::x}, {"y", &Vec2::y});
-    }
-    static bool read(const Json& j, Vec2& v) {
-        return ComponentCodec<Vec2>::read_members<float, float>(j, v, {"x", &Vec2::x}, {"y", &Vec2::y});
-    }
-};
+struct JsonCodec<Vec2> : ComponentCodec<Vec2> {};
 template <>
-struct JsonCodec<Vec3> {
-    static Json write(const Vec3& v) {
-        return ComponentCodec<Vec3>::write_members<float, float, float>(v, {"x", &Vec3::x}, {"y", &Vec3::y},
-                                                                        {"z", &Vec3::z});
-    }
-    static bool read(const Json& j, Vec3& v) {
-        return ComponentCodec<Vec3>::read_members<float, float, float>(j, v, {"x", &Vec3::x}, {"y", &Vec3::y},
-                                                                       {"z", &Vec3::z});
-    }
-};
+struct JsonCodec<Vec3> : ComponentCodec<Vec3> {};
 template <>
-struct JsonCodec<Vec4> {
-    static Json write(const Vec4& v) {
-        return ComponentCodec<Vec4>::write_members<float, float, float, float>(v, {"x", &Vec4::x}, {"y", &Vec4::y},
-                                                                               {"z", &Vec4::z}, {"w", &Vec4::w});
-    }
-    static bool read(const Json& j, Vec4& v) {
-        return ComponentCodec<Vec4>::read_members<float, float, float, float>(j, v, {"x", &Vec4::x}, {"y", &Vec4::y},
-                                                                              {"z", &Vec4::z}, {"w", &Vec4::w});
-    }
-};
+struct JsonCodec<Vec4> : ComponentCodec<Vec4> {};
 template <>
-struct JsonCodec<Quat> {
-    static Json write(const Quat& v) {
-        return ComponentCodec<Quat>::write_members<float, float, float, float>(v, {"x", &Quat::x}, {"y", &Quat::y},
-                                                                               {"z", &Quat::z}, {"w", &Quat::w});
-    }
-    static bool read(const Json& j, Quat& v) {
-        return ComponentCodec<Quat>::read_members<float, float, float, float>(j, v, {"x", &Quat::x}, {"y", &Quat::y},
-                                                                              {"z", &Quat::z}, {"w", &Quat::w});
-    }
-};
+struct JsonCodec<Quat> : ComponentCodec<Quat> {};
 template <>
-struct JsonCodec<Color> {
-    static Json write(const Color& v) {
-        return ComponentCodec<Color>::write_members<float, float, float, float>(v, {"r", &Color::r}, {"g", &Color::g},
-                                                                                {"b", &Color::b}, {"a", &Color::a});
-    }
-    static bool read(const Json& j, Color& v) {
-        return ComponentCodec<Color>::read_members<float, float, float, float>(j, v, {"r", &Color::r}, {"g", &Color::g},
-                                                                               {"b", &Color::b}, {"a", &Color::a});
-    }
-};
+struct JsonCodec<Color> : ComponentCodec<Color> {};
 
 // A shared record is written as the record itself; reading fills a fresh one.
 template <Record T>
