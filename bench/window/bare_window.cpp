@@ -1,7 +1,7 @@
 // fangwick-bare-window: the floor for the window's warm start and memory. Opens the window the game
 // opens (same title, size, flags and renderer choice), presents one cleared frame and quits, with
 // nothing of the engine or the game. Compare it with fangwick-first-frame under /usr/bin/time -v.
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 int main(int, char**) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
