@@ -1,6 +1,8 @@
 #include "app/web/page_game.h"
 
 #include <exception>
+
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "app/headless/game_report.h"
@@ -8,9 +10,9 @@
 #include "app/window/window_game.h"
 #include "backends/sdl/sdl_web.h"
 #include "content/scenes/play_window_builder.h"
+#include "engine/core/log.h"
 #include "engine/input/finger_script.h"
 #include "engine/input/finger_script_player.h"
-#include "engine/core/log.h"
 
 namespace app {
 
