@@ -58,6 +58,16 @@ async function main() {
   try {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();
+    // Times every animation-frame callback (the game's frame is one of them) for the frame-time figure.
+    await page.addInitScript(() => {
+      const times = (window.fangwickFrameMs = []);
+      const request = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (callback) => request((t) => {
+        const start = performance.now();
+        callback(t);
+        times.push(performance.now() - start);
+      });
+    });
     page.on("pageerror", (e) => errors.push(String(e)));
     await page.goto(url);
     await booted(page);
@@ -69,8 +79,13 @@ async function main() {
     await page.mouse.click(x, y);
     await waitFor(page, "the tap on accept did not open the hallway",
         (r) => r.state === "Hallway" && r.consent_dialog === false && r.key_values.GDPRAccepted === 1, 30000);
-    // The save reaches the browser's storage after the frame that made it.
-    await page.waitForTimeout(1500);
+    // The save reaches the browser's storage after the frame that made it; meanwhile the hallway's frames
+    // are timed.
+    const before = await page.evaluate(() => window.fangwickFrameMs.length);
+    await page.waitForTimeout(3000);
+    const frames = await page.evaluate((from) => window.fangwickFrameMs.slice(from), before);
+    const frameMs = frames.reduce((a, b) => a + b, 0) / Math.max(frames.length, 1);
+    if (process.env.FANGWICK_SMOKE_SCREENSHOT) await page.screenshot({ path: process.env.FANGWICK_SMOKE_SCREENSHOT });
     await page.reload();
     await booted(page);
     const again = await waitFor(page, "the reload did not come back to the hallway",
@@ -84,7 +99,8 @@ async function main() {
     }
     if (errors.length) throw new Error("page errors: " + errors.join("; "));
     console.log("web smoke: passed (" + colours + "+ colours, accept opened the hallway, reload is session " +
-        again.player_data.session_number + " with consent kept)");
+        again.player_data.session_number + " with consent kept; hallway frame " +
+        frameMs.toFixed(2) + " ms over " + frames.length + " frames)");
     return 0;
   } finally {
     await browser.close();

@@ -24,11 +24,23 @@ TEST(FloatCharsTest, StandInWritesTheShortestPlainText) {
     const struct {
         float value;
         const char* text;
-    } floats[] = {{0.5f, "0.5"}, {2.0f, "2"}, {-0.0f, "-0"}, {0.1f, "0.1"}, {1.0f / 3.0f, "0.33333334"},
-                  {123456789.0f, "123456792"}, {1.234567e11f, "123456700416"}, {1e20f, "1e+20"}, {1.5e-7f, "1.5e-07"}, {0.0001f, "1e-04"}, {0.000125f, "0.000125"}, {100000.0f, "1e+05"},
-                  {100.0f, "100"}, {std::numeric_limits<float>::max(), "3.4028235e+38"},
+    } floats[] = {{0.5f, "0.5"},
+                  {2.0f, "2"},
+                  {-0.0f, "-0"},
+                  {0.1f, "0.1"},
+                  {1.0f / 3.0f, "0.33333334"},
+                  {123456789.0f, "123456792"},
+                  {1.234567e11f, "123456700416"},
+                  {1e20f, "1e+20"},
+                  {1.5e-7f, "1.5e-07"},
+                  {0.0001f, "1e-04"},
+                  {0.000125f, "0.000125"},
+                  {100000.0f, "1e+05"},
+                  {100.0f, "100"},
+                  {std::numeric_limits<float>::max(), "3.4028235e+38"},
                   {std::numeric_limits<float>::denorm_min(), "1e-45"},
-                  {std::numeric_limits<float>::infinity(), "inf"}, {-std::numeric_limits<float>::infinity(), "-inf"}};
+                  {std::numeric_limits<float>::infinity(), "inf"},
+                  {-std::numeric_limits<float>::infinity(), "-inf"}};
     for (const auto& c : floats) EXPECT_EQ(stand_in_text(c.value), c.text);
     EXPECT_EQ(stand_in_text(0.1), "0.1");
     EXPECT_EQ(stand_in_text(1.0 / 3.0), "0.3333333333333333");
@@ -65,11 +77,16 @@ TEST(FloatCharsTest, StandInReadsLikeFromChars) {
         size_t used;
         double value;
     } cases[] = {
-        {"2.5", std::errc{}, 3, 2.5},          {"-1e3", std::errc{}, 4, -1000.0},
-        {"7x", std::errc{}, 1, 7.0},           {"0x10", std::errc{}, 1, 0.0},
-        {"+1", std::errc::invalid_argument, 0, 9.0}, {" 1", std::errc::invalid_argument, 0, 9.0},
-        {"", std::errc::invalid_argument, 0, 9.0},   {"-", std::errc::invalid_argument, 0, 9.0},
-        {"abc", std::errc::invalid_argument, 0, 9.0}, {"1e999", std::errc::result_out_of_range, 5, 9.0},
+        {"2.5", std::errc{}, 3, 2.5},
+        {"-1e3", std::errc{}, 4, -1000.0},
+        {"7x", std::errc{}, 1, 7.0},
+        {"0x10", std::errc{}, 1, 0.0},
+        {"+1", std::errc::invalid_argument, 0, 9.0},
+        {" 1", std::errc::invalid_argument, 0, 9.0},
+        {"", std::errc::invalid_argument, 0, 9.0},
+        {"-", std::errc::invalid_argument, 0, 9.0},
+        {"abc", std::errc::invalid_argument, 0, 9.0},
+        {"1e999", std::errc::result_out_of_range, 5, 9.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
