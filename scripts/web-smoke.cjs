@@ -48,6 +48,17 @@ async function booted(page) {
   if (states.includes("failed")) throw new Error("the game could not start");
 }
 
+// A browser without `feature` (taken away by `remove` before the page's scripts run) gets one line.
+async function missingFeatureSaysSo(browser, feature, remove) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.addInitScript(remove);
+  await page.goto(url);
+  const text = await page.textContent("#message");
+  await context.close();
+  if (!text.includes(feature)) throw new Error("without " + feature + " the page says \"" + text + "\"");
+}
+
 async function main() {
   const browser = await chromium.launch({
     executablePath: process.env.FANGWICK_CHROMIUM || "/usr/bin/chromium",
@@ -73,18 +84,20 @@ async function main() {
     await booted(page);
     const first = await waitFor(page, "the consent dialog never showed",
         (r) => r.consent_dialog === true && Array.isArray(r.accept_button), 30000);
+    // The hallway with the consent dialog, as the native window benchmark draws it: its frames are timed.
+    const before = await page.evaluate(() => window.fangwickFrameMs.length);
+    await page.waitForTimeout(3000);
+    const frames = (await page.evaluate((from) => window.fangwickFrameMs.slice(from), before)).sort((a, b) => a - b);
+    const median = frames.length ? frames[Math.floor(frames.length / 2)] : NaN;
+    const p99 = frames.length ? frames[Math.floor(frames.length * 0.99)] : NaN;
     const colours = await canvasColours(page);
     if (colours < 4) throw new Error("the canvas is blank (" + colours + " colours)");
     const [x, y] = first.accept_button;
     await page.mouse.click(x, y);
     await waitFor(page, "the tap on accept did not open the hallway",
         (r) => r.state === "Hallway" && r.consent_dialog === false && r.key_values.GDPRAccepted === 1, 30000);
-    // The save reaches the browser's storage after the frame that made it; meanwhile the hallway's frames
-    // are timed.
-    const before = await page.evaluate(() => window.fangwickFrameMs.length);
-    await page.waitForTimeout(3000);
-    const frames = await page.evaluate((from) => window.fangwickFrameMs.slice(from), before);
-    const frameMs = frames.reduce((a, b) => a + b, 0) / Math.max(frames.length, 1);
+    // The save reaches the browser's storage after the frame that made it.
+    await page.waitForTimeout(1500);
     if (process.env.FANGWICK_SMOKE_SCREENSHOT) await page.screenshot({ path: process.env.FANGWICK_SMOKE_SCREENSHOT });
     await page.reload();
     await booted(page);
@@ -98,9 +111,16 @@ async function main() {
       throw new Error("the reload forgot the consent");
     }
     if (errors.length) throw new Error("page errors: " + errors.join("; "));
+    await missingFeatureSaysSo(browser, "WebAssembly", () => { delete window.WebAssembly; });
+    await missingFeatureSaysSo(browser, "WebGL", () => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return /webgl/.test(kind) ? null : getContext.call(this, kind, ...rest);
+      };
+    });
     console.log("web smoke: passed (" + colours + "+ colours, accept opened the hallway, reload is session " +
-        again.player_data.session_number + " with consent kept; hallway frame " +
-        frameMs.toFixed(2) + " ms over " + frames.length + " frames)");
+        again.player_data.session_number + " with consent kept; one line without WebAssembly or WebGL; hallway frame median " +
+        median.toFixed(2) + " ms, p99 " + p99.toFixed(2) + " ms over " + frames.length + " frames)");
     return 0;
   } finally {
     await browser.close();
