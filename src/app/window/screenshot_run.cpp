@@ -13,10 +13,11 @@
 namespace app {
 
 int run_screenshot(const HeadlessOptions& options, std::string& error) {
+    FrameDrawing drawing(engine::Package::resolve_dir(options.package_dir) / "resources");
     std::unique_ptr<backends::SdlDisplay> display =
         backends::SdlDisplay::open_surface(options.width, options.height, error);
     if (!display) return 1;
-    FrameDrawing drawing(*display, engine::Package::resolve_dir(options.package_dir) / "resources");
+    drawing.attach(*display);
     HeadlessGame game(options, &drawing.backend());
     if (!game.prepare(error)) return 2;
     display->sync_screen();

@@ -1,13 +1,16 @@
 #include "backends/sdl/sdl_render_backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include "backends/sdl/sdl_atlas_pages.h"
 #include "engine/core/log.h"
 #include "engine/render/draw_batches.h"
 #include "engine/render/draw_list.h"
@@ -85,22 +88,38 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalog
       _font_file(std::move(font_file)),
       _present(present),
       _batch(std::make_unique<Batch>()) {
-    _pages.push_back(shapes_texture(renderer));
-    const auto& pages = catalogue.pages();
-    for (size_t i = 0; i < pages.size(); ++i) {
-        SDL_Texture* texture = IMG_LoadTexture(renderer, pages[i].file.string().c_str());
-        int w = 0, h = 0;
-        if (texture &&
-            (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w != pages[i].width || h != pages[i].height)) {
-            SDL_DestroyTexture(texture);
-            texture = nullptr;
-        }
+    SdlAtlasPages pages(catalogue.pages());
+    make_page_textures(pages);
+}
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalogue& catalogue, SdlAtlasPages& pages,
+                                   std::filesystem::path font_file, bool present)
+    : _renderer(renderer),
+      _catalogue(catalogue),
+      _font_file(std::move(font_file)),
+      _present(present),
+      _batch(std::make_unique<Batch>()) {
+    make_page_textures(pages);
+}
+
+void SdlRenderBackend::make_page_textures(SdlAtlasPages& pages) {
+    _pages.push_back(shapes_texture(_renderer));
+    for (size_t i = 0; i < _catalogue.pages().size(); ++i) {
+        SDL_Surface* image = pages.take(i);
+        SDL_Texture* texture = image ? SDL_CreateTextureFromSurface(_renderer, image) : nullptr;
+        // The image is gone as soon as its texture exists: only one page is ever held twice.
+        SDL_FreeSurface(image);
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         // The catalogue logs the page by name and turns its sprites flat.
         else
-            catalogue.set_page_missing(static_cast<int>(i) + 1);
+            _catalogue.set_page_missing(static_cast<int>(i) + 1);
         _pages.push_back(texture);
     }
+#ifdef __GLIBC__
+    // Freeing the first large page raises the allocator's threshold for handing memory back, so the later
+    // pages' freed images would otherwise stay resident for the whole run.
+    malloc_trim(0);
+#endif
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
