@@ -52,7 +52,7 @@ TEST_F(AtlasBuilderTest, PacksArtAndListsTheRestFlat) {
         a[0].get<int>() + a[2].get<int>() < b[0].get<int>() || b[0].get<int>() + b[2].get<int>() < a[0].get<int>() ||
         a[1].get<int>() + a[3].get<int>() < b[1].get<int>() || b[1].get<int>() + b[3].get<int>() < a[1].get<int>();
     EXPECT_TRUE(apart);
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "out" / "atlas_1.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "out" / "atlas_1.qoi"));
 }
 
 // Sprites under one top folder are drawn together, so they share a page where they fit whole: "Dialog"

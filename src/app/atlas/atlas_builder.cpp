@@ -1,7 +1,8 @@
 #include "app/atlas/atlas_builder.h"
 
+#include "app/atlas/qoi_image.h"
+
 #include <stb_image.h>
-#include <stb_image_write.h>
 #include <stb_rect_pack.h>
 
 #include <algorithm>
@@ -218,9 +219,9 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
         std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
         for (const Sprite* s : with_art)
             if (s->page == page) blit(pixels, width, height, *s);
-        const std::string file = "atlas_" + std::to_string(page) + ".png";
+        const std::string file = "atlas_" + std::to_string(page) + ".qoi";
         const fs::path path = options.out_dir / file;
-        if (!stbi_write_png(path.string().c_str(), width, height, 4, pixels.data(), width * 4)) {
+        if (!write_qoi(path, width, height, pixels)) {
             result.error = path.string() + ": cannot write the atlas page";
             return result;
         }
