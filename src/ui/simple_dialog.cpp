@@ -5,7 +5,10 @@
 #include "presentation/audio/ui_sounds.h"
 
 SimpleDialog::SimpleDialog(const SimpleDialog& other)
-    : Component(other), titleText(other.titleText), subtitleText(other.subtitleText), okButtonText(other.okButtonText) {}
+    : Component(other),
+      titleText(other.titleText),
+      subtitleText(other.subtitleText),
+      okButtonText(other.okButtonText) {}
 
 void SimpleDialog::Show(std::string title, std::string subtitle, std::string ok_button, std::function<void()> on_ok) {
     engine::Text* title_label = titleText.get();

@@ -20,13 +20,14 @@ void SwitchSpriteButton::SetOn(bool f) {
     Updatex2Label(1.0f);
     if (label_object) label_object->set_active(true);
     const engine::Ref<SwitchSpriteButton> self(this);
-    engine::tweens().delayed_call(fading, LABEL_SHOW_SECONDS, [self, fading_ref = engine::Ref<engine::GameObject>(fading)] {
-        SwitchSpriteButton* button = self.get();
-        if (!button || !fading_ref) return;
-        engine::tweens().value(fading_ref, 1.0f, 0.0f, button->labelTweenTime).set_on_update([self](float v) {
-            if (SwitchSpriteButton* b = self.get()) b->Updatex2Label(v);
+    engine::tweens().delayed_call(
+        fading, LABEL_SHOW_SECONDS, [self, fading_ref = engine::Ref<engine::GameObject>(fading)] {
+            SwitchSpriteButton* button = self.get();
+            if (!button || !fading_ref) return;
+            engine::tweens().value(fading_ref, 1.0f, 0.0f, button->labelTweenTime).set_on_update([self](float v) {
+                if (SwitchSpriteButton* b = self.get()) b->Updatex2Label(v);
+            });
         });
-    });
 }
 
 void SwitchSpriteButton::Updatex2Label(float v) {

@@ -13,7 +13,8 @@ constexpr float FALLBACK_RATE = 1.0f;
 
 }  // namespace
 
-UITimer::UITimer(const UITimer& other) : Component(other), updateRate(other.updateRate), _timer_text(other._timer_text) {}
+UITimer::UITimer(const UITimer& other)
+    : Component(other), updateRate(other.updateRate), _timer_text(other._timer_text) {}
 
 engine::Text* UITimer::TimeText() {
     if (!_timer_text) _timer_text = game_object().get_component_in_children<engine::Text>(true);

@@ -26,6 +26,7 @@
 #include "engine/ui/canvas.h"
 #include "presentation/audio/sfx.h"
 #include "ui/captcha_popup.h"
+#include "ui/options_panel.h"
 #include "ui/play_window.h"
 #include "ui/ui_handlers.h"
 #include "ui/ui_system.h"
@@ -148,6 +149,12 @@ TEST_F(InterfaceGameTest, MusicOffStopsOnlyTheMusicAndTheEffectsStillPlay) {
     finger.tap(PANEL + "OptionsButton");  // its click
     ASSERT_GT(game->mixer().history().size(), plays);
     EXPECT_TRUE(game->mixer().history().back().one_shot);
+    // Unfolded again, the music icon still shows the music setting, not the sound one.
+    seconds(0.5);
+    finger.tap(PANEL + "OptionsButton");
+    seconds(0.5);
+    EXPECT_EQ(window().options_widget->music_button->shown_sprite(), "UI/icon_music_off");
+    EXPECT_EQ(window().options_widget->sound_button->shown_sprite(), "UI/icon_sound_on");
 }
 
 TEST_F(InterfaceGameTest, OptionsPanelTogglesPersistAndTheFrameCounterFollowsItsSetting) {
@@ -178,11 +185,21 @@ TEST_F(InterfaceGameTest, OptionsPanelTogglesPersistAndTheFrameCounterFollowsIts
     finger.tap(OPTIONS + "CloseButton");
     EXPECT_TRUE(Vesper::World::TouchController::i()->locked());
     EXPECT_FALSE(visible("PlayWindow/Content/OptionsPanel"));
+    // Opened again, each icon shows its own setting: sound on, music off.
+    seconds(0.2);
+    finger.tap(WIDGET + "SettingsButton");
+    const auto* panel = engine::scenes().find("PlayWindow/Content/OptionsPanel")->get_component<OptionsPanel>();
+    EXPECT_EQ(panel->sound_button->shown_sprite(), "UI/icon_sound_off");
+    EXPECT_EQ(panel->music_button->shown_sprite(), "UI/icon_music_off");
+    finger.tap(OPTIONS + "SoundButton");
+    EXPECT_EQ(panel->sound_button->shown_sprite(), "UI/icon_sound_on");
+    EXPECT_EQ(panel->music_button->shown_sprite(), "UI/icon_music_off");
+    finger.tap(OPTIONS + "CloseButton");
     const Json prefs = report()["player_prefs"];
     EXPECT_EQ(prefs["vibrate"], false);
     EXPECT_EQ(prefs["show_fps"], true);
     EXPECT_EQ(prefs["music_off"], true);
-    EXPECT_EQ(prefs["sound_off_v"], true);
+    EXPECT_EQ(prefs["sound_off_v"], false);
 
     // The next start remembers: the frame counter is on from the first level load.
     start();
@@ -252,12 +269,10 @@ protected:
         root->add_component<engine::Canvas>()->set_reference_resolution({1280.0f, 720.0f});
         root->get_component<engine::Canvas>()->set_sorting_order(20);
         engine::Transform& t = root->transform();
-        content::button("OpenExit", t, {-200.0f, -300.0f}, {96.0f, 96.0f}, "UI/button_round")
-            ->on_click()
-            .add([] {
-                WorldSystem::pause_game();
-                Vesper::World::UISystem::show_exit_popup(true);
-            });
+        content::button("OpenExit", t, {-200.0f, -300.0f}, {96.0f, 96.0f}, "UI/button_round")->on_click().add([] {
+            WorldSystem::pause_game();
+            Vesper::World::UISystem::show_exit_popup(true);
+        });
         auto* handlers = engine::scenes().find("PlayWindow")->get_component<Vesper::World::UIHandlers>();
         const engine::Ref<Vesper::World::UIHandlers> ref(handlers);
         content::button("RestartServer", t, {200.0f, -300.0f}, {96.0f, 96.0f}, "UI/button_round")

@@ -36,9 +36,8 @@ std::string path_of(const engine::GameObject& object) {
 }
 
 bool under(const std::string& path, const std::vector<std::string>& areas) {
-    return std::any_of(areas.begin(), areas.end(), [&](const std::string& area) {
-        return path == area || path.rfind(area + "/", 0) == 0;
-    });
+    return std::any_of(areas.begin(), areas.end(),
+                       [&](const std::string& area) { return path == area || path.rfind(area + "/", 0) == 0; });
 }
 
 class PlayWindowTest : public testing_support::EngineTest {

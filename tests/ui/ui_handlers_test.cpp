@@ -78,8 +78,7 @@ TEST_F(UIHandlersTest, EscapeWritesSpacesAsPercentTwentyAndEscapesEverythingButL
 TEST_F(UIHandlersTest, ContactsOpensTheSupportMailWithTheEscapedTitleAsSubject) {
     set_links("", "", "help@fangwick.example", "Fangwick & Friends + Zoë");
     handlers->contacts_tapped();
-    const std::string expected =
-        "mailto:help@fangwick.example?subject=Fangwick%20%26%20Friends%20%2B%20Zo%C3%AB&body=";
+    const std::string expected = "mailto:help@fangwick.example?subject=Fangwick%20%26%20Friends%20%2B%20Zo%C3%AB&body=";
     EXPECT_EQ(backend->opened, std::vector<std::string>{expected});
     std::string reason;
     EXPECT_TRUE(is_allowed_link(expected, reason)) << reason;

@@ -131,6 +131,7 @@ OptionsWidget* make_options_widget(Transform& content, engine::Ref<GameObject> o
     });
     music->soundOnSprite = "UI/icon_music_on";
     music->soundOffSprite = "UI/icon_music_off";
+    music->follows_music = true;
     auto* widget = options->add_component<OptionsWidget>();
     widget->sound_button = sound;
     widget->music_button = music;
@@ -184,6 +185,7 @@ GameObject* make_options_panel(Transform& content, UIHandlers& handlers) {
     music->game_object().get_component<engine::RectTransform>()->set_size_delta({120.0f, 120.0f});
     music->soundOnSprite = "UI/icon_music_on";
     music->soundOffSprite = "UI/icon_music_off";
+    music->follows_music = true;
     options->music_button = music;
     bind(*music->game_object().get_component<engine::Button>(), options, &OptionsPanel::music_tapped);
     bind(*button("ContactButton", o, {0.0f, -120.0f}, {96.0f, 96.0f}, "UI/button_contact"), &handlers,
