@@ -46,8 +46,8 @@ const std::string GATE = "PlayWindow/Content/CaptchaPopup/";
 
 class InterfaceGameTest : public ::testing::Test {
 protected:
-    // A game over this test's data folder, past the consent dialog and into the hallway.
-    void start() {
+    // A game over this test's data folder, one second into its first frames.
+    void boot() {
         app::HeadlessOptions options;
         options.headless = true;
         options.data_dir = (dir.path() / "data").string();
@@ -59,6 +59,10 @@ protected:
         ASSERT_TRUE(game->prepare(error)) << error;
         game->boot();
         seconds(1.0);
+    }
+    // The same, past the consent dialog and into the hallway.
+    void start() {
+        boot();
         if (shown("PlayWindow/Content/GDPR")) finger.tap(content::CONSENT_ACCEPT_BUTTON);
         seconds(1.0);
         ASSERT_EQ(report()["state"], "Hallway");
@@ -135,6 +139,28 @@ TEST_F(InterfaceGameTest, OptionsFoldOutButtonByButtonAndBackWithTouchesLockedAf
     EXPECT_TRUE(touch->locked());
     seconds(0.5);
     for (const auto& b : buttons) EXPECT_FALSE(visible(b)) << b;
+}
+
+TEST_F(InterfaceGameTest, ConsentDialogLinksOpenTheConfiguredAddresses) {
+    boot();
+    ASSERT_TRUE(finger.tap("PlayWindow/Content/GDPR/PrivacyButton"));
+    ASSERT_TRUE(finger.tap("PlayWindow/Content/GDPR/TermsButton"));
+    EXPECT_EQ(game->platform().opened_links(),
+              (std::vector<std::string>{"https://fangwick.example/privacy", "https://fangwick.example/terms"}));
+    EXPECT_TRUE(visible("PlayWindow/Content/GDPR"));
+}
+
+TEST_F(InterfaceGameTest, WidgetSoundButtonStopsAndRestartsTheMusic) {
+    start();
+    finger.tap(PANEL + "OptionsButton");
+    seconds(0.5);
+    finger.tap(WIDGET + "SoundButton");
+    EXPECT_EQ(report()["key_values"]["SoundOff"], 1);
+    EXPECT_EQ(report()["music"], nullptr);
+    EXPECT_EQ(window().options_widget->sound_button->shown_sprite(), "UI/icon_sound_off");
+    finger.tap(WIDGET + "SoundButton");
+    EXPECT_EQ(report()["key_values"]["SoundOff"], 0);
+    EXPECT_EQ(report()["music"], SFX::HALLWAY_MUSIC);
 }
 
 TEST_F(InterfaceGameTest, MusicOffStopsOnlyTheMusicAndTheEffectsStillPlay) {
@@ -217,7 +243,9 @@ TEST_F(InterfaceGameTest, ContactButtonOpensTheMailLinkOnlyThroughTheParentalGat
     EXPECT_TRUE(game->platform().opened_links().empty());
     // 9 then 9 is above every answer: a new problem, nothing opened, the gate stays.
     finger.tap(GATE + "Num9");
+    EXPECT_EQ(window().captcha_popup->input_text->text(), "9");
     finger.tap(GATE + "Num9");
+    EXPECT_EQ(window().captcha_popup->input_text->text(), "");
     EXPECT_TRUE(gate_shown());
     EXPECT_TRUE(game->platform().opened_links().empty());
     answer_gate();

@@ -75,11 +75,11 @@ PlayPanel* make_play_panel(Transform& content, UIHandlers& handlers) {
     // The options button opens the fold-out right below it; the panel shows in the hallway and the surgery.
     button("OptionsButton", p, {-80.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_options", TOP_RIGHT);
     engine::Button* rate_us =
-        button("RateUsButton", p, {-300.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_rate_us", TOP_RIGHT);
+        button("RateUsButton", p, {180.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_rate_us", TOP_LEFT);
     bind(*rate_us, &handlers, &UIHandlers::rate_us_tapped);
     play_panel->rate_us_button = &rate_us->game_object();
     engine::Button* haptic =
-        button("HapticButton", p, {-410.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_haptic", TOP_RIGHT);
+        button("HapticButton", p, {-300.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_haptic", TOP_RIGHT);
     bind(*haptic, &handlers, &UIHandlers::haptic_tapped);
     engine::Image* line =
         image("HapticButtonLine", haptic->transform(), {0.0f, 0.0f}, {96.0f, 12.0f}, "UI/strike_line");
