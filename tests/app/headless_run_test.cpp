@@ -67,7 +67,7 @@ TEST(HeadlessRunTest, RunWritesTheReportInItsKeyOrder) {
     const std::vector<std::string> expected{
         "state",      "state_value",     "level_started",   "region_ready", "visible_dialog", "consent_dialog",
         "gates",      "timeline_paused", "waiting_animals", "camera",       "player_data",    "player_prefs",
-        "key_values", "music",           "errors",          "frames",       "timing"};
+        "key_values", "music",           "interface",       "errors",       "frames",         "timing"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(report["frames"], 30);
 }

@@ -98,6 +98,8 @@ void run_frames(std::function<bool()> frame) {
     emscripten_set_main_loop(run_one_frame, 0, false);
 }
 
+std::launch worker_launch() { return std::launch::deferred; }
+
 PageSize page_size() {
     return {EM_ASM_INT({ return window.innerWidth; }), EM_ASM_INT({ return window.innerHeight; })};
 }
@@ -126,6 +128,8 @@ void run_frames(std::function<bool()> frame) {
     while (frame()) {
     }
 }
+
+std::launch worker_launch() { return std::launch::async; }
 
 PageSize page_size() { return {}; }
 

@@ -3,6 +3,7 @@
 // frame callback the page drives, and the page's own events. Natively (no browser) the folder is a plain
 // folder, frames run in a loop until the callback says stop, and there is no page to hide.
 #include <functional>
+#include <future>
 #include <string>
 
 namespace backends::web {
@@ -30,6 +31,10 @@ struct PageSize {
     int height = 0;
 };
 PageSize page_size();
+
+// How work meant for a worker thread is started: on a thread of its own where there are threads, on the
+// thread that waits for its result in a page built without them.
+std::launch worker_launch();
 
 // Tells the page a named state of the game (the page's test hook reads it): "booted", "session=2"...
 void report_state(const std::string& state);
