@@ -1,7 +1,7 @@
 // SCAFFOLD: bodies come with the dental model.
 #include "dental/dental_tool.h"
-#include "dental/tooth.h"
 #include "dental/dental_tools.h"
+#include "dental/tooth.h"
 void DentalTool::highlight(bool) {}
 void DentalTool::wrong_tool_feedback() {}
 void DentalTool::tween_to_apply_position() {}

@@ -1,10 +1,13 @@
 // SCAFFOLD: bodies come with the dental model.
 #include "dental/treatment.h"
-#include "dental/patient.h"
 #include "dental/dental_tool.h"
 #include "dental/dental_tools.h"
+#include "dental/patient.h"
 #include "dental/tooth.h"
-void Treatment::start_procedure(Patient& p, Vesper::World::TreatmentSequenceData proc) { patient = &p; procedure = std::move(proc); }
+void Treatment::start_procedure(Patient& p, Vesper::World::TreatmentSequenceData proc) {
+    patient = &p;
+    procedure = std::move(proc);
+}
 void Treatment::reset() {}
 void Treatment::apply_tool() {}
 void Treatment::try_treat_tooth(Tooth&, DentalTool&, engine::Vec2) {}

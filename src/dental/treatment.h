@@ -9,8 +9,8 @@
 
 #include "dental/dental_tool_type.h"
 #include "engine/math/vector.h"
-#include "engine/scene/handle.h"
 #include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 #include "world/treatment_sequence_data.h"
 
 class DentalTool;
