@@ -128,9 +128,10 @@ TEST_F(SurgeryContentTest, ToolsCarryTheFlagsAndPartsTheirHandlingUses) {
     forceps->visual->get_components_in_children(jaws, true);
     EXPECT_FALSE(jaws.empty());
     const DentalTool* xray = tray->get_by_name("xray");
-    const auto* appear = xray->game_object().get_component<STween>();  // the tool waits hidden for its step
-    ASSERT_NE(appear, nullptr);
-    EXPECT_EQ(appear->tween_name, "appear_tween");
+    std::vector<STween*> xray_tweens;  // the tool waits hidden for its step, so looked up among all
+    xray->game_object().get_components(xray_tweens);
+    EXPECT_TRUE(std::any_of(xray_tweens.begin(), xray_tweens.end(),
+                            [](const STween* t) { return t->tween_name == "appear_tween"; }));
     // Room for the most veneers and braces a procedure asks for.
     EXPECT_GE(tray->get_by_name("veneer")->visual->transform().child_count(), 3);
     std::vector<DentalTool*> pieces;
