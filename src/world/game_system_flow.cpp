@@ -311,19 +311,21 @@ void GameSystem::walk_to_office(WaitingPatient& character) {
     const float t1 = std::abs(p0.y - line_y) / character.speed;
     if (Hallway* hallway = w->hallway.get()) hallway->open_door(true);
 
-    engine::Camera* camera = main_camera();
+    // The camera slides over the animal: its rig moves, as the hallway's scrolling and the camera follow
+    // move it, so the camera keeps its place on the rig.
+    SCamera* rig = SCamera::i();
     const Ref<WaitingPatient> walker(&character);
     if (t1 <= 0.0f) {
         // Already on the line: no step down and no camera slide.
-        if (camera) {
-            Transform& c = camera->transform();
+        if (rig) {
+            Transform& c = rig->transform();
             c.set_position({p0.x, c.position().y, c.position().z});
         }
         walk_to_door(walker);
         return;
     }
-    if (camera) {
-        Transform& c = camera->transform();
+    if (rig) {
+        Transform& c = rig->transform();
         STweenSystem::move(&c, c.position(), {p0.x, c.position().y, c.position().z}, true, t1 * 0.9f);
     }
     STweenSystem::move(&node, p0, on_line, true, t1 * 1.5f).set_on_complete([walker] { walk_to_door(walker); });

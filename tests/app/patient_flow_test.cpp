@@ -11,6 +11,7 @@
 #include "app/headless/headless_game.h"
 #include "common/temp_dir.h"
 #include "content/scenes/play_window_builder.h"
+#include "content/scenes/surgery_layout.h"
 #include "content/templates/templates.h"
 #include "dental/dental_office.h"
 #include "dental/game_params.h"
@@ -218,6 +219,8 @@ TEST_F(PatientFlowTest, TapToNextHallwayThroughTreatmentAndCelebration) {
     Patient& patient = *seated();
     EXPECT_EQ(world().treatment->procedure, GameSystem::parse_procedure("drill"));
     EXPECT_TRUE(UISystem::play_panel()->home_button->active_self());
+    // The camera frames the office, wherever in the hallway the walk began.
+    EXPECT_NEAR(engine::cameras().main()->transform().position().x, content::surgery_layout::OFFICE_X, 1e-3f);
     // The celebration zooms back out of the office before the reload.
     ASSERT_TRUE(step_until([&] { return world().treatment->is_treatment_complete; }, 60 * 5));
     EXPECT_EQ(patient.animator->current_state(0), "Base Layer.PatientComplete");
