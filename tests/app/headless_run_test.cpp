@@ -45,6 +45,8 @@ TEST(HeadlessRunTest, BadFlagsAndScriptsEndWithStatusTwoAndAMessage) {
          "not JSON: line 2, column 10: [json.exception.out_of_range.406] number overflow parsing '1e309'"},
         {"--headless --script " + fifo, "not a regular file: " + fifo},
         {"--headless --script /dev/zero", "not a regular file: /dev/zero"},
+        {"--headless --procedure 'GiraffePatient=napkin'", "no patient template \"GiraffePatient\""},
+        {"--headless --procedure 'ZebraGirlPatient=forceps,5,seven'", "tooth number \"seven\" is not a decimal"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
