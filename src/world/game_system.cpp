@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "dental/patient.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "presentation/tween/stween_system.h"
 #include "presentation/utils/string_utils.h"
@@ -112,6 +114,10 @@ std::string GameSystem::clean_name(std::string_view name) {
     text = StringUtils::remove_all(text, "Side");
     text = StringUtils::remove_all(text, "Patient");
     return std::string(StringUtils::trim(text));
+}
+
+void GameSystem::patient_complete(Patient& patient) {
+    engine::log::info("Treatment complete: " + patient.game_object().name());
 }
 
 void GameSystem::quit_tapped() {

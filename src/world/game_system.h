@@ -8,6 +8,8 @@
 
 #include "world/treatment_sequence_data.h"
 
+class Patient;
+
 namespace Vesper::World {
 
 class GameSystem {
@@ -37,6 +39,9 @@ public:
     // `name` without every "(Clone)", then every "Side", then every "Patient", then trimmed of white
     // space: "FoxBoyPatient(Clone)" gives "FoxBoy".
     static std::string clean_name(std::string_view name);
+
+    // The treatment of `patient` is over: the patient flow takes it from here. For now it only logs.
+    static void patient_complete(Patient& patient);
 
     // Leaves the current treatment: every tween stopped, the world cleared, the active scene reloaded.
     static void quit_tapped();
