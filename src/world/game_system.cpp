@@ -116,10 +116,6 @@ std::string GameSystem::clean_name(std::string_view name) {
     return std::string(StringUtils::trim(text));
 }
 
-void GameSystem::patient_complete(Patient& patient) {
-    engine::log::info("Treatment complete: " + patient.game_object().name());
-}
-
 void GameSystem::quit_tapped() {
     STweenSystem::stop_all();
     WorldSystem::clear_world();
