@@ -76,7 +76,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, engine::RenderBackend* rende
       _keys(std::make_unique<backends::NullKeySource>()),
       _null_renderer(renderer ? nullptr : std::make_unique<backends::NullRenderBackend>()),
       _renderer(renderer ? renderer : _null_renderer.get()),
-      _patients(std::make_unique<PatientLog>(_options.procedures)) {}
+      _patients(std::make_unique<PatientLog>()) {}
 
 HeadlessGame::~HeadlessGame() {
     // The fingers leave the gesture layer while the host still runs it.

@@ -14,8 +14,6 @@
 #include "engine/context/engine_context.h"
 #include "world/game_state.h"
 #include "world/game_system.h"
-#include "world/runtime_data.h"
-#include "world/world_system.h"
 
 namespace app {
 
@@ -23,13 +21,14 @@ namespace {
 
 using Vesper::World::GameState;
 
-std::optional<GameState> game_state() {
-    const std::shared_ptr<Vesper::World::RuntimeData> runtime = Vesper::World::WorldSystem::runtime();
-    if (!runtime) return std::nullopt;
-    return runtime->state;
-}
-
 double game_time() { return engine::clock().time(); }
+
+// The text the patient flow gives a template in this run; the default procedure stands for none.
+std::string procedure_text(const std::string& template_name) {
+    std::string text = Vesper::World::GameSystem::procedure_text(template_name);
+    if (text.empty()) return std::string(Vesper::World::GameSystem::DEFAULT_PROCEDURE);
+    return text;
+}
 
 }  // namespace
 
@@ -40,23 +39,10 @@ int64_t resident_kb() {
     return resident_pages * static_cast<int64_t>(::sysconf(_SC_PAGESIZE)) / 1024;
 }
 
-PatientLog::PatientLog(std::vector<std::pair<std::string, std::string>> procedures)
-    : _procedures(std::move(procedures)) {}
-
-std::string PatientLog::procedure_text(const std::string& template_name) const {
-    const std::pair<std::string, std::string>* every = nullptr;
-    for (const auto& entry : _procedures) {
-        if (entry.first == template_name) return entry.second;
-        if (entry.first == HeadlessOptions::EVERY_PATIENT) every = &entry;
-    }
-    if (every) return every->second;
-    return std::string(Vesper::World::GameSystem::procedure_for(template_name));
-}
-
 double PatientLog::current_seconds() const { return _current ? game_time() - _current->start_time : 0.0; }
 
 void PatientLog::observe() {
-    const std::optional<GameState> state = game_state();
+    const std::optional<GameState> state = autoplay::game_state();
     if (!state) return;
     if (!_current) {
         if (*state == GameState::TreatmentTransition) begin();
@@ -76,7 +62,7 @@ void PatientLog::begin() {
 }
 
 void PatientLog::follow_treatment() {
-    const Treatment* treatment = scene_treatment();
+    const Treatment* treatment = autoplay::scene_treatment();
     if (!treatment) return;
     const Patient* patient = treatment->patient.get();
     if (!patient) return;

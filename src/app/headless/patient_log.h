@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/record.h"
@@ -33,10 +32,6 @@ struct PatientRecord {
 
 class PatientLog {
 public:
-    // `procedures`: the run's --procedure overrides (a template's own before "*"), to report the text
-    // each patient was given.
-    explicit PatientLog(std::vector<std::pair<std::string, std::string>> procedures = {});
-
     // Looks at the game after a frame.
     void observe();
 
@@ -49,15 +44,11 @@ public:
     // The report's "patients": the finished patients, then the current one.
     engine::Json to_json() const;
 
-    // The text a patient template is given in this run.
-    std::string procedure_text(const std::string& template_name) const;
-
 private:
     void begin();
     void follow_treatment();
     void finish();
 
-    std::vector<std::pair<std::string, std::string>> _procedures;
     std::optional<PatientRecord> _current;
     std::vector<PatientRecord> _finished;
     int32_t _tool_index = -1;
