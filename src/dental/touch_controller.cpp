@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "dental/auto_lock_behaviour.h"
+#include "dental/dental_tool.h"
 #include "dental/detail/world_state.h"
 #include "dental/hallway_camera_controller.h"
+#include "dental/treatment.h"
 #include "dental/waiting_patient.h"
 #include "engine/core/log.h"
 #include "engine/input/fingers.h"
@@ -14,6 +16,7 @@
 #include "presentation/audio/sfx.h"
 #include "presentation/tween/stween_system.h"
 #include "world/game_system.h"
+#include "world/state_system.h"
 
 namespace Vesper::World {
 
@@ -56,21 +59,40 @@ void TouchController::on_finger_down(const engine::Finger& finger) {
     if (world_ignores_touches() || _disabled || finger.start_over_interface) return;
     camera();
     current_finger = finger.id;
-    // Picking a tool in the surgery comes with the treatment.
+    if (!in_state(GameState::TreatmentPickTool)) return;
+    const engine::Ref<engine::Collider2D> hit =
+        raycast_point({finger.screen_position.x, finger.screen_position.y, 0.0f}, tool_hit_mask, false);
+    DentalTool* tool = hit ? hit->game_object().get_component_in_parent<DentalTool>() : nullptr;
+    Treatment* current = treatment();
+    if (!tool || !current || !current->next_tool) return;
+    if (tool->tool_type != current->next_tool->tool_type) {
+        tool->wrong_tool_feedback();
+        return;
+    }
+    pick_tool(*tool);
+    StateSystem::change_state(GameState::TreatmentApplyTool);
 }
 
 void TouchController::on_finger_up(const engine::Finger&) {
     current_finger = {};
-    // Dropping a dragged tool comes with the treatment.
+    if (dental_detail::popup_active() || _locked) return;
+    if (in_state(GameState::TreatmentApplyTool) && drag_tool) drop_tool(false);
 }
 
 void TouchController::on_finger_set(const engine::Finger&) {
     if (dental_detail::popup_active() || _locked) return;
     if (AutoLockBehaviour* lock = AutoLockBehaviour::i()) lock->reset_auto_lock();
     if (_disabled || dental_detail::paused()) return;
-    camera();
-    if (in_state(GameState::Hallway) && hallway_camera_controller)
-        hallway_camera_controller->zoom_yaw(engine::fingers().touching());
+    engine::Camera* cam = camera();
+    const std::vector<engine::Finger> touching = engine::fingers().touching();
+    if (in_state(GameState::Hallway) && hallway_camera_controller) hallway_camera_controller->zoom_yaw(touching);
+    DentalTool* tool = drag_tool.get();
+    if (!in_state(GameState::TreatmentApplyTool) || !tool || !cam) return;
+    const float distance = std::fabs(cam->transform().position().z);
+    const engine::Vec3 drag = engine::Fingers::world_delta(touching, distance, cam) * drag_sensitivity;
+    tool->transform().set_position(tool->transform().position() + drag);
+    check_screen_edge();
+    apply_at_move(*tool, drag);
 }
 
 void TouchController::on_finger_tap(const engine::Finger& finger) {
@@ -93,6 +115,7 @@ void TouchController::update() {
     camera();
     if (in_state(GameState::Hallway) && !current_finger && hallway_camera_controller)
         hallway_camera_controller->finger_released();
+    update_treatment();
 }
 
 void TouchController::set_lock_delay(float delay) {
@@ -148,6 +171,7 @@ WaitingPatient* TouchController::last_tapped_patient() const { return _last_tapp
 void TouchController::remap(const engine::CloneMap& map) {
     map.remap(hallway_camera_controller);
     map.remap(_camera);
+    map.remap(drag_tool);
 }
 
 }  // namespace Vesper::World
