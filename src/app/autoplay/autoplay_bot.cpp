@@ -184,8 +184,7 @@ void AutoplayBot::play_hallway(engine::PointerInput& input) {
         }
     }
     if (!chosen) return;
-    const std::optional<engine::Vec2> at =
-        screen_point(touch_point(chosen->game_object(), touch->character_hit_mask));
+    const std::optional<engine::Vec2> at = screen_point(touch_point(chosen->game_object(), touch->character_hit_mask));
     if (!at) return;
     if (on_screen(*at, VIEW_MARGIN)) {
         tap(input, *at);

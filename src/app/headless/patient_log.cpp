@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/headless/headless_game.h"
 #include "app/autoplay/game_view.h"
+#include "app/headless/headless_game.h"
 #include "dental/dental_tools.h"
 #include "dental/patient.h"
 #include "dental/treatment.h"
