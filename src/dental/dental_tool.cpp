@@ -226,6 +226,7 @@ void DentalTool::pick_garbage(engine::Transform& garbage) {
     if (sprite_renderer) sprite_renderer->set_enabled(false);
     if (closed_state) closed_state->set_active(true);
     target_found = true;
+    SFX::check_sound_sources();
     if (const SFXComponent* sounds = SFX::component()) SFX::play_once(sounds->tweezers_pick_garbage);
 }
 

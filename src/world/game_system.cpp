@@ -7,8 +7,6 @@
 #include <system_error>
 #include <vector>
 
-#include "dental/patient.h"
-#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "presentation/tween/stween_system.h"
 #include "presentation/utils/string_utils.h"
