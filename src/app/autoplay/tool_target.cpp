@@ -48,15 +48,14 @@ std::optional<ToolTarget> to_plate(const Treatment& treatment, const Vesper::Wor
 
 std::optional<ToolTarget> to_garbage(const Treatment& treatment, const Vesper::World::TouchController& touch) {
     const Patient* patient = treatment.patient.get();
-    const DentalTools* tools = treatment.tools.get();
-    const DentalPlate* plate = tools ? tools->garbage_plate.get() : nullptr;
     if (!patient) return std::nullopt;
     for (const engine::Ref<engine::Transform>& ref : patient->garbage) {
         const engine::Transform* garbage = ref.get();
         if (!garbage || !garbage->game_object().active_in_hierarchy()) continue;
-        const engine::GameObject* parent = garbage->game_object().parent();
-        if (plate && parent == &plate->game_object()) continue;
-        return ToolTarget{touch_point(garbage->game_object(), touch.garbage_hit_mask), false};
+        // Garbage already on the plate, or in the tweezers, is not in the mouth any more.
+        const engine::GameObject& object = garbage->game_object();
+        if (object.get_component_in_parent<DentalPlate>() || object.get_component_in_parent<DentalTool>()) continue;
+        return ToolTarget{touch_point(object, touch.garbage_hit_mask), false};
     }
     return std::nullopt;
 }
