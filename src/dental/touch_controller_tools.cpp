@@ -15,9 +15,9 @@
 #include "presentation/audio/sfx.h"
 #include "presentation/audio/sfx_component.h"
 #include "presentation/tween/stween_system.h"
+#include "world/s.h"
 #include "world/state_system.h"
 #include "world/world_authoring.h"
-#include "world/s.h"
 
 namespace Vesper::World {
 
@@ -79,9 +79,8 @@ bool TouchController::try_apply_tool() {
         current->xray_target_found();
         return true;
     }
-    if (tool->applied_to_character && is_treatment_patient(raycast_point(working_point(*tool), character_hit_mask,
-                                                                          true)
-                                                                .get())) {
+    if (tool->applied_to_character &&
+        is_treatment_patient(raycast_point(working_point(*tool), character_hit_mask, true).get())) {
         current->apply_tool();
         return true;
     }
