@@ -80,4 +80,12 @@ public:
     void install_braces(DentalTool& tool);
 
     void remap(const engine::CloneMap& map) override;
+
+private:
+    engine::Ref<engine::SpriteRenderer> _glow_sprite_renderer;
+    engine::Ref<engine::GameObject> _glow;
+    int32_t _glowing_tween_id = -1;
+    // The tooth's own "forceps" tween (it wobbles while pulled), or empty.
+    engine::Ref<STween> _forceps_tween;
+    engine::Color _dirt_initial_color;
 };

@@ -13,7 +13,9 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/clone_map.h"
+#include "presentation/audio/sfx.h"
 #include "presentation/tween/stween_system.h"
+#include "world/game_system.h"
 #include "world/state_system.h"
 
 namespace Vesper::World {
@@ -105,8 +107,8 @@ void TouchController::on_finger_tap(const engine::Finger& finger) {
     WaitingPatient* patient = hit->game_object().get_component_in_parent<WaitingPatient>();
     if (!patient) return;
     _last_tapped = patient;
-    // The walk to the surgery comes with the patient flow; for now the hit is only reported.
-    engine::log::info("Tapped waiting patient " + patient->game_object().name());
+    Vesper::World::GameSystem::walk_to_office(*patient);
+    SFX::click_positive();
 }
 
 void TouchController::update() {

@@ -57,7 +57,22 @@ private:
     float update_tool_treatment_progress();
     void treatment_complete();
 
+    // The tray tool an entry names (its name lower-cased), or nullptr.
+    DentalTool* tool_of(int32_t entry_index) const;
+    // Keeps, for every entry, the tooth indices that lie among the patient's teeth (each other one logged).
+    void check_tooth_numbers();
+    // Whether the current entry has nothing to work on: a tooth tool without valid teeth, tweezers
+    // without garbage.
+    bool nothing_to_treat() const;
+    // The tray slides out, then the entry is finished.
+    void hide_tray_then_complete();
+    // After `seconds`, the garbage plate leaves and the entry is finished.
+    void hide_plate_then_complete(float seconds);
+
     int32_t _next_group_index = 0;
     int32_t _treatment_teeth_count = 0;
     int32_t _treated_teeth_count = 0;
+    // Per entry of procedure.tool_sequence: its tooth numbers as indices into the patient's teeth, the
+    // ones outside them left out.
+    std::vector<std::vector<int32_t>> _entry_teeth;
 };

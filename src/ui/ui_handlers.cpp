@@ -9,6 +9,7 @@
 #include "ui/outside_links.h"
 #include "ui/play_window.h"
 #include "ui/ui_system.h"
+#include "world/game_system.h"
 #include "world/player_prefs.h"
 #include "world/player_prefs_system.h"
 #include "world/timeline_update_system.h"
@@ -31,6 +32,8 @@ void open_link(std::string OutsideLinks::*link, const char* what) {
 }
 
 }  // namespace
+
+void UIHandlers::pause_tapped() { GameSystem::quit_tapped(); }
 
 void UIHandlers::gdpr_accept_tapped() {
     const std::shared_ptr<PlayerPrefs> prefs = PlayerPrefsSystem::get_prefs();

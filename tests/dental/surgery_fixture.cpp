@@ -1,181 +1,245 @@
 #include "dental/surgery_fixture.h"
 
-#include "dental/dental_tool.h"
-#include "dental/dental_tools.h"
-#include "dental/patient.h"
-#include "dental/tooth.h"
-#include "dental/touch_controller.h"
-#include "dental/treatment.h"
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "backends/null/manifest_clip_loader.h"
+#include "dental/game_prefabs.h"
 #include "dental/world_fixture.h"
-#include "engine/camera/camera.h"
-#include "engine/input/fingers.h"
-#include "engine/physics/box_collider_2d.h"
-#include "engine/platform/screen.h"
+#include "engine/audio/audio.h"
+#include "engine/core/clock.h"
+#include "engine/core/record.h"
+#include "engine/physics/layers.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
+#include "framework/core/ssingleton_asset.h"
+#include "framework/registry/sfog.h"
+#include "presentation/audio/sfx_template.h"
+#include "presentation/tween/stween_move.h"
+#include "world/game_system.h"
 #include "world/runtime_data.h"
+#include "world/s.h"
 #include "world/world_authoring.h"
 
 namespace dental_test {
-
-using engine::GameObject;
-using engine::Vec2;
-using engine::Vec3;
-
 namespace {
 
-GameObject* child(GameObject* parent, const std::string& name, bool active = false) {
-    GameObject* object = GameObject::create(name, &parent->transform());
-    object->add_component<engine::SpriteRenderer>();
-    object->set_active(active);
+std::string read_text(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Every clip the packaged slots name, half a second long.
+std::string manifest_for(const std::string& slots_text) {
+    engine::Json manifest = engine::Json::object();
+    const engine::Json slots = engine::Json::parse(slots_text);
+    for (const auto& [key, value] : slots.items()) {
+        if (value.is_string()) manifest[value.get<std::string>() + ".ogg"] = 0.5;
+        if (value.is_array())
+            for (const auto& item : value) manifest[item.get<std::string>() + ".ogg"] = 0.5;
+    }
+    return manifest.dump();
+}
+
+engine::GameObject* child(engine::Transform* parent, const std::string& name, engine::Vec3 position = {}) {
+    engine::GameObject* object = engine::GameObject::create(name, parent);
+    object->transform().set_local_position(position);
     return object;
 }
 
-void add_box(GameObject* object, int layer, Vec2 size) {
-    object->set_layer(layer);
-    object->add_component<engine::BoxCollider2D>()->set_size(size);
+engine::SpriteRenderer* with_sprite(engine::GameObject* object, const std::string& sprite) {
+    auto* renderer = object->add_component<engine::SpriteRenderer>();
+    renderer->set_sprite(sprite);
+    return renderer;
+}
+
+engine::GameObject* layer(engine::Transform* tooth, const std::string& name) {
+    engine::GameObject* object = child(tooth, name);
+    with_sprite(object, "tooth_" + name);
+    return object;
+}
+
+DentalTool* add_tool(engine::Transform* tray, const std::string& name, DentalToolType type) {
+    engine::GameObject* object = child(tray, name);
+    auto* tool = object->add_component<DentalTool>();
+    tool->tool_type = type;
+    tool->sprite_renderer = with_sprite(object, "tool_" + name);
+    tool->apply_pivot = &object->transform();
+    tool->applied_at_move = true;
+    return tool;
 }
 
 }  // namespace
 
-void SurgeryTouch::SetUp() {
+engine::GameObject* add_tooth(engine::Transform* parent, const std::string& name, engine::Vec3 position) {
+    engine::GameObject* object = child(parent, name, position);
+    with_sprite(object, "tooth");
+    object->add_component<Tooth>();
+    engine::Transform* self = &object->transform();
+    layer(self, "Stone");
+    engine::GameObject* cavities = layer(self, "Cavities");
+    layer(&cavities->transform(), "Prep");
+    layer(self, "Dirt")->get_component<engine::SpriteRenderer>()->set_color({0.6f, 0.4f, 0.2f, 0.9f});
+    layer(self, "Bacteria");
+    layer(self, "GelGoo")->transform().set_local_scale({0.8f, 0.6f, 1.0f});
+    layer(self, "Glow");
+    layer(self, "BracesLink")->set_active(false);
+    return object;
+}
+
+void SurgeryTest::SetUp() {
     EngineTest::SetUp();
-    runtime = make_runtime(Vesper::World::GameState::TreatmentPickTool);
-    ASSERT_TRUE(runtime);
+    engine::SortingLayers::add("Player");
+    engine::SortingLayers::add("Tools");
+    engine::physics_layers().set_name(8, "Tool");
 
-    GameObject* camera_object = GameObject::create("Main Camera");
-    camera_object->transform().set_position({0.0f, 0.0f, -10.0f});
-    camera = camera_object->add_component<engine::Camera>();
-    camera->set_orthographic(true);
-    camera->set_orthographic_size(6.71f);
-    camera->set_tagged_main(true);
+    const std::string slots = read_text(FANGWICK_SOURCE_DIR "/assets/sounds/slots.json");
+    _mixer = std::make_shared<backends::NullAudioMixer>();
+    engine::audio().set_mixer(_mixer);
+    engine::audio().set_clip_loader(std::make_shared<backends::ManifestClipLoader>(
+        backends::ManifestClipLoader::from_text(manifest_for(slots), "test manifest")));
+    engine::resources().register_template(std::string(SFX_TEMPLATE_PATH),
+                                          [slots] { return build_sfx_template(slots, "slots.json"); });
+    auto prefabs = std::make_shared<GamePrefabs>();
+    prefabs->sfx = std::string(SFX_TEMPLATE_PATH);
+    GamePrefabs::set_instance(prefabs);
+    _prefs = std::make_shared<Vesper::World::PlayerPrefs>();
+    Vesper::SFog::add(Vesper::World::PlayerPrefs::ID, _prefs);
 
-    GameObject* patient_object = GameObject::create("FoxBoyPatient(Clone)");
-    patient_object->transform().set_position({0.0f, 2.0f, 0.0f});
-    add_box(patient_object, PATIENT_LAYER, {8.0f, 5.0f});
+    params = std::make_shared<GameParams>();
+    params->yellow_tooth_color = YELLOW;
+    params->yellow_lighter_tooth_color = YELLOW_LIGHTER;
+    params->grey_tooth_color = GREY;
+    Vesper::SSingletonAsset<GameParams>::set_instance(params);
+
+    make_runtime(Vesper::World::GameState::TreatmentTransition);
+
+    engine::GameObject* patient_object = engine::GameObject::create("FoxBoyPatient");
     patient = patient_object->add_component<Patient>();
-    GameObject* teeth_object = GameObject::create("Teeth", &patient_object->transform());
-    patient->teeth_object = teeth_object;
-    patient->garbage_object = GameObject::create("Garbage", &patient_object->transform());
-    patient->napkin_placement = child(patient_object, "NapkinPlacement", true)->get_component<engine::SpriteRenderer>();
-    patient->uv_overlay = child(patient_object, "UVOverlay");
-    patient->xray = child(patient_object, "XRay");
-    const float tooth_x[] = {-1.5f, -0.5f, 0.5f, 3.0f};
-    for (int i = 0; i < 4; ++i) {
-        GameObject* tooth_object = GameObject::create("Tooth0" + std::to_string(i + 1), &teeth_object->transform());
-        tooth_object->transform().set_position({tooth_x[i], 2.0f, 0.0f});
-        add_box(tooth_object, TOOTH_LAYER, {0.8f, 0.8f});
-        tooth_object->add_component<engine::SpriteRenderer>();
-        for (const char* layer : {"Stone", "Dirt", "Bacteria", "GelGoo", "Glow", "BracesLink"})
-            child(tooth_object, layer);
-        child(child(tooth_object, "Cavities"), "Prep");
-        teeth.push_back(tooth_object->add_component<Tooth>());
+    engine::Transform* body = &patient_object->transform();
+    patient->teeth_object = child(body, "Teeth");
+    // Created out of name order: the numbering must come from the names.
+    for (int i = TEETH; i >= 1; --i) {
+        const std::string name = std::string("Tooth") + (i < 10 ? "0" : "") + std::to_string(i);
+        add_tooth(&patient->teeth_object->transform(), name, {static_cast<float>(i) - 6.5f, 0.0f, 0.0f});
     }
-    patient->reset();
+    patient->garbage_object = child(body, "Garbage");
+    patient->garbage_object->set_active(false);
+    for (const char* name : {"Crumb", "Leaf"})
+        with_sprite(child(&patient->garbage_object->transform(), name, {0.0f, 1.0f, 0.0f}), name);
+    engine::GameObject* napkin_place = child(body, "NapkinPlacement", {0.0f, -2.0f, 0.0f});
+    patient->napkin_placement = with_sprite(napkin_place, "");
+    patient->napkin_placement->set_sorting_layer_name("Player");
+    patient->napkin_placement->set_sorting_order(7);
+    for (auto [field, name] : {std::pair{&patient->sucker, "Sucker"}, std::pair{&patient->braces_up, "BracesUp"},
+                               std::pair{&patient->braces_down, "BracesDown"}, std::pair{&patient->xray, "XRay"},
+                               std::pair{&patient->uv_overlay, "UvOverlay"}}) {
+        *field = child(body, name);
+        (*field)->set_active(false);
+    }
+    patient->left_pupil = &child(body, "LeftPupil", {-1.0f, 3.0f, 0.0f})->transform();
+    patient->right_pupil = &child(body, "RightPupil", {1.0f, 3.0f, 0.0f})->transform();
 
-    GameObject* tray_object = GameObject::create("Tray");
+    engine::GameObject* tray_object = child(nullptr, "Tray", {0.0f, -10.0f, 0.0f});
     tray = tray_object->add_component<DentalTools>();
-    GameObject* plate_object = GameObject::create("GarbagePlate", &tray_object->transform());
-    plate_object->transform().set_position({8.0f, -2.0f, 0.0f});
-    add_box(plate_object, PLATE_LAYER, {2.0f, 1.0f});
-    plate = plate_object->add_component<DentalPlate>();
+    engine::Transform* tray_root = &tray_object->transform();
+    auto* slide = tray_object->add_component<STweenMove>();
+    slide->position = {0.0f, -6.0f, 0.0f};
+    slide->tween_time = 0.5f;
+    slide->tween_type = engine::Ease::Linear;
+    tray->tray_tween = slide;
     for (int i = 0; i < 3; ++i) {
-        GameObject* placement = GameObject::create("Placement" + std::to_string(i), &plate_object->transform());
-        placement->transform().set_position({7.5f + 0.5f * static_cast<float>(i), -2.0f, 0.0f});
-        plate->placements.push_back(&placement->transform());
+        placements3.push_back(
+            &child(tray_root, "Slot3_" + std::to_string(i), {i * 2.0f - 2.0f, 0.0f, 0.0f})->transform());
+        placements3.back()->set_local_euler_angles({0.0f, 0.0f, 10.0f * static_cast<float>(i)});
+        tray->tool_placements3.emplace_back(placements3.back());
     }
+    for (int i = 0; i < 2; ++i) {
+        placements2.push_back(
+            &child(tray_root, "Slot2_" + std::to_string(i), {i * 2.0f - 1.0f, 0.5f, 0.0f})->transform());
+        tray->tool_placements2.emplace_back(placements2.back());
+    }
+    const std::pair<const char*, DentalToolType> kinds[] = {{"Napkin", DentalToolType::Napkin},
+                                                            {"Tweezers", DentalToolType::Tweezers},
+                                                            {"Brush", DentalToolType::Brush},
+                                                            {"Ultrasound", DentalToolType::Ultrasound},
+                                                            {"Drill", DentalToolType::Drill},
+                                                            {"Spoon", DentalToolType::Spoon},
+                                                            {"Bowl", DentalToolType::Bowl},
+                                                            {"Rinse", DentalToolType::Rinse},
+                                                            {"Gel", DentalToolType::Gel},
+                                                            {"Ultraviolet", DentalToolType::Ultraviolet},
+                                                            {"Antiseptic", DentalToolType::Antiseptic},
+                                                            {"Sucker", DentalToolType::Sucker},
+                                                            {"Forceps", DentalToolType::Forceps},
+                                                            {"Veneer", DentalToolType::Veneer},
+                                                            {"Braces", DentalToolType::Braces},
+                                                            {"XRay", DentalToolType::XRay},
+                                                            {"BracesUp", DentalToolType::BracesUp},
+                                                            {"BracesDown", DentalToolType::BracesDown}};
+    for (const auto& [name, type] : kinds) tray->tools.emplace_back(add_tool(tray_root, name, type));
+    DentalTool* napkin = tool("Napkin");
+    napkin->shines = true;
+    napkin->sprite_renderer->set_color({0.2f, 0.6f, 1.0f, 1.0f});
+    DentalTool* spoon = tool("Spoon");
+    spoon->effect = child(&spoon->transform(), "Filling");
+    with_sprite(spoon->effect.get(), "filling");
+    DentalTool* veneer = tool("Veneer");
+    veneer->visual = child(&veneer->transform(), "Slots");
+    for (int i = 0; i < TEETH; ++i)
+        child(&veneer->visual->transform(), "VeneerSlot" + std::to_string(i), {i * 0.3f, 0, 0});
+    DentalTool* forceps = tool("Forceps");
+    forceps->forceps_pivot = &child(&forceps->transform(), "Jaws", {0.0f, 1.0f, 0.0f})->transform();
+    forceps->apply_pivot = &child(forceps->forceps_pivot.get(), "Tip", {0.0f, 0.5f, 0.0f})->transform();
+    forceps->visual = child(&forceps->transform(), "Visual");
+
+    engine::GameObject* plate_object = child(nullptr, "GarbagePlate", {5.0f, -5.0f, 0.0f});
+    plate = plate_object->add_component<DentalPlate>();
+    for (int i = 0; i < 3; ++i)
+        plate->placements.emplace_back(
+            &child(&plate_object->transform(), "Place" + std::to_string(i), {i * 0.5f, 0.0f, 0.0f})->transform());
+    plate_object->set_active(false);
     tray->garbage_plate = plate;
-    napkin = add_tool("Napkin", DentalToolType::Napkin, {-6.0f, -4.0f, 0.0f});
-    napkin->applied_at_drop = napkin->applied_to_character = true;
-    rinse = add_tool("Rinse", DentalToolType::Rinse, {-3.0f, -4.0f, 0.0f});
-    spoon = add_tool("Spoon", DentalToolType::Spoon, {0.0f, -4.0f, 0.0f});
-    spoon->activated = false;
-    spoon->set_tool_load(0.0f);
-    spoon->effect = child(&spoon->game_object(), "Filling");
-    brush = add_tool("Brush", DentalToolType::Brush, {3.0f, -4.0f, 0.0f});
-    bowl = add_tool("Bowl", DentalToolType::Bowl, {6.0f, -4.0f, 0.0f});
-    bowl->applied_at_move = false;
-    tweezers = add_tool("Tweezers", DentalToolType::Tweezers, {9.0f, -4.0f, 0.0f});
-    tweezers->applied_to_garbage = true;
 
-    GameObject* treatment_object = GameObject::create("Treatment");
-    treatment = treatment_object->add_component<Treatment>();
+    treatment = child(nullptr, "Treatment")->add_component<Treatment>();
     treatment->tools = tray;
-    treatment->patient = patient;
-    runtime->world->treatment = treatment;
-
-    GameObject* touch_object = GameObject::create("TouchController");
-    touch = touch_object->add_component<Vesper::World::TouchController>();
-    touch->drag_sensitivity = 1.0f;
-    touch->character_hit_mask = 1u << PATIENT_LAYER;
-    touch->tooth_hit_mask = 1u << TOOTH_LAYER;
-    touch->tool_hit_mask = 1u << TOOL_LAYER;
-    touch->garbage_hit_mask = 1u << GARBAGE_LAYER;
-    touch->plate_hit_mask = 1u << PLATE_LAYER;
-    run_frames(1);
+    Vesper::World::S::world()->treatment = treatment;
 }
 
-DentalTool* SurgeryTouch::add_tool(const std::string& name, DentalToolType type, Vec3 position) {
-    GameObject* object = GameObject::create(name, &tray->game_object().transform());
-    object->transform().set_position(position);
-    add_box(object, TOOL_LAYER, {1.0f, 1.0f});
-    auto* tool = object->add_component<DentalTool>();
-    tool->tool_type = type;
-    tool->applied_at_move = true;
-    tool->sprite_renderer = object->add_component<engine::SpriteRenderer>();
-    GameObject* pivot = GameObject::create("ApplyPivot", &object->transform());
-    pivot->transform().set_local_position({0.0f, 0.6f, 0.0f});
-    tool->apply_pivot = &pivot->transform();
-    tray->tools.push_back(tool);
-    return tool;
+DentalTool* SurgeryTest::tool(std::string_view name) const {
+    for (const auto& t : tray->tools)
+        if (t && t->game_object().name() == name) return t.get();
+    return nullptr;
 }
 
-GameObject* SurgeryTouch::add_gum(Vec3 position, Vec2 size) {
-    GameObject* gum = GameObject::create("Gum", &patient->teeth_object->transform());
-    gum->transform().set_position(position);
-    add_box(gum, TOOTH_LAYER, size);
-    return gum;
+Tooth& SurgeryTest::tooth(int number) const { return *patient->teeth.at(static_cast<size_t>(number - 1)); }
+
+void SurgeryTest::start(std::string_view procedure) {
+    patient->reset();
+    treatment->reset();
+    treatment->start_procedure(*patient, Vesper::World::GameSystem::parse_procedure(procedure));
 }
 
-GameObject* SurgeryTouch::add_garbage(Vec3 position) {
-    GameObject* garbage = GameObject::create("Crumb", &patient->garbage_object->transform());
-    garbage->transform().set_position(position);
-    add_box(garbage, GARBAGE_LAYER, {0.4f, 0.4f});
-    garbage->add_component<engine::SpriteRenderer>();
-    return garbage;
+void SurgeryTest::run_seconds(float seconds) {
+    const double end = engine::clock().time() + seconds - 1e-6;
+    while (engine::clock().time() < end) run_frames(1);
 }
 
-void SurgeryTouch::ask_for(DentalTool* tool) { treatment->next_tool = tool; }
-
-Vec2 SurgeryTouch::pixel_of(Vec3 world) const {
-    const Vec3 p = camera->world_to_screen_point(world);
-    return engine::screen().to_top_left({p.x, p.y});
+std::vector<std::string> SurgeryTest::played() {
+    std::vector<std::string> out;
+    for (size_t i = _seen; i < _mixer->history().size(); ++i) out.push_back(_mixer->history()[i].clip);
+    _seen = _mixer->history().size();
+    return out;
 }
 
-void SurgeryTouch::press(Vec3 world, int id) {
-    engine::fingers().press(id, pixel_of(world));
-    run_frames(1);
+Vesper::World::GameState SurgeryTest::state() const {
+    auto record = Vesper::World::S::r();
+    return record ? record->state : Vesper::World::GameState::Hallway;
 }
-
-void SurgeryTouch::move(Vec3 world, int id) {
-    engine::fingers().move(id, pixel_of(world));
-    run_frames(1);
-}
-
-void SurgeryTouch::release(Vec3 world, int id) {
-    engine::fingers().release(id, pixel_of(world));
-    run_frames(1);
-}
-
-void SurgeryTouch::hold_working_point_at(DentalTool* tool, Vec3 point) {
-    const Vec3 grip = tool->transform().position();
-    press(grip);
-    move(grip + (point - working_point(tool)));
-}
-
-Vec3 SurgeryTouch::working_point(const DentalTool* tool) { return tool->apply_pivot->position(); }
-
-Vesper::World::GameState SurgeryTouch::state() const { return runtime->state; }
-
-void SurgeryTouch::set_state(Vesper::World::GameState state) { runtime->state = state; }
 
 }  // namespace dental_test

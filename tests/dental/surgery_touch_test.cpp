@@ -8,7 +8,7 @@
 #include "dental/dental_tool.h"
 #include "dental/dental_tools.h"
 #include "dental/patient.h"
-#include "dental/surgery_fixture.h"
+#include "dental/surgery_touch_fixture.h"
 #include "dental/tooth.h"
 #include "dental/touch_controller.h"
 #include "dental/treatment.h"
@@ -189,8 +189,8 @@ TEST_F(SurgeryTouchTest, FingerAtTheScreenEdgeTurnsTheTool) {
         float degrees;
     };
     const float right = static_cast<float>(engine::screen().width());
-    for (const Case& c : {Case{0.0f, false, 30.0f}, Case{right, false, 0.0f}, Case{0.0f, true, 0.0f},
-                          Case{right, true, 30.0f}}) {
+    for (const Case& c :
+         {Case{0.0f, false, 30.0f}, Case{right, false, 0.0f}, Case{0.0f, true, 0.0f}, Case{right, true, 30.0f}}) {
         SCOPED_TRACE(testing::Message() << c.screen_x << " reverse " << c.reverse);
         brush->reverse_rotation = c.reverse;
         const Vec3 home = brush->transform().position();

@@ -69,7 +69,7 @@ void make_world(const GameSceneParts& parts) {
     authoring->office_entry = &parts.office_entry->transform();
     authoring->camera_shaker = parts.shaker;
     authoring->play_window = parts.play_window;
-    authoring->game_params = data_asset<GameParams>("GameParams");
+    authoring->game_params = data_asset<GameParams>(GameParams::ASSET_NAME);
     authoring->game_prefabs = data_asset<GamePrefabs>(GamePrefabs::ASSET_NAME);
     world->add_component<Vesper::World::LevelAuthoring>();
     world->add_component<Vesper::World::SystemWideUpdates>();

@@ -66,12 +66,13 @@ engine::Button* make_top_buttons(Transform& content, PlayWindow& window) {
     return button("OptionsButton", top->transform(), {-70.0f, 0.0f}, {96.0f, 96.0f}, "UI/button_options", {1.0f, 0.5f});
 }
 
-PlayPanel* make_play_panel(Transform& content) {
+PlayPanel* make_play_panel(Transform& content, UIHandlers& handlers) {
     GameObject* object = full_panel("PlayPanel", content);
     auto* play_panel = object->add_component<PlayPanel>();
     Transform& p = object->transform();
-    play_panel->home_button =
-        &button("HomeButton", p, {70.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_home", TOP_LEFT)->game_object();
+    engine::Button* home = button("HomeButton", p, {70.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_home", TOP_LEFT);
+    bind(*home, &handlers, &UIHandlers::pause_tapped);
+    play_panel->home_button = &home->game_object();
     play_panel->rate_us_button =
         &button("RateUsButton", p, {-190.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_rate_us", TOP_RIGHT)->game_object();
     engine::Button* haptic =
@@ -245,7 +246,7 @@ GameObject* build_play_window() {
     window->content = content;
     Transform& c = content->transform();
     engine::Button* options_button = make_top_buttons(c, *window);
-    window->play_panel = make_play_panel(c);
+    window->play_panel = make_play_panel(c, *handlers);
     make_menus(c, *window);
     const engine::Ref<OptionsWidget> options = window->options_widget;
     options_button->on_click().add([options] {
