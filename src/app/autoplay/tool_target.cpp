@@ -74,9 +74,18 @@ engine::Vec3 working_point(const DentalTool& tool) {
     return tool.transform().position();
 }
 
+bool asks_for_a_tool(const Treatment& treatment) {
+    const auto& steps = treatment.procedure.tool_sequence;
+    if (treatment.is_treatment_complete || !treatment.next_tool || treatment.tool_index < 0 ||
+        treatment.tool_index >= static_cast<int32_t>(steps.size()))
+        return false;
+    const DentalTools* tools = treatment.tools.get();
+    return steps[static_cast<size_t>(treatment.tool_index)].tool_name != "next" && tools && tools->tray_on_screen;
+}
+
 const engine::GameObject* tool_to_pick(const Treatment& treatment) {
+    if (!asks_for_a_tool(treatment)) return nullptr;
     const DentalTool* next = treatment.next_tool.get();
-    if (!next) return nullptr;
     switch (next->tool_type) {
         case DentalToolType::Veneer:
             for (const engine::Ref<Tooth>& ref : treatment.next_tool_teeth) {
@@ -96,7 +105,9 @@ const engine::GameObject* tool_to_pick(const Treatment& treatment) {
 std::optional<ToolTarget> tool_target(const DentalTool& tool, const Treatment& treatment,
                                       const Vesper::World::TouchController& touch) {
     const DentalToolType type = tool.tool_type;
-    if (tool.applied_to_character) return to_patient(tool, treatment, touch);
+    const bool on_patient = type == DentalToolType::Napkin || type == DentalToolType::Sucker ||
+                            type == DentalToolType::BracesUp || type == DentalToolType::BracesDown;
+    if (on_patient || tool.applied_to_character) return to_patient(tool, treatment, touch);
     if (type == DentalToolType::Tweezers || (type == DentalToolType::Forceps && tool.applied_to_garbage)) {
         if (tool.target_found || type == DentalToolType::Forceps) return to_plate(treatment, touch);
         return to_garbage(treatment, touch);

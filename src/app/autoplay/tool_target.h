@@ -24,6 +24,10 @@ struct ToolTarget {
     bool lift_there = false;
 };
 
+// Whether the treatment asks for a tool now: an entry of the procedure is under way and the tray is on
+// screen (between two groups the last tool stays highlighted while the tray changes).
+bool asks_for_a_tool(const Treatment& treatment);
+
 // The object to press for the treatment's next tool: the tool itself, a veneer still in the holder for
 // one of its teeth, or a brace not yet on a tooth. nullptr when there is none.
 const engine::GameObject* tool_to_pick(const Treatment& treatment);
