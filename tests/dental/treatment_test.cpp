@@ -11,6 +11,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "presentation/tween/stween_system.h"
 
 using dental_test::SurgeryTest;
 using Vesper::World::GameState;
@@ -37,9 +38,8 @@ protected:
     }
     int count_played(std::string_view prefix) {
         const auto clips = played();
-        return static_cast<int>(std::count_if(clips.begin(), clips.end(), [prefix](const std::string& clip) {
-            return clip.starts_with(prefix);
-        }));
+        return static_cast<int>(std::count_if(clips.begin(), clips.end(),
+                                              [prefix](const std::string& clip) { return clip.starts_with(prefix); }));
     }
     static int count_lines(const engine::log::Capture& log, std::string_view fragment) {
         return static_cast<int>(std::count_if(log.lines().begin(), log.lines().end(), [fragment](const auto& line) {
@@ -87,7 +87,8 @@ TEST_F(TreatmentTest, GroupsOfTwoUseTheTwoSlotRowAndTheSpoonAlwaysTakesTheThirdP
         {"drill,1; brush,2", {{"Drill", placements2[0]}, {"Brush", placements2[1]}}},
         {"drill,1; brush,2; gel,3", {{"Drill", placements3[0]}, {"Brush", placements3[1]}, {"Gel", placements3[2]}}},
         {"spoon,1; drill,2", {{"Spoon", placements3[2]}, {"Drill", placements2[1]}}},
-        {"drill,1; brush,2; spoon,3", {{"Drill", placements3[0]}, {"Brush", placements3[1]}, {"Spoon", placements3[2]}}},
+        {"drill,1; brush,2; spoon,3",
+         {{"Drill", placements3[0]}, {"Brush", placements3[1]}, {"Spoon", placements3[2]}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.procedure);
@@ -124,10 +125,14 @@ TEST_F(TreatmentTest, XRayTakesNoSlotAndDoesNotWaitForTheTray) {
 }
 
 TEST_F(TreatmentTest, OnlyLaterGroupsMayPlayTheScaredSound) {
+    engine::log::Capture quiet;
+    for (int i = 0; i < 40; ++i) start("drill,99");
+    EXPECT_EQ(count_played("scared"), 0);
+    STweenSystem::stop(&treatment->game_object());  // the forty group ends still waiting
+
     // Forty groups whose entries have nothing to treat: each ends on its own after the group's pause.
     std::string procedure = "drill,99";
     for (int i = 1; i < 40; ++i) procedure += "; next; drill,99";
-    engine::log::Capture quiet;
     start(procedure);
     EXPECT_EQ(count_played("scared"), 0);
     run_seconds(45.0f);  // each group: its pause, then the tray out and in again
@@ -143,10 +148,12 @@ TEST_F(TreatmentTest, BrushCleansOnlyWhileItMoves) {
     DentalTool& brush = *tool("Brush");
     Tooth& t = tooth(1);
     EXPECT_TRUE(t.dirt->active_self());
-    treat_until(t, brush, [] { return false; }, {0.0f, 0.0f}, 30);
+    treat_until(
+        t, brush, [] { return false; }, {0.0f, 0.0f}, 30);
     EXPECT_FLOAT_EQ(t.dirt_progress, 0.0f);
     // 0.04 world units per frame: the full rate of 1 per second; half as far, half the rate.
-    treat_until(t, brush, [] { return false; }, {0.02f, 0.0f}, 30);
+    treat_until(
+        t, brush, [] { return false; }, {0.02f, 0.0f}, 30);
     EXPECT_NEAR(t.dirt_progress, 0.25f, 1e-3f);
     const int frames = treat_until(t, brush, [&] { return t.tool_progress >= 1.0f; }, {0.0f, 0.04f});
     EXPECT_NEAR(frames, 45, 1);
