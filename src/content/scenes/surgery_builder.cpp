@@ -87,7 +87,8 @@ engine::SpriteRenderer* tool_sprite(GameObject& object, const std::string& sprit
 
 void set_flags(DentalTool& tool, Use use) {
     tool.applied_at_drop = use == Use::AtDropOnPatient || use == Use::XRay;
-    tool.applied_at_move = use == Use::XRay || use == Use::Garbage || use == Use::SurgeryTarget || use == Use::WhileMoving;
+    tool.applied_at_move =
+        use == Use::XRay || use == Use::Garbage || use == Use::SurgeryTarget || use == Use::WhileMoving;
     tool.applied_to_character = use == Use::AtDropOnPatient;
     tool.applied_to_garbage = use == Use::Garbage;
     tool.applied_to_target = use == Use::SurgeryTarget;
@@ -120,8 +121,8 @@ DentalTool* make_tool(const std::string& name, Transform& parent, DentalToolType
     if (use != Use::Holder || type == Bowl) object->add_component<engine::BoxCollider2D>()->set_size(size);
     // Long tools work at their tip and tilt while held; flat ones work at their middle.
     const bool long_tool = size.y > size.x * 1.5f;
-    tool->apply_pivot = &node("ApplyPivot", &object->transform(), {0.0f, long_tool ? size.y * 0.5f - 0.1f : 0.0f, 0.0f})
-                             ->transform();
+    tool->apply_pivot =
+        &node("ApplyPivot", &object->transform(), {0.0f, long_tool ? size.y * 0.5f - 0.1f : 0.0f, 0.0f})->transform();
     if (long_tool) tool->apply_rotation_euler = {0.0f, 0.0f, 25.0f};
     if (use != Use::Holder) tool->wrong_tool_feedback_tween = wrong_tool_shake(*object);
     return tool;
@@ -151,7 +152,8 @@ void add_tool_parts(DentalTool& tool) {
             GameObject* visual = node("Visual", &t, {0.0f, tip - 0.2f, 0.0f});
             tool.visual = visual;
             for (const float side : {-1.0f, 1.0f}) {
-                GameObject* jaw = node(side < 0.0f ? "JawLeft" : "JawRight", &visual->transform(), {side * 0.1f, 0.0f, 0.0f});
+                GameObject* jaw =
+                    node(side < 0.0f ? "JawLeft" : "JawRight", &visual->transform(), {side * 0.1f, 0.0f, 0.0f});
                 tool_sprite(*jaw, "Surgery/Tools/forceps_jaw", TOOL_ORDER + 1);
                 auto* work = jaw->add_component<STweenRotateEuler>();
                 work->tween_name = "jaw";
@@ -184,8 +186,8 @@ void add_brace_pieces(DentalTool& holder) {
         const float x = (static_cast<float>(column) - (per_row - 1) * 0.5f) * 0.4f;
         const float y = i < per_row ? 0.2f : -0.2f;
         const std::string name = (i < 9 ? "Brace0" : "Brace") + std::to_string(i + 1);
-        DentalTool* piece = make_tool(name, holder.transform(), Braces, {0.32f, 0.32f}, Use::WhileMoving,
-                                      "Surgery/Tools/brace");
+        DentalTool* piece =
+            make_tool(name, holder.transform(), Braces, {0.32f, 0.32f}, Use::WhileMoving, "Surgery/Tools/brace");
         piece->transform().set_local_position({x, y, 0.0f});
         piece->sprite_renderer->set_sorting_order(TOOL_ORDER + 1);
         piece->shines = false;

@@ -92,8 +92,8 @@ void build_tooth(Transform& teeth, int number) {
 
     Transform& t = tooth->transform();
     sprite_part("Stone", t, {}, "Patients/Teeth/stone", STONE, false);
-    GameObject* cavities = sprite_part("Cavities", t, {0.0f, upper ? -0.05f : 0.05f, 0.0f}, "Patients/Teeth/cavity",
-                                       CAVITY, false);
+    GameObject* cavities =
+        sprite_part("Cavities", t, {0.0f, upper ? -0.05f : 0.05f, 0.0f}, "Patients/Teeth/cavity", CAVITY, false);
     sprite_part("Prep", cavities->transform(), {}, "Patients/Teeth/filling", FILLING);
     sprite_part("Dirt", t, {}, "Patients/Teeth/dirt", DIRT, false);
     sprite_part("Bacteria", t, {}, "Patients/Teeth/bacteria", BACTERIA, false);
@@ -124,8 +124,8 @@ void build_garbage(Patient& patient, Transform& mouth) {
 void build_xray(Patient& patient, Transform& mouth) {
     GameObject* xray = sprite_part("XRay", mouth, {}, "Patients/XRay/view", XRAY, false);
     patient.xray = xray;
-    GameObject* window = sprite_part("XRayMask", xray->transform(), {-1.6f, 0.0f, 0.0f}, "Patients/XRay/window",
-                                     XRAY_WINDOW);
+    GameObject* window =
+        sprite_part("XRayMask", xray->transform(), {-1.6f, 0.0f, 0.0f}, "Patients/XRay/window", XRAY_WINDOW);
     window->set_layer(XRAY_LAYER);
     window->add_component<engine::CircleCollider2D>()->set_radius(0.45f);
     // Pulses once the target is found.
@@ -153,7 +153,9 @@ engine::AnimationClipPtr complete_clip(const std::string& name) {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = name + "_patient_complete";
     clip->length = 0.8f;
-    clip->scale("Body", {{0.0f, {1.0f, 1.0f, 1.0f}}, {0.2f, {1.05f, 0.92f, 1.0f}}, {0.5f, {0.96f, 1.08f, 1.0f}},
+    clip->scale("Body", {{0.0f, {1.0f, 1.0f, 1.0f}},
+                         {0.2f, {1.05f, 0.92f, 1.0f}},
+                         {0.5f, {0.96f, 1.08f, 1.0f}},
                          {0.8f, {1.0f, 1.0f, 1.0f}}});
     clip->rotation("Body", {{0.0f, {0.0f, 0.0f, 0.0f}}, {0.4f, {0.0f, 0.0f, 4.0f}}, {0.8f, {0.0f, 0.0f, 0.0f}}});
     return clip;
@@ -184,10 +186,10 @@ std::unique_ptr<GameObject> build_patient(const std::string& name) {
     for (int number = 1; number <= layout::TEETH; ++number) build_tooth(teeth->transform(), number);
     build_garbage(*patient, m);
     patient->uv_overlay = sprite_part("UVOverlay", m, {}, "Patients/Mouth/uv_overlay", UV_OVERLAY, false);
-    patient->braces_up = sprite_part("BracesUp", m, {0.0f, layout::ROW_OFFSET, 0.0f}, "Patients/Mouth/braces_up",
-                                     BRACES, false);
-    patient->braces_down = sprite_part("BracesDown", m, {0.0f, -layout::ROW_OFFSET, 0.0f},
-                                       "Patients/Mouth/braces_down", BRACES, false);
+    patient->braces_up =
+        sprite_part("BracesUp", m, {0.0f, layout::ROW_OFFSET, 0.0f}, "Patients/Mouth/braces_up", BRACES, false);
+    patient->braces_down =
+        sprite_part("BracesDown", m, {0.0f, -layout::ROW_OFFSET, 0.0f}, "Patients/Mouth/braces_down", BRACES, false);
     patient->sucker = sprite_part("Sucker", m, {1.1f, -0.2f, 0.0f}, "Patients/Mouth/sucker", SUCKER, false);
     build_xray(*patient, m);
 
