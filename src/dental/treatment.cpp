@@ -77,22 +77,7 @@ bool works_on_teeth(DentalToolType type) {
     }
 }
 
-// The tool the finger drags (the touch handling's), or `fallback`.
-template <class Touch = Vesper::World::TouchController>
-DentalTool* dragged_tool(DentalTool* fallback) {
-    if constexpr (requires(Touch & t) { t.drag_tool.get(); }) {
-        if (Touch* controller = Touch::i(); controller && controller->drag_tool) return controller->drag_tool.get();
-    }
-    return fallback;
-}
-
-// Lets go of the dragged tool at once (it is used up where it is).
-template <class Touch = Vesper::World::TouchController>
-void drop_dragged_tool() {
-    if constexpr (requires(Touch & t) { t.drop_tool(true); }) {
-        if (Touch* controller = Touch::i()) controller->drop_tool(true);
-    }
-}
+Vesper::World::TouchController* touch() { return Vesper::World::TouchController::i(); }
 
 }  // namespace
 
@@ -317,7 +302,8 @@ void Treatment::apply_tool() {
     const engine::Vec3 patient_position = patient->transform().position();
     switch (tool.tool_type) {
         case DentalToolType::Napkin: {
-            DentalTool* dragged = dragged_tool(&tool);
+            Vesper::World::TouchController* controller = touch();
+            DentalTool* dragged = controller && controller->drag_tool ? controller->drag_tool.get() : &tool;
             engine::GameObject* visual = engine::GameObject::create("NapkinVisual");
             auto* sprite = visual->add_component<engine::SpriteRenderer>();
             if (dragged->sprite_renderer) {
@@ -437,11 +423,11 @@ void Treatment::try_treat_tooth(Tooth& tooth, DentalTool& tool, engine::Vec2 dra
             if (!tooth.veneer || tooth.veneer.get() != &tool.game_object()) return;
             tooth.install_veneer();
             tool.game_object().set_active(false);
-            drop_dragged_tool();
+            if (Vesper::World::TouchController* controller = touch()) controller->drop_tool(true);
             break;
         case DentalToolType::Braces:
             if (tooth.brace_installed) return;
-            drop_dragged_tool();
+            if (Vesper::World::TouchController* controller = touch()) controller->drop_tool(true);
             tooth.install_braces(tool);
             break;
         default:

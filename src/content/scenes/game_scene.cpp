@@ -2,12 +2,14 @@
 
 #include "content/scenes/play_window_builder.h"
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/surgery_builder.h"
 #include "content/templates/content_layers.h"
 #include "content/templates/hallway_layout.h"
 #include "dental/game_params.h"
 #include "dental/game_prefabs.h"
 #include "dental/hallway_camera_controller.h"
 #include "dental/touch_controller.h"
+#include "dental/treatment.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
@@ -46,6 +48,7 @@ struct GameSceneParts {
     GameObject* walk_line = nullptr;
     GameObject* office_entry = nullptr;
     PlayWindow* play_window = nullptr;
+    Treatment* treatment = nullptr;
 };
 
 void make_framework_holder() { GameObject::create("Vesper")->add_component<Vesper::Vesper>(); }
@@ -69,6 +72,7 @@ void make_world(const GameSceneParts& parts) {
     authoring->office_entry = &parts.office_entry->transform();
     authoring->camera_shaker = parts.shaker;
     authoring->play_window = parts.play_window;
+    authoring->treatment = parts.treatment;
     authoring->game_params = data_asset<GameParams>(GameParams::ASSET_NAME);
     authoring->game_prefabs = data_asset<GamePrefabs>(GamePrefabs::ASSET_NAME);
     world->add_component<Vesper::World::LevelAuthoring>();
@@ -188,6 +192,7 @@ void build_game_scene(engine::Scene& /*scene*/) {
     make_effect_factory();
     make_level_nodes(parts);
     parts.play_window = build_play_window()->get_component<PlayWindow>();
+    parts.treatment = build_surgery();
     make_touch_controller(*parts.rig);
     make_world(parts);
     make_back_key_handler();

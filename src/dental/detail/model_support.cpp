@@ -48,7 +48,7 @@ std::shared_ptr<engine::Material> tooth_material(const std::string& path) {
     std::shared_ptr<engine::Material> material =
         name.empty() ? nullptr : Vesper::ResourceFactory::GetMaterial(name);
     if (!material && Vesper::framework_slots().get<MissingMaterials>().paths.insert(path).second)
-        engine::log::error("Tooth material not found: \"" + path + "\"");
+        engine::log::error("Tooth material \"" + path + "\" not found; the teeth keep the material they have");
     return material;
 }
 
