@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/autoplay/game_view.h"
 #include "app/autoplay/tool_target.h"
@@ -213,9 +211,6 @@ void AutoplayBot::pick_tool(engine::PointerInput& input, const Treatment& treatm
     const engine::GameObject* tool = tool_to_pick(treatment);
     if (!tool) return;
     const std::optional<engine::Vec2> at = screen_point(touch_point(*tool, touch->tool_hit_mask));
-    if (std::getenv("BOT_DEBUG"))
-        fprintf(stderr, "f%ld pick %s type %d at (%.0f,%.0f)\n", (long)_frame, tool->name().c_str(),
-                (int)treatment.next_tool->tool_type, at ? at->x : -1, at ? at->y : -1);
     if (at) press(input, *at);
 }
 
@@ -232,10 +227,6 @@ void AutoplayBot::drag_tool(engine::PointerInput& input, const Treatment& treatm
     const std::optional<ToolTarget> target = tool_target(*tool, treatment, *touch);
     if (!target) return;
     const engine::Vec3 working = working_point(*tool);
-    if (std::getenv("BOT_DEBUG") && _frame % 20 == 0)
-        fprintf(stderr, "f%ld tool %s P(%.2f,%.2f) T(%.2f,%.2f) finger(%.0f,%.0f) sens %.3f\n", (long)_frame,
-                tool->game_object().name().c_str(), working.x, working.y, target->point.x, target->point.y, _finger.x,
-                _finger.y, touch->drag_sensitivity);
     engine::Vec2 error = target->point.xy() - working.xy();
     const float distance = std::hypot(error.x, error.y);
     if (distance < SCRUB_RADIUS) {
