@@ -31,7 +31,13 @@ const Treatment* scene_treatment() {
     return engine::scenes().find_first_object_of_type<Treatment>();
 }
 
-const PlayWindow* play_window() { return engine::scenes().find_first_object_of_type<PlayWindow>(true); }
+const PlayWindow* play_window() {
+    // The world's own reference first: looking through the whole scene every frame would cost more than
+    // the bot's decision itself.
+    if (const Vesper::World::WorldAuthoring* world = Vesper::World::WorldAuthoring::i())
+        if (const PlayWindow* window = world->play_window.get()) return window;
+    return engine::scenes().find_first_object_of_type<PlayWindow>(true);
+}
 
 const engine::Collider2D* find_collider(const engine::GameObject& object, uint32_t mask) {
     std::vector<engine::Collider2D*> colliders;
