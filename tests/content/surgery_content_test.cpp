@@ -23,11 +23,11 @@
 #include "dental/tooth.h"
 #include "dental/treatment.h"
 #include "engine/animation/animator.h"
+#include "engine/math/rect.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/data_dir.h"
 #include "engine/resources/package.h"
-#include "engine/math/rect.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "framework/resources/resource_factory.h"
@@ -70,8 +70,8 @@ protected:
 };
 
 TEST_F(SurgeryContentTest, EveryToolAProcedureNamesIsInTheTrayAsItsKind) {
-    std::set<std::string> names{"xray", "syringe", "scalpel", "cottonwool", "antisepticsurgery", "bracesup",
-                                "bracesdown", "bowl"};
+    std::set<std::string> names{"xray",     "syringe",    "scalpel", "cottonwool", "antisepticsurgery",
+                                "bracesup", "bracesdown", "bowl"};
     for (const auto& entry : GameSystem::procedures())
         for (const auto& step : GameSystem::parse_procedure(entry.procedure).tool_sequence)
             if (step.tool_name != "next") names.insert(step.tool_name);
@@ -89,16 +89,12 @@ TEST_F(SurgeryContentTest, ToolsCarryTheFlagsAndPartsTheirHandlingUses) {
         const char* tool;
         bool at_drop, at_move, to_character, to_garbage, to_target;
     };
-    for (const Flags& f : {Flags{"napkin", true, false, true, false, false},
-                           Flags{"bracesup", true, false, true, false, false},
-                           Flags{"bracesdown", true, false, true, false, false},
-                           Flags{"xray", true, true, false, false, false},
-                           Flags{"tweezers", false, true, false, true, false},
-                           Flags{"syringe", false, true, false, false, true},
-                           Flags{"cottonwool", false, true, false, false, true},
-                           Flags{"drill", false, true, false, false, false},
-                           Flags{"sucker", false, true, false, false, false},
-                           Flags{"forceps", false, true, false, false, false}}) {
+    for (const Flags& f :
+         {Flags{"napkin", true, false, true, false, false}, Flags{"bracesup", true, false, true, false, false},
+          Flags{"bracesdown", true, false, true, false, false}, Flags{"xray", true, true, false, false, false},
+          Flags{"tweezers", false, true, false, true, false}, Flags{"syringe", false, true, false, false, true},
+          Flags{"cottonwool", false, true, false, false, true}, Flags{"drill", false, true, false, false, false},
+          Flags{"sucker", false, true, false, false, false}, Flags{"forceps", false, true, false, false, false}}) {
         const DentalTool* t = tray->get_by_name(f.tool);
         ASSERT_NE(t, nullptr) << f.tool;
         EXPECT_EQ(t->applied_at_drop, f.at_drop) << f.tool;
@@ -128,15 +124,17 @@ TEST_F(SurgeryContentTest, ToolsCarryTheFlagsAndPartsTheirHandlingUses) {
     forceps->visual->get_components_in_children(jaws, true);
     EXPECT_FALSE(jaws.empty());
     const DentalTool* xray = tray->get_by_name("xray");
-    const auto* appear = xray->game_object().get_component<STween>();  // the tool waits hidden for its step
-    ASSERT_NE(appear, nullptr);
-    EXPECT_EQ(appear->tween_name, "appear_tween");
+    std::vector<STween*> xray_tweens;  // the tool waits hidden for its step, so looked up among all
+    xray->game_object().get_components(xray_tweens);
+    EXPECT_TRUE(std::any_of(xray_tweens.begin(), xray_tweens.end(),
+                            [](const STween* t) { return t->tween_name == "appear_tween"; }));
     // Room for the most veneers and braces a procedure asks for.
     EXPECT_GE(tray->get_by_name("veneer")->visual->transform().child_count(), 3);
     std::vector<DentalTool*> pieces;
     tray->get_by_name("braces")->game_object().get_components_in_children(pieces, true);
     const auto braces = std::count_if(pieces.begin(), pieces.end(), [](const DentalTool* p) {
-        return p->tool_type == DentalToolType::Braces && p->applied_at_move && on_layer(p->game_object(), content::TOOL_LAYER);
+        return p->tool_type == DentalToolType::Braces && p->applied_at_move &&
+               on_layer(p->game_object(), content::TOOL_LAYER);
     });
     EXPECT_EQ(braces, 12);
 }
@@ -159,65 +157,69 @@ TEST_F(SurgeryContentTest, EveryPatientHasTwelveTeethInNumberOrderWithEveryLayer
     const std::vector<const DentalOffice*> offices = prefabs.office_templates();
     ASSERT_FALSE(offices.empty());
     for (int kind = 0; kind < static_cast<int>(content::ANIMAL_KINDS.size()); ++kind)
-    for (const bool girl : {false, true}) {
-        const std::string name = content::animal_name(kind, girl);
-        SCOPED_TRACE(name);
-        const engine::GameObject* prefab = engine::resources().load_template(std::string(content::PATIENTS_FOLDER) + "/" + name + "Patient");
-        ASSERT_NE(prefab, nullptr);
-        // Seated as the flow seats it: in the office at its place, on the seat of its name.
-        engine::GameObject* office = engine::instantiate(offices[0]->game_object());
-        office->transform().set_position({surgery::OFFICE_X, 0.0f, 0.0f});
-        const DentalOffice& o = *office->get_component<DentalOffice>();
-        engine::GameObject* object = engine::instantiate(*prefab);
-        Patient& patient = *object->get_component<Patient>();
-        const engine::Transform& seat = name.find("Girl") != std::string::npos ? *o.hare_girl_treat_placement : *o.treat_placement;
-        object->transform().set_position(seat.position());
-        object->transform().set_local_scale(seat.local_scale());
-        patient.reset();
+        for (const bool girl : {false, true}) {
+            const std::string name = content::animal_name(kind, girl);
+            SCOPED_TRACE(name);
+            const engine::GameObject* prefab =
+                engine::resources().load_template(std::string(content::PATIENTS_FOLDER) + "/" + name + "Patient");
+            ASSERT_NE(prefab, nullptr);
+            // Seated as the flow seats it: in the office at its place, on the seat of its name.
+            engine::GameObject* office = engine::instantiate(offices[0]->game_object());
+            office->transform().set_position({surgery::OFFICE_X, 0.0f, 0.0f});
+            const DentalOffice& o = *office->get_component<DentalOffice>();
+            engine::GameObject* object = engine::instantiate(*prefab);
+            Patient& patient = *object->get_component<Patient>();
+            const engine::Transform& seat =
+                name.find("Girl") != std::string::npos ? *o.hare_girl_treat_placement : *o.treat_placement;
+            object->transform().set_position(seat.position());
+            object->transform().set_local_scale(seat.local_scale());
+            patient.reset();
 
-        EXPECT_EQ(patient.prefab_name, name + "Patient");
-        EXPECT_TRUE(on_layer(*object, content::PATIENT_LAYER));
-        ASSERT_EQ(patient.teeth.size(), 12u);
-        const float half_height = params.treatment_projection_size;
-        const float half_width = half_height * 16.0f / 9.0f;
-        std::vector<engine::Rect> boxes;  // each tooth's collider, from its authored size
-        for (size_t i = 0; i < patient.teeth.size(); ++i) {
-            const Tooth& tooth = *patient.teeth[i];
-            const engine::GameObject& t = tooth.game_object();
-            EXPECT_EQ(t.name(), (i < 9 ? "Tooth0" : "Tooth") + std::to_string(i + 1));
-            EXPECT_TRUE(on_layer(t, content::TOOTH_LAYER));
-            EXPECT_TRUE(tooth.sprite_renderer || t.get_component<engine::SpriteRenderer>());
-            for (const char* layer : {"Stone", "Cavities", "Cavities/Prep", "Dirt", "Bacteria", "GelGoo", "Glow"})
-                EXPECT_NE(t.transform().find(layer), nullptr) << t.name() << " " << layer;
-            // The link to the next tooth of the same row; the last tooth of a row has none.
-            EXPECT_EQ(t.transform().find("BracesLink") != nullptr, i % 6 != 5) << t.name();
-            EXPECT_NE(STween::get_tween_by_name(&t, "forceps"), nullptr) << t.name();
-            // Upper row above the lower one, every tooth in the treatment zoom's view.
-            const engine::Vec3 p = t.transform().position();
-            if (i < 6) {
-                EXPECT_GT(p.y, patient.teeth[i + 6]->transform().position().y);
+            EXPECT_EQ(patient.prefab_name, name + "Patient");
+            EXPECT_TRUE(on_layer(*object, content::PATIENT_LAYER));
+            ASSERT_EQ(patient.teeth.size(), 12u);
+            const float half_height = params.treatment_projection_size;
+            const float half_width = half_height * 16.0f / 9.0f;
+            std::vector<engine::Rect> boxes;  // each tooth's collider, from its authored size
+            for (size_t i = 0; i < patient.teeth.size(); ++i) {
+                const Tooth& tooth = *patient.teeth[i];
+                const engine::GameObject& t = tooth.game_object();
+                EXPECT_EQ(t.name(), (i < 9 ? "Tooth0" : "Tooth") + std::to_string(i + 1));
+                EXPECT_TRUE(on_layer(t, content::TOOTH_LAYER));
+                EXPECT_TRUE(tooth.sprite_renderer || t.get_component<engine::SpriteRenderer>());
+                for (const char* layer : {"Stone", "Cavities", "Cavities/Prep", "Dirt", "Bacteria", "GelGoo", "Glow"})
+                    EXPECT_NE(t.transform().find(layer), nullptr) << t.name() << " " << layer;
+                // The link to the next tooth of the same row; the last tooth of a row has none.
+                EXPECT_EQ(t.transform().find("BracesLink") != nullptr, i % 6 != 5) << t.name();
+                EXPECT_NE(STween::get_tween_by_name(&t, "forceps"), nullptr) << t.name();
+                // Upper row above the lower one, every tooth in the treatment zoom's view.
+                const engine::Vec3 p = t.transform().position();
+                if (i < 6) {
+                    EXPECT_GT(p.y, patient.teeth[i + 6]->transform().position().y);
+                }
+                EXPECT_LT(std::abs(p.x - surgery::OFFICE_X), half_width);
+                EXPECT_LT(std::abs(p.y), half_height);
+                const engine::Vec3 s = t.transform().lossy_scale();
+                boxes.push_back({p.x - 0.17f * s.x, p.y - 0.225f * s.y, 0.34f * s.x, 0.45f * s.y});
             }
-            EXPECT_LT(std::abs(p.x - surgery::OFFICE_X), half_width);
-            EXPECT_LT(std::abs(p.y), half_height);
-            const engine::Vec3 s = t.transform().lossy_scale();
-            boxes.push_back({p.x - 0.17f * s.x, p.y - 0.225f * s.y, 0.34f * s.x, 0.45f * s.y});
-        }
-        for (size_t a = 0; a < boxes.size(); ++a)
-            for (size_t b = a + 1; b < boxes.size(); ++b) EXPECT_FALSE(overlap(boxes[a], boxes[b])) << a << " " << b;
+            for (size_t a = 0; a < boxes.size(); ++a)
+                for (size_t b = a + 1; b < boxes.size(); ++b)
+                    EXPECT_FALSE(overlap(boxes[a], boxes[b])) << a << " " << b;
 
-        ASSERT_TRUE(patient.garbage_object);
-        EXPECT_EQ(patient.garbage.size(), 3u);
-        for (const auto& item : patient.garbage) EXPECT_TRUE(on_layer(item->game_object(), content::GARBAGE_LAYER));
-        EXPECT_TRUE(patient.napkin_placement && patient.sucker && patient.braces_up && patient.braces_down &&
-                    patient.uv_overlay && patient.xray && patient.xray_target && patient.left_pupil && patient.right_pupil);
-        ASSERT_TRUE(patient.xray_mask);
-        EXPECT_TRUE(on_layer(patient.xray_mask->game_object(), content::XRAY_LAYER));
-        ASSERT_TRUE(patient.animator);
-        EXPECT_TRUE(patient.animator->has_state("Base Layer.OpenMouthIdle"));
-        EXPECT_TRUE(patient.animator->has_state("Base Layer.PatientComplete"));
-        engine::destroy_immediate(object);
-        engine::destroy_immediate(office);
-    }
+            ASSERT_TRUE(patient.garbage_object);
+            EXPECT_EQ(patient.garbage.size(), 3u);
+            for (const auto& item : patient.garbage) EXPECT_TRUE(on_layer(item->game_object(), content::GARBAGE_LAYER));
+            EXPECT_TRUE(patient.napkin_placement && patient.sucker && patient.braces_up && patient.braces_down &&
+                        patient.uv_overlay && patient.xray && patient.xray_target && patient.left_pupil &&
+                        patient.right_pupil);
+            ASSERT_TRUE(patient.xray_mask);
+            EXPECT_TRUE(on_layer(patient.xray_mask->game_object(), content::XRAY_LAYER));
+            ASSERT_TRUE(patient.animator);
+            EXPECT_TRUE(patient.animator->has_state("Base Layer.OpenMouthIdle"));
+            EXPECT_TRUE(patient.animator->has_state("Base Layer.PatientComplete"));
+            engine::destroy_immediate(object);
+            engine::destroy_immediate(office);
+        }
 }
 
 TEST_F(SurgeryContentTest, FourOfficeDesignsWithEveryPlaceAndTheirOwnRoom) {
