@@ -18,14 +18,17 @@
 #include "dental/patient.h"
 #include "dental/treatment.h"
 #include "dental/waiting_patient.h"
+#include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/cameras.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
-#include "engine/animation/animator.h"
+#include "framework/commands/scmd.h"
+#include "framework/timeline/stimeline_record.h"
 #include "presentation/tween/stween.h"
+#include "presentation/utils/cu.h"
 #include "ui/play_panel.h"
 #include "ui/play_window.h"
 #include "ui/ui_system.h"
@@ -53,8 +56,8 @@ protected:
         options.seed = 7;
         options.frames = 60 * 600;
         options.script_file = (dir.path() / "script.json").string();
-        std::ofstream(options.script_file) << R"({"actions": [{"at": 1.0, "tap": ")" +
-                                                  std::string(content::CONSENT_ACCEPT_BUTTON) + R"("}]})";
+        std::ofstream(options.script_file)
+            << R"({"actions": [{"at": 1.0, "tap": ")" + std::string(content::CONSENT_ACCEPT_BUTTON) + R"("}]})";
         game = std::make_unique<app::HeadlessGame>(options);
         std::string error;
         ASSERT_TRUE(game->prepare(error)) << error;
@@ -105,7 +108,7 @@ protected:
 TEST_F(PatientFlowTest, WalkStepsDownToTheLineThenWalksToTheDoorAndDarkensASecondBefore) {
     struct Case {
         const char* what;
-        float above_line;    // the animal's height above the walk line
+        float above_line;     // the animal's height above the walk line
         float door_distance;  // from the door along the line, at speed 5
         bool on_line_at_once;
         bool dark_at_once;
@@ -198,8 +201,8 @@ TEST_F(PatientFlowTest, GirlsSitOnTheirOwnSeatAndTheZoomEndsOnIt) {
         const bool girl = std::string(name).find("Girl") != std::string::npos;
         const engine::Transform& seat = girl ? *office.hare_girl_treat_placement : *office.treat_placement;
         EXPECT_NEAR(Vec3::distance(patient->transform().position(), seat.position()), 0.0f, 1e-4f);
-        EXPECT_NEAR(patient->transform().local_scale().x, seat.local_scale().x / office.start_placement->local_scale().x,
-                    1e-4f);
+        EXPECT_NEAR(patient->transform().local_scale().x,
+                    seat.local_scale().x / office.start_placement->local_scale().x, 1e-4f);
         EXPECT_NEAR(engine::cameras().main()->orthographic_size(), params().treatment_projection_size, 1e-4f);
     }
 }
@@ -260,32 +263,72 @@ TEST_F(PatientFlowTest, ProceduresWithoutAToolOrAPatientWithoutTeethGetTheDefaul
     GameSystem::clear_procedure_overrides();
 }
 
-TEST_F(PatientFlowTest, HomeButtonOrAReloadInTheMiddleOfAnyStepLeavesNothingBehind) {
+TEST_F(PatientFlowTest, TreatActionSeatsTheKindItNamesAndChecksTheIndex) {
+    engine::log::Capture capture;
+    for (const int32_t bad : {-1, 16}) {
+        Vesper::STimelineRecord record;
+        record.i = bad;
+        Vesper::SCmd::go(CU::hash("treat"), record);
+    }
+    EXPECT_EQ(capture.count("treat: patient kind"), 2);
+    EXPECT_EQ(state(), GameState::Hallway);
+    EXPECT_EQ(seated(), nullptr);
+
+    Vesper::STimelineRecord record;
+    record.i = 5;  // the panda girl, in catalogue order
+    Vesper::SCmd::go(CU::hash("treat"), record);
+    EXPECT_EQ(state(), GameState::TreatmentTransition);
+    ASSERT_NE(seated(), nullptr);
+    EXPECT_EQ(seated()->prefab_name, "PandaGirlPatient");
+    ASSERT_TRUE(step_until([] { return world().treatment->patient.get() != nullptr; }, 60 * 5));
+    EXPECT_EQ(world().treatment->procedure, GameSystem::parse_procedure(GameSystem::procedure_for("PandaGirlPatient")));
+}
+
+TEST_F(PatientFlowTest, SpriteHighlightDrawsItsParentsSpriteAtItsOrigin) {
+    engine::GameObject* object = engine::GameObject::create("Lamp");
+    auto* parent = object->add_component<engine::SpriteRenderer>();
+    parent->set_sprite("Surgery/Tools/ultraviolet");
+    object->transform().set_local_scale({2.0f, 2.0f, 1.0f});
+    engine::SpriteRenderer* highlight = GameSystem::highlight_sprite(*parent);
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_EQ(highlight->sprite(), "Surgery/Tools/ultraviolet");
+    EXPECT_EQ(highlight->transform().parent(), &object->transform());
+    EXPECT_EQ(highlight->transform().local_position(), Vec3{});
+    const engine::GameObject* prefab = GamePrefabs::load(world().game_prefabs->sprite_highlight);
+    EXPECT_EQ(highlight->transform().local_scale(), prefab->transform().local_scale());
+}
+
+TEST_F(PatientFlowTest, HomeButtonInTheMiddleOfAnyStepReloadsAFreshHallway) {
     struct Case {
         const char* what;
-        float after;  // seconds after the tap
+        std::function<bool(const WaitingPatient&)> reached;
     };
-    const float zoom = params().treatment_delay + params().treatment_camera_zoom_time;
-    for (const Case& c : {Case{"stepping to the line", 0.1f}, Case{"walking to the door", 1.5f},
-                          Case{"behind the door", 0.0f}, Case{"zooming in", 0.5f + zoom * 0.5f}}) {
+    const auto at_door = [](const WaitingPatient& a) {
+        return Vec3::distance(a.transform().position(), world().office_entry->position()) < 1e-3f;
+    };
+    const Case cases[] = {
+        {"stepping down to the line", [](const WaitingPatient&) { return true; }},
+        {"walking to the door", [](const WaitingPatient&) { return CameraFollowSystem::active(); }},
+        {"behind the door", at_door},
+        {"zooming in", [](const WaitingPatient&) { return seated() != nullptr; }},
+        {"zooming out", [](const WaitingPatient&) { return world().treatment->is_treatment_complete; }},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fresh_game();
+        GameSystem::set_procedure_override("*", "drill");
         const auto first = WorldSystem::runtime();
         WaitingPatient& animal = *first->game_characters.back();
-        if (c.after == 0.0f) {
-            // At the door: its last step is the half second behind it.
-            animal.transform().set_position(world().office_entry->position());
-            GameSystem::walk_to_office(animal);
-            step_seconds(0.1f);
-        } else {
-            GameSystem::walk_to_office(animal);
-            step_seconds(c.after);
-        }
+        GameSystem::walk_to_office(animal);
+        ASSERT_TRUE(step_until([&] { return c.reached(animal); }, 60 * 30));
+        game->step();
         UISystem::play_panel()->home_button->get_component<engine::Button>()->click();
         ASSERT_TRUE(step_until([&] { return WorldSystem::runtime() != first; }, 60 * 3));
-        step_seconds(zoom + 2.0f);
-        ASSERT_TRUE(step_until([] { return state() == GameState::Hallway; }, 60 * 5));
+        // Long enough for every step of the old patient to have come due.
+        step_seconds(params().treatment_delay + params().treatment_camera_zoom_time + 2.0f);
+        EXPECT_EQ(state(), GameState::Hallway);
         EXPECT_EQ(seated(), nullptr);
+        GameSystem::clear_procedure_overrides();
     }
 }
 
