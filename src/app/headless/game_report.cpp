@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/headless/headless_game.h"
+#include "app/headless/patient_log.h"
 #include "dental/waiting_patient.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
@@ -106,7 +107,7 @@ bool consent_dialog_shown(const PlayWindow& window) {
 
 }  // namespace
 
-Json game_report() {
+Json game_report(const PatientLog& patients) {
     const std::shared_ptr<Vesper::World::RuntimeData> runtime = WorldSystem::runtime();
     Json report = Json::object();
     if (runtime) {
@@ -131,6 +132,7 @@ Json game_report() {
     report["key_values"] = key_values();
     report["music"] = music();
     report["errors"] = engine::log::error_count();
+    report["patients"] = patients.to_json();
     return report;
 }
 
