@@ -50,7 +50,15 @@ TEST_F(SurgeryTouchTest, OnlyTheAskedToolIsPickedAndAnotherOneShakes) {
     EXPECT_FALSE(touch->drag_tool);
     release({-8.0f, 4.0f, 0.0f});
 
+    // Between two groups the treatment still names the last tool, but nothing is asked for.
     const Vec3 rinse_at = rinse->transform().position();
+    treatment->procedure.tool_sequence.push_back({"next", {}});
+    treatment->tool_index = 1;
+    press(rinse_at);
+    EXPECT_FALSE(touch->drag_tool);
+    release(rinse_at);
+
+    treatment->tool_index = 0;
     press(rinse_at);
     EXPECT_EQ(touch->drag_tool.get(), rinse);
     expect_near(touch->drag_tool_pick_position, rinse_at);
