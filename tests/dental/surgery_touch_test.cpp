@@ -228,6 +228,39 @@ TEST_F(SurgeryTouchTest, TweezersCarryGarbageToThePlate) {
     EXPECT_EQ(crumb->parent(), &plate->game_object());
 }
 
+TEST_F(SurgeryTouchTest, ForcepsTakeTheMarkedToothInReachElseTheLastOneTouched) {
+    DentalTool* forceps = add_tool("Forceps", DentalToolType::Forceps, {-9.0f, -4.0f, 0.0f});
+    ask_for(forceps);
+    // The point lies inside the third tooth; the second one is in reach too, further off.
+    const Vec3 point{0.1f, 2.0f, 0.0f};
+    for (bool marked : {true, false}) {
+        SCOPED_TRACE(marked);
+        teeth[1]->should_be_forcepsed = marked;
+        set_state(GameState::TreatmentPickTool);
+        hold_working_point_at(forceps, point);
+        EXPECT_EQ(forceps->treated_tooth.get(), teeth[1]);
+        release(working_point(forceps));
+        run_frames(20);
+    }
+}
+
+TEST_F(SurgeryTouchTest, UltravioletLampShowsThePatientsUltravioletViewWhileOverThem) {
+    DentalTool* lamp = add_tool("Ultraviolet", DentalToolType::Ultraviolet, {-9.0f, -4.0f, 0.0f});
+    ask_for(lamp);
+    hold_working_point_at(lamp, {0.0f, 0.0f, 0.0f});
+    run_frames(1);
+    EXPECT_TRUE(patient->uv_overlay->active_self());
+    const Vec3 finger = lamp->transform().position();
+    move(finger + Vec3{-9.0f, 0.0f, 0.0f});
+    run_frames(1);
+    EXPECT_FALSE(patient->uv_overlay->active_self());
+    move(finger);
+    run_frames(1);
+    EXPECT_TRUE(patient->uv_overlay->active_self());
+    release(finger);
+    EXPECT_FALSE(patient->uv_overlay->active_self());
+}
+
 TEST_F(SurgeryTouchTest, TheEyesFollowTheDraggedToolAndAFinishedEntryDropsIt) {
     ask_for(brush);
     const Vec3 home = brush->transform().position();
