@@ -24,6 +24,15 @@ namespace {
 
 bool in_state(GameState state) { return dental_detail::game_state_is(state); }
 
+// Between two groups (the tray going out and coming back with the next tools) the treatment still names
+// the last tool, but no entry asks for it: picking it then would hold a tool whose work is done.
+bool entry_asks_for_a_tool(const Treatment& treatment) {
+    const auto& steps = treatment.procedure.tool_sequence;
+    const int32_t index = treatment.tool_index;
+    return treatment.next_tool && !treatment.is_treatment_complete && index >= 0 &&
+           index < static_cast<int32_t>(steps.size()) && steps[static_cast<size_t>(index)].tool_name != "next";
+}
+
 }  // namespace
 
 engine::Camera* TouchController::camera() {
@@ -64,7 +73,7 @@ void TouchController::on_finger_down(const engine::Finger& finger) {
         raycast_point({finger.screen_position.x, finger.screen_position.y, 0.0f}, tool_hit_mask, false);
     DentalTool* tool = hit ? hit->game_object().get_component_in_parent<DentalTool>() : nullptr;
     Treatment* current = treatment();
-    if (!tool || !current || !current->next_tool) return;
+    if (!tool || !current || !entry_asks_for_a_tool(*current)) return;
     if (tool->tool_type != current->next_tool->tool_type) {
         tool->wrong_tool_feedback();
         return;
@@ -157,6 +166,14 @@ engine::Ref<engine::Collider2D> TouchController::raycast_point(engine::Vec3 poin
     engine::Vec2 origin;
     if (!hit_origin(point, world, origin)) return nullptr;
     return engine::Physics2D::overlap_point(origin, hit_mask);
+}
+
+std::vector<engine::Ref<engine::Collider2D>> TouchController::raycast_point_all(engine::Vec3 point, uint32_t hit_mask,
+                                                                                bool world) {
+    std::vector<engine::Ref<engine::Collider2D>> hits;
+    engine::Vec2 origin;
+    if (hit_origin(point, world, origin)) engine::Physics2D::overlap_point_all(origin, hit_mask, hits);
+    return hits;
 }
 
 std::vector<engine::Ref<engine::Collider2D>> TouchController::raycast_circle(engine::Vec3 point, float radius,

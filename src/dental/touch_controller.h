@@ -74,6 +74,8 @@ public:
     // The collider under a point: with `world`, the world point (x, y); otherwise the screen point
     // through the main camera. Empty when nothing of `hit_mask` is there.
     engine::Ref<engine::Collider2D> raycast_point(engine::Vec3 point, uint32_t hit_mask, bool world);
+    // Every collider of `hit_mask` under the point, in the order they were made.
+    std::vector<engine::Ref<engine::Collider2D>> raycast_point_all(engine::Vec3 point, uint32_t hit_mask, bool world);
     // Every collider of `hit_mask` overlapping the circle around the point, nearest first.
     std::vector<engine::Ref<engine::Collider2D>> raycast_circle(engine::Vec3 point, float radius, uint32_t hit_mask,
                                                                 bool world);

@@ -223,10 +223,16 @@ Tooth* TouchController::forceps_tooth_near(engine::Vec3 point) {
 }
 
 bool TouchController::spoon_over_tray_tool(DentalTool& spoon, engine::Vec3 point) {
-    const engine::Ref<engine::Collider2D> hit = raycast_point(point, tool_hit_mask, true);
-    DentalTool* tool = hit ? hit->game_object().get_component_in_parent<DentalTool>() : nullptr;
-    // The spoon's own collider may lie under its working point; it is not a tray tool to stop at.
-    if (!tool || tool == &spoon) return false;
+    // The spoon's own collider may lie under its working point and hide the bowl below it: look past it.
+    DentalTool* tool = nullptr;
+    for (const engine::Ref<engine::Collider2D>& hit : raycast_point_all(point, tool_hit_mask, true)) {
+        DentalTool* found = hit ? hit->game_object().get_component_in_parent<DentalTool>() : nullptr;
+        if (found && found != &spoon) {
+            tool = found;
+            break;
+        }
+    }
+    if (!tool) return false;
     if (tool->game_object().name() == "Bowl") {
         spoon.activated = true;
         spoon.reset_tool_load();

@@ -91,6 +91,8 @@ void SurgeryTouch::SetUp() {
     spoon->activated = false;
     spoon->set_tool_load(0.0f);
     spoon->effect = child(&spoon->game_object(), "Filling");
+    // As in the game's tray, the spoon's working point lies inside its own collider.
+    spoon->apply_pivot->set_local_position({0.0f, 0.3f, 0.0f});
     brush = add_tool("Brush", DentalToolType::Brush, {3.0f, -4.0f, 0.0f});
     bowl = add_tool("Bowl", DentalToolType::Bowl, {6.0f, -4.0f, 0.0f});
     bowl->applied_at_move = false;
@@ -144,7 +146,11 @@ GameObject* SurgeryTouch::add_garbage(Vec3 position) {
     return garbage;
 }
 
-void SurgeryTouch::ask_for(DentalTool* tool) { treatment->next_tool = tool; }
+void SurgeryTouch::ask_for(DentalTool* tool) {
+    treatment->procedure.tool_sequence = {{tool->game_object().name(), {}}};
+    treatment->tool_index = 0;
+    treatment->next_tool = tool;
+}
 
 Vec2 SurgeryTouch::pixel_of(Vec3 world) const {
     const Vec3 p = camera->world_to_screen_point(world);

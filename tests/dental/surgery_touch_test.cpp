@@ -50,7 +50,15 @@ TEST_F(SurgeryTouchTest, OnlyTheAskedToolIsPickedAndAnotherOneShakes) {
     EXPECT_FALSE(touch->drag_tool);
     release({-8.0f, 4.0f, 0.0f});
 
+    // Between two groups the treatment still names the last tool, but nothing is asked for.
     const Vec3 rinse_at = rinse->transform().position();
+    treatment->procedure.tool_sequence.push_back({"next", {}});
+    treatment->tool_index = 1;
+    press(rinse_at);
+    EXPECT_FALSE(touch->drag_tool);
+    release(rinse_at);
+
+    treatment->tool_index = 0;
     press(rinse_at);
     EXPECT_EQ(touch->drag_tool.get(), rinse);
     expect_near(touch->drag_tool_pick_position, rinse_at);
@@ -218,6 +226,39 @@ TEST_F(SurgeryTouchTest, TweezersCarryGarbageToThePlate) {
     EXPECT_FALSE(tweezers->target_found);
     EXPECT_EQ(plate->garbage_count(), 1);
     EXPECT_EQ(crumb->parent(), &plate->game_object());
+}
+
+TEST_F(SurgeryTouchTest, ForcepsTakeTheMarkedToothInReachElseTheLastOneTouched) {
+    DentalTool* forceps = add_tool("Forceps", DentalToolType::Forceps, {-9.0f, -4.0f, 0.0f});
+    ask_for(forceps);
+    // The point lies inside the third tooth; the second one is in reach too, further off.
+    const Vec3 point{0.1f, 2.0f, 0.0f};
+    for (bool marked : {true, false}) {
+        SCOPED_TRACE(marked);
+        teeth[1]->should_be_forcepsed = marked;
+        set_state(GameState::TreatmentPickTool);
+        hold_working_point_at(forceps, point);
+        EXPECT_EQ(forceps->treated_tooth.get(), teeth[1]);
+        release(working_point(forceps));
+        run_frames(20);
+    }
+}
+
+TEST_F(SurgeryTouchTest, UltravioletLampShowsThePatientsUltravioletViewWhileOverThem) {
+    DentalTool* lamp = add_tool("Ultraviolet", DentalToolType::Ultraviolet, {-9.0f, -4.0f, 0.0f});
+    ask_for(lamp);
+    hold_working_point_at(lamp, {0.0f, 0.0f, 0.0f});
+    run_frames(1);
+    EXPECT_TRUE(patient->uv_overlay->active_self());
+    const Vec3 finger = lamp->transform().position();
+    move(finger + Vec3{-9.0f, 0.0f, 0.0f});
+    run_frames(1);
+    EXPECT_FALSE(patient->uv_overlay->active_self());
+    move(finger);
+    run_frames(1);
+    EXPECT_TRUE(patient->uv_overlay->active_self());
+    release(finger);
+    EXPECT_FALSE(patient->uv_overlay->active_self());
 }
 
 TEST_F(SurgeryTouchTest, TheEyesFollowTheDraggedToolAndAFinishedEntryDropsIt) {
