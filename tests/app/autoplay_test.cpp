@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ TEST_F(AutoplayTest, EveryPatientIsTreatedToTheEndInProcedureOrderAndTheSameSeed
     const Json report = play(3, 7);
     ASSERT_EQ(report["patients"].size(), 3u) << report.dump(1);
     std::vector<std::string> templates;
+    std::set<std::string> visited;
     for (const Json& patient : report["patients"]) {
         SCOPED_TRACE(patient.dump(1));
         EXPECT_TRUE(patient["completed"].get<bool>());
@@ -67,12 +69,16 @@ TEST_F(AutoplayTest, EveryPatientIsTreatedToTheEndInProcedureOrderAndTheSameSeed
         }
         EXPECT_EQ(tools, tools_of(patient["procedure"]));
         const std::vector<std::string> states = patient["states"];
-        for (const char* state : {"TreatmentTransition", "TreatmentPickTool", "TreatmentApplyTool", "TreatmentDropTool",
-                                  "TreatmentToolComplete"})
+        for (const char* state :
+             {"TreatmentTransition", "TreatmentPickTool", "TreatmentApplyTool", "TreatmentToolComplete"})
             EXPECT_NE(std::find(states.begin(), states.end(), state), states.end()) << state;
         EXPECT_EQ(states.front(), "Hallway");
         EXPECT_EQ(states.back(), "Hallway");
+        visited.insert(states.begin(), states.end());
     }
+    // TreatmentDropTool comes only where a held tool is put back before its entry completes (a placed brace,
+    // the sucker): not with every patient, but within a run.
+    EXPECT_TRUE(visited.contains("TreatmentDropTool"));
     // The least treated template first: three patients, three templates.
     std::sort(templates.begin(), templates.end());
     EXPECT_EQ(std::unique(templates.begin(), templates.end()), templates.end());
