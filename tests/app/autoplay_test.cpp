@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ TEST_F(AutoplayTest, EveryPatientIsTreatedToTheEndInProcedureOrderAndTheSameSeed
     const Json report = play(3, 7);
     ASSERT_EQ(report["patients"].size(), 3u) << report.dump(1);
     std::vector<std::string> templates;
+    std::set<std::string> visited;
     for (const Json& patient : report["patients"]) {
         SCOPED_TRACE(patient.dump(1));
         EXPECT_TRUE(patient["completed"].get<bool>());
@@ -67,12 +69,15 @@ TEST_F(AutoplayTest, EveryPatientIsTreatedToTheEndInProcedureOrderAndTheSameSeed
         }
         EXPECT_EQ(tools, tools_of(patient["procedure"]));
         const std::vector<std::string> states = patient["states"];
-        for (const char* state : {"TreatmentTransition", "TreatmentPickTool", "TreatmentApplyTool", "TreatmentDropTool",
-                                  "TreatmentToolComplete"})
+        for (const char* state :
+             {"TreatmentTransition", "TreatmentPickTool", "TreatmentApplyTool", "TreatmentToolComplete"})
             EXPECT_NE(std::find(states.begin(), states.end(), state), states.end()) << state;
+        // A tool finished while held goes back without the drop state; only a release short of the work does.
+        visited.insert(states.begin(), states.end());
         EXPECT_EQ(states.front(), "Hallway");
         EXPECT_EQ(states.back(), "Hallway");
     }
+    EXPECT_TRUE(visited.contains("TreatmentDropTool"));
     // The least treated template first: three patients, three templates.
     std::sort(templates.begin(), templates.end());
     EXPECT_EQ(std::unique(templates.begin(), templates.end()), templates.end());

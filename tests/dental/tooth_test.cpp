@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/temp_dir.h"
 #include "dental/consts.h"
 #include "dental/game_prefabs.h"
 #include "dental/surgery_fixture.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
-#include "common/temp_dir.h"
 #include "engine/resources/package.h"
 #include "engine/scene/scene.h"
 
@@ -33,8 +33,8 @@ protected:
 TEST_F(ToothTest, InitFindsTheLayersAndHidesEveryDisease) {
     Tooth& t = tooth(1);
     EXPECT_EQ(t.game_object().name(), "Tooth01");
-    for (const auto* layer : {t.stone.get(), t.cavities.get(), t.cavities_prep(), t.dirt.get(), t.bacteria.get(),
-                              t.gel_goo.get()}) {
+    for (const auto* layer :
+         {t.stone.get(), t.cavities.get(), t.cavities_prep(), t.dirt.get(), t.bacteria.get(), t.gel_goo.get()}) {
         ASSERT_NE(layer, nullptr);
         EXPECT_FALSE(layer->active_self()) << layer->name();
     }
