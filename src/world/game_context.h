@@ -1,10 +1,9 @@
 #pragma once
 // The game's state: the framework context, then what the game's static systems keep (S's flags, the
 // office rotation, the layer ids of Consts and WaitingPatient, the timelines, delayed calls, camera
-// system, last level-load command, the procedure overrides and SFX's sources), owned in declaration order. The start-up path
-// builds it after the engine context and destroys it first; scene reloads leave it alone, so the office
-// choice and the treated count survive them. The static classes keep their names and read from it. At
-// most one is alive at a time.
+// system, last level-load command, the procedure overrides and SFX's sources), owned in declaration order. The start-up
+// path builds it after the engine context and destroys it first; scene reloads leave it alone, so the office choice and
+// the treated count survive them. The static classes keep their names and read from it. At most one is alive at a time.
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -77,7 +77,9 @@ Vec3 divide(Vec3 a, Vec3 b) {
     return {b.x != 0.0f ? a.x / b.x : a.x, b.y != 0.0f ? a.y / b.y : a.y, b.z != 0.0f ? a.z / b.z : a.z};
 }
 
-bool sits_on_girl_seat(const Patient& patient) { return patient.game_object().name().find("Girl") != std::string::npos; }
+bool sits_on_girl_seat(const Patient& patient) {
+    return patient.game_object().name().find("Girl") != std::string::npos;
+}
 
 Transform* seat_of(const DentalOffice& office, const Patient& patient) {
     return sits_on_girl_seat(patient) ? office.hare_girl_treat_placement.get() : office.treat_placement.get();
@@ -260,7 +262,8 @@ TreatmentSequenceData procedure_of(const Patient& patient) {
 // The office for this patient: a copy of the current design in place of the office standing there.
 DentalOffice* replace_office(WorldAuthoring& w) {
     const GamePrefabs* prefabs = GamePrefabs::i();
-    const std::vector<const DentalOffice*> designs = prefabs ? prefabs->office_templates() : std::vector<const DentalOffice*>{};
+    const std::vector<const DentalOffice*> designs =
+        prefabs ? prefabs->office_templates() : std::vector<const DentalOffice*>{};
     DentalOffice* old = w.office.get();
     if (designs.empty() || !old) {
         engine::log::error("GameSystem: no office designs or no office in the level; the office stays");
@@ -273,7 +276,8 @@ DentalOffice* replace_office(WorldAuthoring& w) {
         index = 0;
     }
     Transform& old_node = old->transform();
-    engine::GameObject* copy = engine::instantiate(designs[static_cast<size_t>(index)]->game_object(), old_node.parent());
+    engine::GameObject* copy =
+        engine::instantiate(designs[static_cast<size_t>(index)]->game_object(), old_node.parent());
     copy->transform().set_position(old_node.position());
     copy->transform().set_rotation(old_node.rotation());
     copy->transform().set_local_scale(old_node.local_scale());
@@ -357,14 +361,15 @@ void GameSystem::prepare_patient(const Patient& patient_prefab) {
     }
     const Ref<Patient> seated(patient);
     const std::string prefab_name = patient_prefab.game_object().name();
-    run_zoom(zoom, [] { SFX::swoosh(); },
-             [seated, prefab_name] {
-                 Patient* p = seated.get();
-                 if (!p) return;
-                 if (engine::Animator* animator = p->animator.get()) animator->play(OPEN_MOUTH_STATE, 0);
-                 start_treatment(*p);
-                 SFX::feels_pain(prefab_name);
-             });
+    run_zoom(
+        zoom, [] { SFX::swoosh(); },
+        [seated, prefab_name] {
+            Patient* p = seated.get();
+            if (!p) return;
+            if (engine::Animator* animator = p->animator.get()) animator->play(OPEN_MOUTH_STATE, 0);
+            start_treatment(*p);
+            SFX::feels_pain(prefab_name);
+        });
 }
 
 void GameSystem::start_treatment(Patient& patient) {
@@ -393,8 +398,9 @@ void GameSystem::patient_complete(Patient& patient) {
     }
     const std::string name = patient.game_object().name();
     const Ref<engine::GameObject> camera_object(&zoom.camera->game_object());
-    run_zoom(zoom, [name] { SFX::happy(name); },
-             [camera_object] { STweenSystem::delayed_call(camera_object.get(), 1.0f, reload_scene); });
+    run_zoom(
+        zoom, [name] { SFX::happy(name); },
+        [camera_object] { STweenSystem::delayed_call(camera_object.get(), 1.0f, reload_scene); });
 }
 
 void GameSystem::scale_time(float new_scale, float scaling_time) {

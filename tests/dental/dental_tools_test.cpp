@@ -85,7 +85,8 @@ TEST_F(DentalToolsTest, PlateStacksItemsOnItsPlacementsAndRefusesOneTooMany) {
     EXPECT_EQ(second->transform().parent(), &plate->transform());
     EXPECT_EQ(second->transform().position(), plate->placements[1]->position());
     // Later items draw above earlier ones, each sprite of an item above the one before.
-    const int first_top = first->transform().child(0)->game_object().get_component<engine::SpriteRenderer>()->sorting_order();
+    const int first_top =
+        first->transform().child(0)->game_object().get_component<engine::SpriteRenderer>()->sorting_order();
     const int second_base = second->get_component<engine::SpriteRenderer>()->sorting_order();
     EXPECT_GT(second_base, first_top);
     EXPECT_EQ(played(), (std::vector<std::string>{"forceps_drop_hard", "forceps_drop_hard"}));

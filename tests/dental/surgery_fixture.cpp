@@ -154,24 +154,34 @@ void SurgeryTest::SetUp() {
     slide->tween_type = engine::Ease::Linear;
     tray->tray_tween = slide;
     for (int i = 0; i < 3; ++i) {
-        placements3.push_back(&child(tray_root, "Slot3_" + std::to_string(i), {i * 2.0f - 2.0f, 0.0f, 0.0f})->transform());
+        placements3.push_back(
+            &child(tray_root, "Slot3_" + std::to_string(i), {i * 2.0f - 2.0f, 0.0f, 0.0f})->transform());
         placements3.back()->set_local_euler_angles({0.0f, 0.0f, 10.0f * static_cast<float>(i)});
         tray->tool_placements3.emplace_back(placements3.back());
     }
     for (int i = 0; i < 2; ++i) {
-        placements2.push_back(&child(tray_root, "Slot2_" + std::to_string(i), {i * 2.0f - 1.0f, 0.5f, 0.0f})->transform());
+        placements2.push_back(
+            &child(tray_root, "Slot2_" + std::to_string(i), {i * 2.0f - 1.0f, 0.5f, 0.0f})->transform());
         tray->tool_placements2.emplace_back(placements2.back());
     }
-    const std::pair<const char*, DentalToolType> kinds[] = {
-        {"Napkin", DentalToolType::Napkin},         {"Tweezers", DentalToolType::Tweezers},
-        {"Brush", DentalToolType::Brush},           {"Ultrasound", DentalToolType::Ultrasound},
-        {"Drill", DentalToolType::Drill},           {"Spoon", DentalToolType::Spoon},
-        {"Bowl", DentalToolType::Bowl},             {"Rinse", DentalToolType::Rinse},
-        {"Gel", DentalToolType::Gel},               {"Ultraviolet", DentalToolType::Ultraviolet},
-        {"Antiseptic", DentalToolType::Antiseptic}, {"Sucker", DentalToolType::Sucker},
-        {"Forceps", DentalToolType::Forceps},       {"Veneer", DentalToolType::Veneer},
-        {"Braces", DentalToolType::Braces},         {"XRay", DentalToolType::XRay},
-        {"BracesUp", DentalToolType::BracesUp},     {"BracesDown", DentalToolType::BracesDown}};
+    const std::pair<const char*, DentalToolType> kinds[] = {{"Napkin", DentalToolType::Napkin},
+                                                            {"Tweezers", DentalToolType::Tweezers},
+                                                            {"Brush", DentalToolType::Brush},
+                                                            {"Ultrasound", DentalToolType::Ultrasound},
+                                                            {"Drill", DentalToolType::Drill},
+                                                            {"Spoon", DentalToolType::Spoon},
+                                                            {"Bowl", DentalToolType::Bowl},
+                                                            {"Rinse", DentalToolType::Rinse},
+                                                            {"Gel", DentalToolType::Gel},
+                                                            {"Ultraviolet", DentalToolType::Ultraviolet},
+                                                            {"Antiseptic", DentalToolType::Antiseptic},
+                                                            {"Sucker", DentalToolType::Sucker},
+                                                            {"Forceps", DentalToolType::Forceps},
+                                                            {"Veneer", DentalToolType::Veneer},
+                                                            {"Braces", DentalToolType::Braces},
+                                                            {"XRay", DentalToolType::XRay},
+                                                            {"BracesUp", DentalToolType::BracesUp},
+                                                            {"BracesDown", DentalToolType::BracesDown}};
     for (const auto& [name, type] : kinds) tray->tools.emplace_back(add_tool(tray_root, name, type));
     DentalTool* napkin = tool("Napkin");
     napkin->shines = true;
@@ -181,7 +191,8 @@ void SurgeryTest::SetUp() {
     with_sprite(spoon->effect.get(), "filling");
     DentalTool* veneer = tool("Veneer");
     veneer->visual = child(&veneer->transform(), "Slots");
-    for (int i = 0; i < TEETH; ++i) child(&veneer->visual->transform(), "VeneerSlot" + std::to_string(i), {i * 0.3f, 0, 0});
+    for (int i = 0; i < TEETH; ++i)
+        child(&veneer->visual->transform(), "VeneerSlot" + std::to_string(i), {i * 0.3f, 0, 0});
     DentalTool* forceps = tool("Forceps");
     forceps->forceps_pivot = &child(&forceps->transform(), "Jaws", {0.0f, 1.0f, 0.0f})->transform();
     forceps->apply_pivot = &child(forceps->forceps_pivot.get(), "Tip", {0.0f, 0.5f, 0.0f})->transform();

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/temp_dir.h"
 #include "dental/consts.h"
 #include "dental/game_prefabs.h"
 #include "dental/surgery_fixture.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
-#include "common/temp_dir.h"
 #include "engine/resources/package.h"
 #include "engine/scene/scene.h"
 
@@ -33,8 +33,8 @@ protected:
 TEST_F(ToothTest, InitFindsTheLayersAndHidesEveryDisease) {
     Tooth& t = tooth(1);
     EXPECT_EQ(t.game_object().name(), "Tooth01");
-    for (const auto* layer : {t.stone.get(), t.cavities.get(), t.cavities_prep(), t.dirt.get(), t.bacteria.get(),
-                              t.gel_goo.get()}) {
+    for (const auto* layer :
+         {t.stone.get(), t.cavities.get(), t.cavities_prep(), t.dirt.get(), t.bacteria.get(), t.gel_goo.get()}) {
         ASSERT_NE(layer, nullptr);
         EXPECT_FALSE(layer->active_self()) << layer->name();
     }
@@ -209,14 +209,17 @@ TEST_F(ToothTest, AVeneerIsMadeOnceIntoTheNextSlotOfTheHolder) {
 TEST_F(ToothTest, ABraceStaysOnItsToothOnceAndLinksBracedNeighbours) {
     treatment->patient = patient;
     DentalTool& first = *tool("Braces");
+    // The brace stays as a plain sprite: its tool component goes at the end of the frame.
+    engine::GameObject& brace = first.game_object();
+    engine::SpriteRenderer& sprite = *first.sprite_renderer;
     tooth(4).install_braces(first);
     run_frames(1);
     EXPECT_TRUE(tooth(4).brace_installed);
-    EXPECT_EQ(first.transform().parent(), &tooth(4).transform());
-    EXPECT_EQ(first.transform().local_position(), engine::Vec3::zero());
-    EXPECT_EQ(first.sprite_renderer->sorting_layer_name(), "Player");
-    EXPECT_EQ(first.sprite_renderer->sorting_order(), 18);
-    EXPECT_EQ(first.game_object().get_component<DentalTool>(), nullptr);
+    EXPECT_EQ(brace.transform().parent(), &tooth(4).transform());
+    EXPECT_EQ(brace.transform().local_position(), engine::Vec3::zero());
+    EXPECT_EQ(sprite.sorting_layer_name(), "Player");
+    EXPECT_EQ(sprite.sorting_order(), 18);
+    EXPECT_EQ(brace.get_component<DentalTool>(), nullptr);
 
     engine::GameObject* second = engine::GameObject::create("Brace2");
     auto* piece = second->add_component<DentalTool>();

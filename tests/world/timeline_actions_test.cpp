@@ -79,10 +79,9 @@ TEST_F(TimelineActionsTest, TheNamedCommandsAreRegistered) {
     WorldRegistration::register_with_framework();
     Vesper::SCallPatterns::initialize();
     const auto& table = Vesper::SCallPatterns::i_void_tm_timeline_record();
-    for (const char* name :
-         {"tween_camera", "scale_time", "disable_touches", "set_active", "show_menu", "show_tutorial", "prepare_level",
-          "start_game", "show_black_screen", "treat", "play_music", "check_gdpr", "victory", "restart", "hide_ui",
-          "print"})
+    for (const char* name : {"tween_camera", "scale_time", "disable_touches", "set_active", "show_menu",
+                             "show_tutorial", "prepare_level", "start_game", "show_black_screen", "treat", "play_music",
+                             "check_gdpr", "victory", "restart", "hide_ui", "print"})
         EXPECT_TRUE(table.contains(CU::hash(name))) << name;
     EXPECT_EQ(table.size(), 16u);
 

@@ -45,8 +45,7 @@ std::shared_ptr<engine::Material> tooth_material(const std::string& path) {
     constexpr std::string_view prefix = "Materials/";
     std::string name = path;
     if (std::string_view(name).starts_with(prefix)) name.erase(0, prefix.size());
-    std::shared_ptr<engine::Material> material =
-        name.empty() ? nullptr : Vesper::ResourceFactory::GetMaterial(name);
+    std::shared_ptr<engine::Material> material = name.empty() ? nullptr : Vesper::ResourceFactory::GetMaterial(name);
     if (!material && Vesper::framework_slots().get<MissingMaterials>().paths.insert(path).second)
         engine::log::error("Tooth material \"" + path + "\" not found; the teeth keep the material they have");
     return material;
