@@ -119,10 +119,12 @@ DentalTool* make_tool(const std::string& name, Transform& parent, DentalToolType
     tool->sprite_renderer = tool_sprite(*object, sprite);
     tool->shines = use != Use::Holder;
     if (use != Use::Holder || type == Bowl) object->add_component<engine::BoxCollider2D>()->set_size(size);
-    // Long tools work at their tip and tilt while held; flat ones work at their middle.
+    // Long tools work just past their tip, outside their own collider, so a test at the working point finds
+    // what the tool touches (the spoon looks for the bowl there), and tilt while held; flat ones work at
+    // their middle.
     const bool long_tool = size.y > size.x * 1.5f;
     tool->apply_pivot =
-        &node("ApplyPivot", &object->transform(), {0.0f, long_tool ? size.y * 0.5f - 0.1f : 0.0f, 0.0f})->transform();
+        &node("ApplyPivot", &object->transform(), {0.0f, long_tool ? size.y * 0.5f + 0.05f : 0.0f, 0.0f})->transform();
     if (long_tool) tool->apply_rotation_euler = {0.0f, 0.0f, 25.0f};
     if (use != Use::Holder) tool->wrong_tool_feedback_tween = wrong_tool_shake(*object);
     return tool;
