@@ -72,11 +72,12 @@ TEST_F(AutoplayTest, EveryPatientIsTreatedToTheEndInProcedureOrderAndTheSameSeed
         for (const char* state :
              {"TreatmentTransition", "TreatmentPickTool", "TreatmentApplyTool", "TreatmentToolComplete"})
             EXPECT_NE(std::find(states.begin(), states.end(), state), states.end()) << state;
-        // A tool finished while held goes back without the drop state; only a release short of the work does.
-        visited.insert(states.begin(), states.end());
         EXPECT_EQ(states.front(), "Hallway");
         EXPECT_EQ(states.back(), "Hallway");
+        visited.insert(states.begin(), states.end());
     }
+    // TreatmentDropTool comes only where a held tool is put back before its entry completes (a placed brace,
+    // the sucker): not with every patient, but within a run.
     EXPECT_TRUE(visited.contains("TreatmentDropTool"));
     // The least treated template first: three patients, three templates.
     std::sort(templates.begin(), templates.end());

@@ -48,8 +48,7 @@ void PatientLog::observe() {
         if (*state == GameState::TreatmentTransition) begin();
         return;
     }
-    const std::string name = Vesper::World::game_state_name(*state);
-    if (_current->states.empty() || _current->states.back() != name) _current->states.push_back(name);
+    if (_current->states.empty() || _current->states.back() != *state) _current->states.push_back(*state);
     follow_treatment();
     if (*state == GameState::Hallway) finish();
 }
@@ -57,7 +56,7 @@ void PatientLog::observe() {
 void PatientLog::begin() {
     _current.emplace();
     _current->start_time = game_time();
-    _current->states = {Vesper::World::game_state_name(GameState::Hallway)};
+    _current->states = {GameState::Hallway};
     _tool_index = -1;
 }
 
@@ -122,7 +121,9 @@ engine::Json PatientLog::to_json() const {
         }
         patient["entries"] = entries;
         patient["completed"] = record.completed;
-        patient["states"] = record.states;
+        engine::Json states = engine::Json::array();
+        for (const GameState state : record.states) states.push_back(Vesper::World::game_state_name(state));
+        patient["states"] = states;
         patient["rss_kb"] = record.rss_kb;
         out.push_back(patient);
     };

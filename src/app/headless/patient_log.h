@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/record.h"
+#include "world/game_state.h"
 
 namespace app {
 
@@ -24,7 +25,7 @@ struct PatientRecord {
     std::string procedure;
     std::vector<PatientEntryRecord> entries;
     bool completed = false;
-    std::vector<std::string> states;
+    std::vector<Vesper::World::GameState> states;
     int64_t rss_kb = 0;
     // Game time when the tap started the patient.
     double start_time = 0.0;
