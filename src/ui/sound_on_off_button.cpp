@@ -12,4 +12,7 @@ std::string SoundOnOffButton::shown_sprite() const {
     return image ? image->sprite() : std::string();
 }
 
-void SoundOnOffButton::on_enable() { set_off(Vesper::World::PlayerPrefsSystem::get_prefs()->sound_off()); }
+void SoundOnOffButton::on_enable() {
+    const auto prefs = Vesper::World::PlayerPrefsSystem::get_prefs();
+    set_off(follows_music ? prefs->music_off : prefs->sound_off());
+}

@@ -1,6 +1,6 @@
 #pragma once
 // SoundOnOffButton: the sound toggle's icon, one sprite for sound on and one for sound off. Whenever it
-// is enabled it shows the player's current sound setting.
+// is enabled it shows the player's current sound setting (the music setting for a music toggle).
 #include <string>
 
 #include "engine/scene/clone_map.h"
@@ -14,6 +14,8 @@ public:
     // Sprite names in the packaged art.
     std::string soundOnSprite;
     std::string soundOffSprite;
+    // A music toggle: shows music_off when enabled, not sound_off.
+    bool follows_music = false;
 
     // Shows soundOffSprite when `f` (sound is off), soundOnSprite otherwise.
     void set_off(bool f);
@@ -23,6 +25,6 @@ public:
     void remap(const engine::CloneMap& map) override { map.remap(icon); }
 
 protected:
-    // Shows the player's sound setting.
+    // Shows the player's sound (or music) setting.
     void on_enable() override;
 };

@@ -62,8 +62,8 @@ TEST_F(DrawListGoldenTest, HallwayWithTheConsentDialog) {
     EXPECT_EQ(list.height, 720);
 
     // Every sprite here has art: one quad each, the dialog nine; the wall and the dialog are clipped to the
-    // screen.
-    EXPECT_EQ(list.items.size(), 40u);
+    // screen. The play panel shows its five buttons and the sound icon.
+    EXPECT_EQ(list.items.size(), 41u);
     ASSERT_EQ(list.texts.size(), 4u);
     EXPECT_EQ(list.texts[0].text,
               "Fangwick keeps your settings on this device. Please read our privacy policy and terms of use.");

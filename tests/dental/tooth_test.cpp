@@ -209,14 +209,17 @@ TEST_F(ToothTest, AVeneerIsMadeOnceIntoTheNextSlotOfTheHolder) {
 TEST_F(ToothTest, ABraceStaysOnItsToothOnceAndLinksBracedNeighbours) {
     treatment->patient = patient;
     DentalTool& first = *tool("Braces");
+    // The brace stays as a plain sprite: its tool component goes at the end of the frame.
+    engine::GameObject& brace = first.game_object();
+    engine::SpriteRenderer& sprite = *first.sprite_renderer;
     tooth(4).install_braces(first);
     run_frames(1);
     EXPECT_TRUE(tooth(4).brace_installed);
-    EXPECT_EQ(first.transform().parent(), &tooth(4).transform());
-    EXPECT_EQ(first.transform().local_position(), engine::Vec3::zero());
-    EXPECT_EQ(first.sprite_renderer->sorting_layer_name(), "Player");
-    EXPECT_EQ(first.sprite_renderer->sorting_order(), 18);
-    EXPECT_EQ(first.game_object().get_component<DentalTool>(), nullptr);
+    EXPECT_EQ(brace.transform().parent(), &tooth(4).transform());
+    EXPECT_EQ(brace.transform().local_position(), engine::Vec3::zero());
+    EXPECT_EQ(sprite.sorting_layer_name(), "Player");
+    EXPECT_EQ(sprite.sorting_order(), 18);
+    EXPECT_EQ(brace.get_component<DentalTool>(), nullptr);
 
     engine::GameObject* second = engine::GameObject::create("Brace2");
     auto* piece = second->add_component<DentalTool>();

@@ -77,6 +77,29 @@ TEST_F(TreatmentTest, NapkinAloneIsOneGroupAndEndsTheTreatment) {
     EXPECT_EQ(count_played("treatment_complete"), 1);
 }
 
+TEST_F(TreatmentTest, EveryDiseaseShowsFromTheStartAndOnlyTheFirstToolsTeethGlow) {
+    start("drill,1; ultrasound,2; next; brush,3; antiseptic,4; gel,5; next; rinse,6; forceps,7; spoon,8");
+    const auto glowing = [&](int number) {
+        return tooth(number).transform().find("Glow")->game_object().active_self();
+    };
+    EXPECT_TRUE(tooth(1).cavities->active_self());
+    EXPECT_TRUE(tooth(2).stone->active_self());
+    EXPECT_TRUE(tooth(3).dirt->active_self());
+    EXPECT_TRUE(tooth(4).bacteria->active_self());
+    EXPECT_TRUE(tooth(5).gel_goo->active_self() && tooth(5).should_be_gelled);
+    EXPECT_TRUE(tooth(6).should_be_rinsed);
+    EXPECT_EQ(tooth(6).sprite_renderer->color(), dental_test::YELLOW);
+    EXPECT_TRUE(tooth(7).should_be_forcepsed);
+    EXPECT_EQ(tooth(7).sprite_renderer->color(), dental_test::GREY);
+    EXPECT_TRUE(tooth(8).cavities_prep()->active_self());
+    EXPECT_FALSE(tooth(8).cavities->active_self());  // the spoon alone shows only the filling's place
+    EXPECT_TRUE(glowing(1));
+    for (int number = 2; number <= 8; ++number) EXPECT_FALSE(glowing(number)) << "tooth " << number;
+    EXPECT_EQ(treatment->next_tool.get(), tool("Drill"));
+    EXPECT_TRUE(tool("Drill")->game_object().active_self());
+    EXPECT_FALSE(tool("Brush")->game_object().active_self());  // the second group is not laid out yet
+}
+
 TEST_F(TreatmentTest, GroupsOfTwoUseTheTwoSlotRowAndTheSpoonAlwaysTakesTheThirdPlace) {
     struct Case {
         const char* procedure;

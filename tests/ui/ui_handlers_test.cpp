@@ -1,4 +1,5 @@
-// The consent dialog's buttons: the links they open and what they refuse to open.
+// The outside links of the handlers: the consent dialog's links, the support mail link and what they
+// refuse to open.
 #include "ui/ui_handlers.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "common/engine_fixture.h"
 #include "engine/core/log.h"
+#include "engine/platform/link_filter.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/game_object.h"
 #include "ui/outside_links.h"
@@ -33,10 +35,12 @@ protected:
         platform().set_backend(backend);
         handlers = GameObject::create("UIHandlers")->add_component<Vesper::World::UIHandlers>();
     }
-    static void set_links(std::string privacy, std::string terms) {
+    static void set_links(std::string privacy, std::string terms, std::string mail = "", std::string title = "") {
         auto links = std::make_shared<OutsideLinks>();
         links->privacy_policy_url = std::move(privacy);
         links->terms_url = std::move(terms);
+        links->support_mail = std::move(mail);
+        links->game_title = std::move(title);
         OutsideLinks::set_instance(links);
     }
     std::shared_ptr<RecordingPlatform> backend = std::make_shared<RecordingPlatform>();
@@ -58,6 +62,32 @@ TEST_F(UIHandlersTest, EmptyOrUnsafeLinksAreReportedAndNeverOpened) {
     EXPECT_TRUE(backend->opened.empty());
     EXPECT_EQ(capture.errors(), 2);
     EXPECT_TRUE(capture.contains("privacy-policy"));
+}
+
+TEST_F(UIHandlersTest, EscapeWritesSpacesAsPercentTwentyAndEscapesEverythingButLettersDigitsAndMarks) {
+    using Vesper::World::UIHandlers;
+    struct Case {
+        const char* text;
+        const char* escaped;
+    };
+    for (const Case c : {Case{"Fangwick", "Fangwick"}, Case{"", ""}, Case{"a b", "a%20b"}, Case{"1+1", "1%2B1"},
+                         Case{"Tom & Zoë", "Tom%20%26%20Zo%C3%AB"}, Case{"-_.~", "-_.~"}, Case{"?=#/", "%3F%3D%23%2F"}})
+        EXPECT_EQ(UIHandlers::escape(c.text), c.escaped) << c.text;
+}
+
+TEST_F(UIHandlersTest, ContactsOpensTheSupportMailWithTheEscapedTitleAsSubject) {
+    set_links("", "", "help@fangwick.example", "Fangwick & Friends + Zoë");
+    handlers->contacts_tapped();
+    const std::string expected = "mailto:help@fangwick.example?subject=Fangwick%20%26%20Friends%20%2B%20Zo%C3%AB&body=";
+    EXPECT_EQ(backend->opened, std::vector<std::string>{expected});
+    std::string reason;
+    EXPECT_TRUE(is_allowed_link(expected, reason)) << reason;
+
+    log::Capture capture;
+    set_links("", "", "", "Fangwick");
+    handlers->contacts_tapped();
+    EXPECT_EQ(backend->opened.size(), 1u);
+    EXPECT_TRUE(capture.contains("support mail"));
 }
 
 }  // namespace

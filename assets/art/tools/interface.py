@@ -237,6 +237,37 @@ def digit_key(w, h):
     return pill_button(w, h, PALETTE["sky"])
 
 
+def _icon_mail(cx, cy, s):
+    body = rect(cx - s * 0.4, cy - s * 0.28, s * 0.8, s * 0.56, s * 0.08, f'fill="#ffffff" {stroke(LN)}')
+    flap = path(f"M{f(cx - s * 0.36)} {f(cy - s * 0.22)} L{f(cx)} {f(cy + s * 0.06)} L{f(cx + s * 0.36)} {f(cy - s * 0.22)}",
+                f'fill="none" {stroke(LN)}')
+    return [body, flap]
+
+
+def _icon_meter(cx, cy, s):
+    out = []
+    for k, h in ((-0.26, 0.3), (0.0, 0.5), (0.26, 0.7)):
+        out.append(rect(cx + s * k - s * 0.1, cy + s * 0.35 - s * h, s * 0.2, s * h, s * 0.05,
+                        f'fill="#ffffff" {stroke(LN)}'))
+    return out
+
+
+def _icon_sliders(cx, cy, s):
+    out = []
+    for k, knob in ((-0.3, -0.14), (0.0, 0.16), (0.3, -0.02)):
+        x = cx + s * k
+        out += _white_line(f"M{f(x)} {f(cy - s * 0.34)} V{f(cy + s * 0.34)}", s * 0.18)
+        out.append(circle(x, cy + s * knob, s * 0.11, f'fill="#ffffff" {stroke(LN)}'))
+    return out
+
+
+def tick_badge(w, h):
+    doc = Doc(w, h, LN)
+    r = min(w, h) / 2 - LN
+    doc.add(circle(w / 2, h / 2, r, f'fill="{PALETTE["leaf"]}" {stroke(LN)}'), *_icon_check(w / 2, h / 2, r * 1.3))
+    return doc.text()
+
+
 BUTTONS = {
     "button_accept": lambda w, h: pill_button(w, h, PALETTE["leaf"], _icon_check, 0.14),
     "button_link": lambda w, h: pill_button(w, h, PALETTE["sky"], _icon_link, 0.1),
@@ -251,6 +282,10 @@ BUTTONS = {
     "button_rate_us": lambda w, h: round_button(w, h, PALETTE["pink"], _icon_star),
     "button_haptic": lambda w, h: round_button(w, h, PALETTE["mint"], _icon_haptic),
     "button_round": lambda w, h: round_button(w, h, PALETTE["sky"], None),
+    "button_contact": lambda w, h: round_button(w, h, PALETTE["sun"], _icon_mail),
+    "button_fps": lambda w, h: round_button(w, h, PALETTE["blue"], _icon_meter),
+    "button_settings": lambda w, h: round_button(w, h, PALETTE["orange"], _icon_sliders),
+    "icon_tick": tick_badge,
     "icon_sound_on": lambda w, h: _icon_doc(Doc(w, h), _speaker(w / 2 - w * 0.08, h / 2, w) + _waves(w / 2 - w * 0.08, h / 2, w)),
     "icon_sound_off": lambda w, h: _icon_doc(Doc(w, h), _speaker(w / 2, h / 2, w) + _off_bar(w / 2, h / 2, w * 0.85)),
     "icon_music_on": lambda w, h: _icon_doc(Doc(w, h), _note(w / 2, h / 2, w)),

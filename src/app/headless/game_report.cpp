@@ -1,7 +1,9 @@
 #include "app/headless/game_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +18,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "presentation/audio/sfx.h"
 #include "presentation/utils/cu.h"
 #include "ui/play_window.h"
@@ -105,6 +109,33 @@ bool consent_dialog_shown(const PlayWindow& window) {
     return dialog && dialog->active_in_hierarchy();
 }
 
+// An interface object shows when it is active and draws something: an enabled graphic that is not fully
+// transparent.
+bool shows(const engine::GameObject& object) {
+    std::vector<engine::Graphic*> graphics;
+    object.get_components(graphics);
+    return std::any_of(graphics.begin(), graphics.end(),
+                       [](const engine::Graphic* g) { return g->is_active_and_enabled() && g->color().a > 0.0f; });
+}
+
+void collect_visible(const engine::GameObject& object, const std::string& path, std::vector<std::string>& out) {
+    if (!object.active_in_hierarchy()) return;
+    if (shows(object)) out.push_back(path);
+    for (const auto& child : object.children()) collect_visible(*child, path + "/" + child->name(), out);
+}
+
+// The paths of the interface objects that show, sorted.
+Json interface_section() {
+    std::vector<std::string> visible;
+    engine::scenes().for_each_root([&](engine::GameObject& root) {
+        if (root.get_component<engine::Canvas>()) collect_visible(root, root.name(), visible);
+    });
+    std::sort(visible.begin(), visible.end());
+    Json out = Json::object();
+    out["visible"] = visible;
+    return out;
+}
+
 }  // namespace
 
 Json game_report(const PatientLog& patients) {
@@ -131,6 +162,7 @@ Json game_report(const PatientLog& patients) {
     report["player_prefs"] = record_json(Vesper::World::PlayerPrefsSystem::get_prefs());
     report["key_values"] = key_values();
     report["music"] = music();
+    report["interface"] = interface_section();
     report["errors"] = engine::log::error_count();
     report["patients"] = patients.to_json();
     return report;

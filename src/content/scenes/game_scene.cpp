@@ -5,6 +5,7 @@
 #include "content/scenes/surgery_builder.h"
 #include "content/templates/content_layers.h"
 #include "content/templates/hallway_layout.h"
+#include "dental/auto_lock_behaviour.h"
 #include "dental/game_params.h"
 #include "dental/game_prefabs.h"
 #include "dental/hallway_camera_controller.h"
@@ -115,9 +116,11 @@ void make_sound_object() {
     engine::instantiate(*sound_template)->set_name("SFX");
 }
 
-// The touch handling of the game world, with the physics layers each of its hit tests sees.
+// The touch handling of the game world, with the physics layers each of its hit tests sees, and the
+// keeping awake of the screen that its touches drive.
 void make_touch_controller(const SCamera& rig) {
-    auto* touch = GameObject::create("TouchController")->add_component<Vesper::World::TouchController>();
+    GameObject* object = GameObject::create("TouchController");
+    auto* touch = object->add_component<Vesper::World::TouchController>();
     touch->hallway_camera_controller = rig.game_object().get_component<HallwayCameraController>();
     touch->character_hit_mask = 1u << PATIENT_LAYER;
     touch->tooth_hit_mask = 1u << TOOTH_LAYER;
@@ -126,6 +129,17 @@ void make_touch_controller(const SCamera& rig) {
     touch->target_hit_mask = 1u << TARGET_LAYER;
     touch->plate_hit_mask = 1u << PLATE_LAYER;
     touch->xray_hit_mask = 1u << XRAY_LAYER;
+    object->add_component<AutoLockBehaviour>();
+}
+
+// The rig's frame counter writes the play window's label; the level load switches it on when the
+// player's show_fps setting says so.
+void make_frame_counter(SCamera& rig) {
+    auto* counter = rig.game_object().add_component<FpsCounter>();
+    if (engine::GameObject* label = engine::scenes().find(FRAME_COUNTER))
+        counter->label = label->get_component<engine::Text>();
+    counter->set_enabled(false);
+    rig.fps_counter = counter;
 }
 
 // The current camera view: a frame with its four handle points (top, bottom, left, right) marking the
@@ -193,6 +207,7 @@ void build_game_scene(engine::Scene& /*scene*/) {
     make_level_nodes(parts);
     parts.play_window = build_play_window()->get_component<PlayWindow>();
     parts.treatment = build_surgery();
+    make_frame_counter(*parts.rig);
     make_touch_controller(*parts.rig);
     make_world(parts);
     make_back_key_handler();

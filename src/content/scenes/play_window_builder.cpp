@@ -14,6 +14,7 @@
 #include "presentation/tween/stween_move_ui.h"
 #include "ui/captcha_popup.h"
 #include "ui/on_off_button.h"
+#include "ui/options_panel.h"
 #include "ui/options_widget.h"
 #include "ui/play_panel.h"
 #include "ui/play_window.h"
@@ -30,12 +31,12 @@ using engine::Transform;
 using engine::Vec2;
 using Vesper::World::UIHandlers;
 
-// Binds a button's click to a handler of the window's UIHandlers (found again at each click, so a copy of
-// the window calls its own handlers).
-template <class Handler>
-void bind(engine::Button& b, engine::Ref<UIHandlers> handlers, Handler handler) {
-    b.on_click().add([handlers, handler] {
-        if (UIHandlers* h = handlers.get()) (h->*handler)();
+// Binds a button's click to a handler of a component of the window (found again at each click, so a copy
+// of the window calls its own handlers).
+template <class Owner>
+void bind(engine::Button& b, Owner* target, void (Owner::*handler)()) {
+    b.on_click().add([owner = engine::Ref<Owner>(target), handler] {
+        if (Owner* o = owner.get()) (o->*handler)();
     });
 }
 
@@ -59,11 +60,10 @@ SoundOnOffButton* sound_toggle(const std::string& name, Transform& parent, Vec2 
     return toggle;
 }
 
-engine::Button* make_top_buttons(Transform& content, PlayWindow& window) {
+void make_top_buttons(Transform& content, PlayWindow& window) {
     GameObject* top = panel("TopButtons", content, {0.0f, -60.0f}, {1280.0f, 120.0f}, TOP);
     window.top_buttons = top;
     button("PauseButton", top->transform(), {70.0f, 0.0f}, {96.0f, 96.0f}, "UI/button_pause", {0.0f, 0.5f});
-    return button("OptionsButton", top->transform(), {-70.0f, 0.0f}, {96.0f, 96.0f}, "UI/button_options", {1.0f, 0.5f});
 }
 
 PlayPanel* make_play_panel(Transform& content, UIHandlers& handlers) {
@@ -73,16 +73,23 @@ PlayPanel* make_play_panel(Transform& content, UIHandlers& handlers) {
     engine::Button* home = button("HomeButton", p, {70.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_home", TOP_LEFT);
     bind(*home, &handlers, &UIHandlers::pause_tapped);
     play_panel->home_button = &home->game_object();
-    play_panel->rate_us_button =
-        &button("RateUsButton", p, {-190.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_rate_us", TOP_RIGHT)->game_object();
+    // The options button opens the fold-out right below it; the panel shows in the hallway and the surgery.
+    button("OptionsButton", p, {-80.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_options", TOP_RIGHT);
+    engine::Button* rate_us =
+        button("RateUsButton", p, {180.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_rate_us", TOP_LEFT);
+    bind(*rate_us, &handlers, &UIHandlers::rate_us_tapped);
+    play_panel->rate_us_button = &rate_us->game_object();
     engine::Button* haptic =
         button("HapticButton", p, {-300.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_haptic", TOP_RIGHT);
+    bind(*haptic, &handlers, &UIHandlers::haptic_tapped);
     engine::Image* line =
         image("HapticButtonLine", haptic->transform(), {0.0f, 0.0f}, {96.0f, 12.0f}, "UI/strike_line");
     line->set_raycast_target(false);
     line->game_object().set_active(false);
     play_panel->haptic_button_line = &line->game_object();
-    play_panel->sound_button = sound_toggle("SoundButton", p, {-80.0f, -70.0f}, TOP_RIGHT);
+    play_panel->sound_button = sound_toggle("SoundButton", p, {-190.0f, -70.0f}, TOP_RIGHT);
+    bind(*play_panel->sound_button->game_object().get_component<engine::Button>(), &handlers,
+         &UIHandlers::sound_tapped);
 
     GameObject* progress = panel("LevelProgress", p, {0.0f, -70.0f}, {420.0f, 100.0f}, TOP);
     play_panel->level_progress = progress;
@@ -109,22 +116,29 @@ PlayPanel* make_play_panel(Transform& content, UIHandlers& handlers) {
     return play_panel;
 }
 
-// The fold-out options under the options button: sound and music toggles that fly out of the centre point.
-OptionsWidget* make_options_widget(Transform& content) {
-    GameObject* options = panel("OptionsWidget", content, {-70.0f, -180.0f}, {96.0f, 300.0f}, TOP_RIGHT);
+// The fold-out options under the options button: sound and music toggles and the options panel's opener,
+// flying out of the centre point.
+OptionsWidget* make_options_widget(Transform& content, engine::Ref<GameObject> options_panel) {
+    GameObject* options = panel("OptionsWidget", content, {-80.0f, -290.0f}, {96.0f, 330.0f}, TOP_RIGHT);
     // Inactive while it is wired: the widget records its buttons' unfolded places when it wakes.
     options->set_active(false);
-    GameObject* center = panel("CenterPosition", options->transform(), {0.0f, 110.0f}, {10.0f, 10.0f});
-    SoundOnOffButton* sound = sound_toggle("SoundButton", options->transform(), {0.0f, 0.0f}, {0.5f, 0.5f});
-    SoundOnOffButton* music = sound_toggle("MusicButton", options->transform(), {0.0f, -110.0f}, {0.5f, 0.5f});
+    GameObject* center = panel("CenterPosition", options->transform(), {0.0f, 220.0f}, {10.0f, 10.0f});
+    SoundOnOffButton* sound = sound_toggle("SoundButton", options->transform(), {0.0f, 110.0f}, {0.5f, 0.5f});
+    SoundOnOffButton* music = sound_toggle("MusicButton", options->transform(), {0.0f, 0.0f}, {0.5f, 0.5f});
+    engine::Button* settings =
+        button("SettingsButton", options->transform(), {0.0f, -110.0f}, {96.0f, 96.0f}, "UI/button_settings");
+    settings->on_click().add([options_panel] {
+        if (GameObject* p = options_panel.get()) p->set_active(true);
+    });
     music->soundOnSprite = "UI/icon_music_on";
     music->soundOffSprite = "UI/icon_music_off";
+    music->follows_music = true;
     auto* widget = options->add_component<OptionsWidget>();
     widget->sound_button = sound;
     widget->music_button = music;
     widget->center_position = center->get_component<engine::RectTransform>();
-    for (SoundOnOffButton* b : {sound, music})
-        widget->buttons.emplace_back(b->game_object().get_component<engine::RectTransform>());
+    for (GameObject* b : {&sound->game_object(), &music->game_object(), &settings->game_object()})
+        widget->buttons.emplace_back(b->get_component<engine::RectTransform>());
     const engine::Ref<OptionsWidget> ref = widget;
     sound->game_object().get_component<engine::Button>()->on_click().add([ref] {
         if (OptionsWidget* w = ref.get()) w->sound_tapped();
@@ -135,23 +149,74 @@ OptionsWidget* make_options_widget(Transform& content) {
     options->set_active(true);
     sound->game_object().set_active(false);
     music->game_object().set_active(false);
+    settings->game_object().set_active(false);
     return widget;
 }
 
-void make_menus(Transform& content, PlayWindow& window) {
+// A toggle drawn as an icon button with a tick badge in its corner while on.
+OnOffButton* on_off_toggle(const std::string& name, Transform& parent, Vec2 at, const std::string& sprite,
+                           engine::Button*& button_out) {
+    button_out = button(name, parent, at, {120.0f, 120.0f}, sprite);
+    engine::Image* tick = image("Tick", button_out->transform(), {42.0f, 42.0f}, {40.0f, 40.0f}, "UI/icon_tick");
+    tick->set_raycast_target(false);
+    auto* toggle = button_out->game_object().add_component<OnOffButton>();
+    toggle->use_graphic = true;
+    toggle->tip_icon = &tick->game_object();
+    return toggle;
+}
+
+// The options panel: vibration, frame counter, sound and music toggles, the contact button (behind the
+// parental gate) and the close button. Opened from the options widget.
+GameObject* make_options_panel(Transform& content, UIHandlers& handlers) {
+    engine::Image* background = popup("OptionsPanel", content, {0.0f, 0.0f}, {800.0f, 420.0f});
+    Transform& o = background->transform();
+    // Inactive while it is wired, so it first shows the settings when it opens.
+    background->game_object().set_active(false);
+    auto* options = background->game_object().add_component<OptionsPanel>();
+    engine::Button* b = nullptr;
+    options->vibration_button = on_off_toggle("VibrationButton", o, {-270.0f, 50.0f}, "UI/button_haptic", b);
+    bind(*b, options, &OptionsPanel::vibration_tapped);
+    options->show_fps_button = on_off_toggle("FrameCounterButton", o, {-90.0f, 50.0f}, "UI/button_fps", b);
+    bind(*b, options, &OptionsPanel::show_fps_tapped);
+    SoundOnOffButton* sound = sound_toggle("SoundButton", o, {90.0f, 50.0f}, {0.5f, 0.5f});
+    sound->game_object().get_component<engine::RectTransform>()->set_size_delta({120.0f, 120.0f});
+    options->sound_button = sound;
+    bind(*sound->game_object().get_component<engine::Button>(), options, &OptionsPanel::sound_tapped);
+    SoundOnOffButton* music = sound_toggle("MusicButton", o, {270.0f, 50.0f}, {0.5f, 0.5f});
+    music->game_object().get_component<engine::RectTransform>()->set_size_delta({120.0f, 120.0f});
+    music->soundOnSprite = "UI/icon_music_on";
+    music->soundOffSprite = "UI/icon_music_off";
+    music->follows_music = true;
+    options->music_button = music;
+    bind(*music->game_object().get_component<engine::Button>(), options, &OptionsPanel::music_tapped);
+    bind(*button("ContactButton", o, {0.0f, -120.0f}, {96.0f, 96.0f}, "UI/button_contact"), &handlers,
+         &UIHandlers::contacts_gate_tapped);
+    engine::Button* close = button("CloseButton", o, {350.0f, 160.0f}, {96.0f, 96.0f}, "UI/button_close");
+    bind(*close, options, &OptionsPanel::close_tapped);
+    const engine::Ref<GameObject> panel_object(&background->game_object());
+    close->on_click().add([panel_object] {
+        if (GameObject* p = panel_object.get()) p->set_active(false);
+    });
+    return &background->game_object();
+}
+
+void make_menus(Transform& content, PlayWindow& window, UIHandlers& handlers) {
     GameObject* menu = full_panel("MainMenuElements", content);
     menu->set_active(false);
     window.main_menu_elements = menu->get_component<engine::RectTransform>();
     engine::Image* title = image("Title", content, {0.0f, -140.0f}, {640.0f, 200.0f}, "UI/title", TOP);
     title->game_object().set_active(false);
     window.title = &title->game_object();
-    window.options_widget = make_options_widget(content);
+    GameObject* options_panel = make_options_panel(content, handlers);
+    window.options_widget = make_options_widget(content, options_panel);
 
     engine::Image* exit = popup("ExitPopup", content, {0.0f, 0.0f}, {640.0f, 360.0f});
     window.exit_popup = exit->game_object().get_component<engine::RectTransform>();
     label("Question", exit->transform(), {0.0f, 70.0f}, {560.0f, 120.0f}, "Leave the surgery?", 40);
-    button("Yes", exit->transform(), {-130.0f, -90.0f}, {200.0f, 96.0f}, "UI/button_yes");
-    button("No", exit->transform(), {130.0f, -90.0f}, {200.0f, 96.0f}, "UI/button_no");
+    bind(*button("Yes", exit->transform(), {-130.0f, -90.0f}, {200.0f, 96.0f}, "UI/button_yes"), &handlers,
+         &UIHandlers::play_window_exit_yes_tapped);
+    bind(*button("No", exit->transform(), {130.0f, -90.0f}, {200.0f, 96.0f}, "UI/button_no"), &handlers,
+         &UIHandlers::play_window_exit_no_tapped);
     exit->game_object().set_active(false);
 }
 
@@ -245,17 +310,24 @@ GameObject* build_play_window() {
     GameObject* content = full_panel("Content", root->transform());
     window->content = content;
     Transform& c = content->transform();
-    engine::Button* options_button = make_top_buttons(c, *window);
+    make_top_buttons(c, *window);
     window->play_panel = make_play_panel(c, *handlers);
-    make_menus(c, *window);
+    make_menus(c, *window, *handlers);
     const engine::Ref<OptionsWidget> options = window->options_widget;
-    options_button->on_click().add([options] {
+    engine::Transform* options_button = window->play_panel->transform().find("OptionsButton");
+    options_button->game_object().get_component<engine::Button>()->on_click().add([options] {
         if (OptionsWidget* w = options.get()) w->handle_tap();
     });
     window->gdpr = make_consent_dialog(c, *handlers);
     window->captcha_popup = make_captcha(c);
     make_tutorial_hands(c, *window);
     window->confetti_position = panel("ConfettiPosition", c, {0.0f, -120.0f}, {10.0f, 10.0f}, TOP);
+    // Shown while the frame counter is on (the camera rig's FpsCounter writes it).
+    engine::Text* fps = label("FrameCounter", c, {110.0f, 30.0f}, {200.0f, 40.0f}, "", 24);
+    auto* fps_rect = fps->game_object().get_component<engine::RectTransform>();
+    fps_rect->set_anchor_min({0.0f, 0.0f});
+    fps_rect->set_anchor_max({0.0f, 0.0f});
+    fps->set_enabled(false);
 
     auto* black = full_panel("BlackScreen", root->transform())->add_component<engine::Image>();
     black->set_color({0.0f, 0.0f, 0.0f, 1.0f});
