@@ -99,4 +99,23 @@ TEST_F(AutoplayTest, AProcedureGivenForEveryPatientReplacesTheirOwnAndSkipsWhatT
     EXPECT_EQ(tools, (std::vector<std::string>{"napkin", "brush", "sucker"})) << patient.dump(1);
 }
 
+TEST_F(AutoplayTest, APatientNotFinishedInTenMinutesIsLeftByTheHomeButtonAndTheNextOneIsTaken) {
+    // The bowl treats no tooth: the bot holds it over tooth 1 until it gives up.
+    const Json report = play(2, 4, {{"*", "napkin; next; bowl,1"}});
+    ASSERT_EQ(report["patients"].size(), 2u) << report.dump(1);
+    for (const Json& patient : report["patients"]) {
+        SCOPED_TRACE(patient.dump(1));
+        EXPECT_FALSE(patient["completed"].get<bool>());
+        ASSERT_EQ(patient["entries"].size(), 2u);
+        EXPECT_TRUE(patient["entries"][0]["completed"].get<bool>());
+        const Json& stuck = patient["entries"][1];
+        EXPECT_EQ(stuck["tool"], "bowl");
+        EXPECT_FALSE(stuck["completed"].get<bool>());
+        // Ten minutes from the tap, less the walk, the seating and the napkin.
+        EXPECT_GT(stuck["game_seconds"].get<double>(), 560.0);
+        EXPECT_LT(stuck["game_seconds"].get<double>(), 600.0);
+        EXPECT_EQ(patient["states"].back(), "Hallway");
+    }
+}
+
 }  // namespace
