@@ -1,12 +1,23 @@
 // fangwick-first-frame: the game's warm start in its window, on SDL's offscreen video driver: opens the
 // window and the backends, boots the game, runs one pass of the window loop (the first presented frame)
-// and quits. Time it and read its peak memory against fangwick-bare-window.
+// and quits. Time it and read its peak memory against fangwick-bare-window. Prints the wall clock (in
+// nanoseconds since the epoch) at which its first frame was presented, for bench/window/start-figures.
 //   fangwick-first-frame [--data-dir DIR] [--package DIR]
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
 #include "app/window/window_game.h"
+
+namespace {
+
+long long presented_at_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -23,5 +34,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     game.boot();
-    return game.run_once() ? 0 : 1;
+    const bool presented = game.run_once();
+    std::cout << "presented_at_ns " << presented_at_ns() << '\n';
+    return presented ? 0 : 1;
 }

@@ -2,8 +2,10 @@
 // driver. Times 600 whole game frames (logic, draw-list build, drawing, present) and, side by side, the
 // floor: the same frame's draw list replayed with bare SDL calls, one batched call per texture page.
 // Prints the medians and 99th percentiles in milliseconds and the draw calls per frame, as JSON.
-//   fangwick-window-bench [--package DIR] [--frames N]
-// Pin it to two cores with `taskset -c 0,1`.
+//   fangwick-window-bench [--package DIR] [--frames N] [--finish 1]
+// Pin it to two cores with `taskset -c 0,1`. Mesa's software GL draws on threads of its own after the
+// calls return; --finish 1 waits for the pixels after every frame of both (a one-pixel read back), so the
+// figures include the drawing itself.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -41,6 +43,7 @@ Figures figures(std::vector<double> ms) {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     app::HeadlessOptions options;
+    bool finish = false;
     options.headless = true;
     options.frames = 600;
     options.data_dir = (std::filesystem::temp_directory_path() / "fangwick_window_bench").string();
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
         const std::string flag = argv[i];
         if (flag == "--package") options.package_dir = argv[i + 1];
         if (flag == "--frames") options.frames = std::atoi(argv[i + 1]);
+        if (flag == "--finish") finish = std::atoi(argv[i + 1]) != 0;
     }
     const int frames = static_cast<int>(std::max<int64_t>(*options.frames, 10));
     std::string error;
@@ -58,7 +62,8 @@ int main(int argc, char** argv) {
         std::cerr << error << '\n';
         return 1;
     }
-    app::FrameDrawing drawing(*display, engine::Package::resolve_dir(options.package_dir) / "resources");
+    app::FrameDrawing drawing(engine::Package::resolve_dir(options.package_dir) / "resources");
+    drawing.attach(*display);
     app::HeadlessGame game(options, &drawing.backend());
     if (!game.prepare(error)) {
         std::cerr << error << '\n';
@@ -75,6 +80,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < frames; ++i) {
         const Clock::time_point start = Clock::now();
         game.step();
+        if (finish) display->wait_for_drawing();
         game_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         game_calls = drawing.backend().draw_calls();
     }
@@ -87,10 +93,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < frames; ++i) {
         const Clock::time_point start = Clock::now();
         floor.draw();
+        if (finish) display->wait_for_drawing();
         floor_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     const Figures g = figures(game_ms), f = figures(floor_ms);
-    std::cout << "{\"frames\": " << frames
+    std::cout << "{\"frames\": " << frames << ", \"finish\": " << (finish ? "true" : "false")
               << ", \"renderer_accelerated\": " << (display->accelerated() ? "true" : "false")
               << ", \"items\": " << list.items.size() << ", \"game_median_ms\": " << g.median_ms
               << ", \"game_p99_ms\": " << g.p99_ms << ", \"floor_median_ms\": " << f.median_ms

@@ -52,7 +52,28 @@ TEST_F(AtlasBuilderTest, PacksArtAndListsTheRestFlat) {
         a[0].get<int>() + a[2].get<int>() < b[0].get<int>() || b[0].get<int>() + b[2].get<int>() < a[0].get<int>() ||
         a[1].get<int>() + a[3].get<int>() < b[1].get<int>() || b[1].get<int>() + b[3].get<int>() < a[1].get<int>();
     EXPECT_TRUE(apart);
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "out" / "atlas_1.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "out" / "atlas_1.qoi"));
+}
+
+// Sprites under one top folder are drawn together, so they share a page where they fit whole: "Dialog"
+// fills most of a small page, "Hud" cannot join it and opens the next, and "Room" still fits beside "Hud".
+// Packing by height alone would put both popups first and split the dialog's buttons over two pages.
+TEST_F(AtlasBuilderTest, AGroupOfSpritesSharesOnePage) {
+    app::AtlasBuildOptions o = options(R"({"sprites": {
+        "Dialog/a": {"size": [360, 100], "svg": "UI/button_accept.svg"},
+        "Dialog/b": {"size": [360, 100], "svg": "UI/button_accept.svg"},
+        "Dialog/c": {"size": [360, 100], "svg": "UI/button_accept.svg"},
+        "Hud/a": {"size": [192, 192], "svg": "UI/popup.svg"},
+        "Hud/b": {"size": [192, 192], "svg": "UI/popup.svg"},
+        "Room/a": {"size": [360, 100], "svg": "UI/button_accept.svg"}}})");
+    o.page_size = 400;
+    const app::AtlasBuildResult r = app::build_atlas(o);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.pages, 2);
+    std::ifstream in(dir.path() / "out" / "atlas.json");
+    const nlohmann::json sprites = nlohmann::json::parse(in)["sprites"];
+    for (const char* name : {"Dialog/a", "Dialog/b", "Dialog/c"}) EXPECT_EQ(sprites[name]["page"], 1) << name;
+    for (const char* name : {"Hud/a", "Hud/b", "Room/a"}) EXPECT_EQ(sprites[name]["page"], 2) << name;
 }
 
 TEST_F(AtlasBuilderTest, ABadSourceFailsNamingTheFile) {

@@ -1,6 +1,6 @@
 // `fangwick --screenshot` as a user runs it, with no display: the same flags give the same bytes, a
-// swipe changes them, the size flag sizes the picture, and a window that cannot open ends the run with
-// one line and status 1.
+// swipe changes them, the size flag (or a script's own screen) sizes the picture, and a window that
+// cannot open ends the run with one line and status 1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,7 +51,7 @@ TEST_F(ScreenshotTest, SameFlagsSameBytesAndASwipeChangesThem) {
 
 TEST_F(ScreenshotTest, SizeGivesThePictureItsPixels) {
     ASSERT_EQ(shoot("small.png", "--frames 3 --size 320x200").status, 0);
-    const std::string png = read_bytes(dir.path() / "small.png");
+    std::string png = read_bytes(dir.path() / "small.png");
     ASSERT_GT(png.size(), 24u);
     // The IHDR chunk's width and height, big-endian, at bytes 16 and 20.
     const auto be32 = [&](size_t at) {
@@ -60,6 +60,15 @@ TEST_F(ScreenshotTest, SizeGivesThePictureItsPixels) {
     };
     EXPECT_EQ(be32(16), 320);
     EXPECT_EQ(be32(20), 200);
+
+    // A script plays on its own screen, so the picture is that screen whatever --size says.
+    const auto script = dir.path() / "screen.json";
+    std::ofstream(script) << R"({"screen": [400, 300], "actions": [{"at": 0.02, "tap": [200, 150]}]})";
+    ASSERT_EQ(shoot("scripted.png", "--frames 3 --size 320x200 --script " + script.string()).status, 0);
+    png = read_bytes(dir.path() / "scripted.png");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(be32(16), 400);
+    EXPECT_EQ(be32(20), 300);
 }
 
 TEST_F(ScreenshotTest, AWindowThatCannotOpenEndsWithOneLineAndStatusOne) {

@@ -1,7 +1,8 @@
 #include "app/atlas/atlas_builder.h"
 
+#include "app/atlas/qoi_image.h"
+
 #include <stb_image.h>
-#include <stb_image_write.h>
 #include <stb_rect_pack.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -70,41 +72,79 @@ void blit(std::vector<unsigned char>& page, int page_width, int page_height, con
     }
 }
 
-// Packs every sprite onto pages of at most `side` x `side`; false with `error` for a sprite that fits on none.
-bool pack(std::vector<Sprite*>& sprites, int side, int padding, int& page_count, std::string& error) {
-    std::vector<Sprite*> left = sprites;
-    page_count = 0;
-    while (!left.empty()) {
-        ++page_count;
-        std::vector<stbrp_node> nodes(static_cast<size_t>(side));
-        stbrp_context context;
-        stbrp_init_target(&context, side, side, nodes.data(), static_cast<int>(nodes.size()));
-        std::vector<stbrp_rect> rects(left.size());
-        for (size_t i = 0; i < left.size(); ++i) {
-            rects[i].id = static_cast<int>(i);
-            rects[i].w = left[i]->pixels.width + padding;
-            rects[i].h = left[i]->pixels.height + padding;
+// The sprites drawn together: those under one top folder of their names ("UI", "Characters", ...).
+std::string_view group_of(const std::string& name) {
+    const size_t slash = name.find('/');
+    return slash == std::string::npos ? std::string_view(name) : std::string_view(name).substr(0, slash);
+}
+
+// Packs `sprites` from scratch onto one page of `side` x `side`, placing those that fit; returns how many.
+size_t pack_page(const std::vector<Sprite*>& sprites, int side, int padding, int page) {
+    std::vector<stbrp_node> nodes(static_cast<size_t>(side));
+    stbrp_context context;
+    stbrp_init_target(&context, side, side, nodes.data(), static_cast<int>(nodes.size()));
+    std::vector<stbrp_rect> rects(sprites.size());
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        rects[i].id = static_cast<int>(i);
+        rects[i].w = sprites[i]->pixels.width + padding;
+        rects[i].h = sprites[i]->pixels.height + padding;
+    }
+    stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+    size_t placed = 0;
+    for (const stbrp_rect& r : rects) {
+        Sprite* s = sprites[static_cast<size_t>(r.id)];
+        if (!r.was_packed) {
+            s->page = 0;
+            continue;
         }
-        stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
-        std::vector<Sprite*> next;
-        for (const stbrp_rect& r : rects) {
-            Sprite* s = left[static_cast<size_t>(r.id)];
-            if (!r.was_packed) {
-                next.push_back(s);
+        s->page = page;
+        s->x = r.x + padding / 2;
+        s->y = r.y + padding / 2;
+        ++placed;
+    }
+    return placed;
+}
+
+// Packs every sprite onto pages of at most `side` x `side`; false with `error` for a sprite that fits on
+// none. A group of sprites drawn together goes onto one page where it fits whole (sharing the page with
+// earlier groups while there is room), so drawing it takes one call: a group joins the open page only if
+// everything already there still fits beside it, else it starts a page of its own; a group too large for
+// any page fills pages in turn.
+bool pack(std::vector<Sprite*>& sprites, int side, int padding, int& page_count, std::string& error) {
+    std::vector<std::vector<Sprite*>> groups;
+    for (Sprite* s : sprites) {
+        if (groups.empty() || group_of(groups.back().front()->name) != group_of(s->name)) groups.emplace_back();
+        groups.back().push_back(s);
+    }
+    page_count = 0;
+    std::vector<Sprite*> open;  // the sprites on page `page_count`
+    for (std::vector<Sprite*>& group : groups) {
+        if (!open.empty()) {
+            std::vector<Sprite*> both = open;
+            both.insert(both.end(), group.begin(), group.end());
+            if (pack_page(both, side, padding, page_count) == both.size()) {
+                open = std::move(both);
                 continue;
             }
-            s->page = page_count;
-            s->x = r.x + padding / 2;
-            s->y = r.y + padding / 2;
+            pack_page(open, side, padding, page_count);
         }
-        if (next.size() == left.size()) {
-            error = next.front()->svg.string() + ": " + std::to_string(next.front()->pixels.width) + "x" +
-                    std::to_string(next.front()->pixels.height) + " does not fit on a " + std::to_string(side) +
-                    " pixel atlas page";
-            return false;
+        std::vector<Sprite*> left = group;
+        for (;;) {
+            ++page_count;
+            const size_t placed = pack_page(left, side, padding, page_count);
+            if (placed == 0) {
+                error = left.front()->svg.string() + ": " + std::to_string(left.front()->pixels.width) + "x" +
+                        std::to_string(left.front()->pixels.height) + " does not fit on a " + std::to_string(side) +
+                        " pixel atlas page";
+                return false;
+            }
+            if (placed == left.size()) break;
+            std::vector<Sprite*> next;
+            for (Sprite* s : left)
+                if (s->page == 0) next.push_back(s);
+            left = std::move(next);
         }
-        std::sort(next.begin(), next.end(), [](const Sprite* a, const Sprite* b) { return a->name < b->name; });
-        left = std::move(next);
+        open = std::move(left);
     }
     return true;
 }
@@ -179,9 +219,9 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
         std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
         for (const Sprite* s : with_art)
             if (s->page == page) blit(pixels, width, height, *s);
-        const std::string file = "atlas_" + std::to_string(page) + ".png";
+        const std::string file = "atlas_" + std::to_string(page) + ".qoi";
         const fs::path path = options.out_dir / file;
-        if (!stbi_write_png(path.string().c_str(), width, height, 4, pixels.data(), width * 4)) {
+        if (!write_qoi(path, width, height, pixels)) {
             result.error = path.string() + ": cannot write the atlas page";
             return result;
         }

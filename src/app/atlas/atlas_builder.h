@@ -14,7 +14,7 @@ namespace app {
 struct AtlasBuildOptions {
     std::filesystem::path catalogue;  // the catalogue source
     std::filesystem::path png_dir;    // <svg path with .png> for every sprite that names an svg
-    std::filesystem::path out_dir;    // pages atlas_<n>.png and atlas.json go here
+    std::filesystem::path out_dir;    // pages atlas_<n>.qoi and atlas.json go here
     int page_size = 2048;             // largest page side
     int padding = 2;                  // pixels between packed sprites (their edge pixels are repeated into it)
 };

@@ -1,5 +1,8 @@
 #include "app/window/frame_drawing.h"
 
+#include <cassert>
+
+#include "backends/sdl/sdl_atlas_pages.h"
 #include "backends/sdl/sdl_display.h"
 #include "backends/sdl/sdl_render_backend.h"
 #include "engine/render/draw_list_builder.h"
@@ -7,17 +10,23 @@
 
 namespace app {
 
-FrameDrawing::FrameDrawing(backends::SdlDisplay& display, const std::filesystem::path& resources)
-    : _catalogue(std::make_unique<engine::SpriteCatalogue>()) {
-    _catalogue->load(resources / "Textures" / "atlas.json");
-    _backend = std::make_unique<backends::SdlRenderBackend>(
-        display.renderer(), *_catalogue, resources / "Fonts" / "Quicksand-Bold.ttf", display.is_window());
-    _builder = std::make_unique<engine::DrawListBuilder>(*_catalogue);
+FrameDrawing::FrameDrawing(const std::filesystem::path& resources_dir)
+    : _resources_dir(resources_dir), _catalogue(std::make_unique<engine::SpriteCatalogue>()) {
+    _catalogue->load(resources_dir / "Textures" / "atlas.json");
+    _pages = std::make_unique<backends::SdlAtlasPages>(_catalogue->pages());
 }
 
 FrameDrawing::~FrameDrawing() {
     _builder.reset();
     _backend.reset();
+}
+
+void FrameDrawing::attach(backends::SdlDisplay& display) {
+    assert(_pages && "FrameDrawing::attach runs once");
+    _backend = std::make_unique<backends::SdlRenderBackend>(
+        display.renderer(), *_catalogue, *_pages, _resources_dir / "Fonts" / "Quicksand-Bold.ttf", display.is_window());
+    _pages.reset();
+    _builder = std::make_unique<engine::DrawListBuilder>(*_catalogue);
 }
 
 }  // namespace app

@@ -2,21 +2,32 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/headless/headless_game.h"
 #include "app/host/game_host.h"
 #include "app/window/frame_drawing.h"
 #include "backends/sdl/sdl_display.h"
 #include "backends/sdl/sdl_render_backend.h"
+#include "engine/input/finger_script.h"
 #include "engine/resources/package.h"
 
 namespace app {
 
 int run_screenshot(const HeadlessOptions& options, std::string& error) {
-    std::unique_ptr<backends::SdlDisplay> display =
-        backends::SdlDisplay::open_surface(options.width, options.height, error);
+    FrameDrawing drawing(engine::Package::resolve_dir(options.package_dir) / "resources");
+    // A script's taps are in its own screen's pixels and the game runs on that screen, so the picture
+    // takes the script's size in place of --size.
+    int width = options.width, height = options.height;
+    if (!options.script_file.empty()) {
+        std::optional<engine::FingerScript> script = engine::FingerScript::load(options.script_file, error);
+        if (!script) return 2;
+        width = script->width;
+        height = script->height;
+    }
+    std::unique_ptr<backends::SdlDisplay> display = backends::SdlDisplay::open_surface(width, height, error);
     if (!display) return 1;
-    FrameDrawing drawing(*display, engine::Package::resolve_dir(options.package_dir) / "resources");
+    drawing.attach(*display);
     HeadlessGame game(options, &drawing.backend());
     if (!game.prepare(error)) return 2;
     display->sync_screen();

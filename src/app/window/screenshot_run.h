@@ -1,7 +1,8 @@
 #pragma once
 // `fangwick --screenshot FILE.png`: the headless run (same flags, same fixed 60 Hz step, same result for
 // the same flags) with its last frame drawn by SDL's software renderer onto a surface and written as a
-// PNG. Needs no display and no sound card.
+// PNG. Needs no display and no sound card. The picture is --size pixels, or the screen a --script names
+// (the taps of a script land on its own screen).
 #include <string>
 
 #include "app/headless/options.h"

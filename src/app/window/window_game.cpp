@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "app/host/game_host.h"
@@ -19,18 +20,35 @@
 
 namespace app {
 
+namespace {
+
+struct OpenedAudio {
+    std::shared_ptr<backends::SdlAudioMixer> mixer;
+    std::string error;  // why there is none
+};
+
+}  // namespace
+
 WindowGame::WindowGame(HeadlessOptions options) : _options(std::move(options)) {}
 
 WindowGame::~WindowGame() = default;
 
 bool WindowGame::open(std::string& error) {
     const std::filesystem::path resources = engine::Package::resolve_dir(_options.package_dir) / "resources";
+    // The atlas pages decode while the window opens, and the audio device is probed (which can take tens
+    // of milliseconds) while the pages become textures: the first frame waits only for the slowest.
+    _drawing = std::make_unique<FrameDrawing>(resources);
     backends::SdlDisplay::WindowOptions window;
     window.icon_file = (resources / "Textures" / "icon.png").string();
     _display = backends::SdlDisplay::open_window(window, error);
     if (!_display) return false;
+    std::future<OpenedAudio> audio = std::async(std::launch::async, [] {
+        OpenedAudio opened;
+        opened.mixer = backends::SdlAudioMixer::open(opened.error);
+        return opened;
+    });
     _events = std::make_unique<backends::SdlEvents>(*_display);
-    _drawing = std::make_unique<FrameDrawing>(*_display, resources);
+    _drawing->attach(*_display);
 
     GameBackends backends{
         .mixer = nullptr,
@@ -40,13 +58,13 @@ bool WindowGame::open(std::string& error) {
         .key_source = _events.get(),
         .renderer = &_drawing->backend(),
     };
-    std::string audio_error;
-    _mixer = backends::SdlAudioMixer::open(audio_error);
+    OpenedAudio opened = audio.get();
+    _mixer = std::move(opened.mixer);
     if (_mixer) {
         backends.mixer = _mixer;
         backends.clip_loader = std::make_shared<backends::SdlClipLoader>(resources / "Sounds", _mixer->bank());
     } else {
-        engine::log::error("audio: " + audio_error + "; the game runs silent");
+        engine::log::error("audio: " + opened.error + "; the game runs silent");
         // The silent mixer still keeps each sound's time, so the game hears its clips end.
         backends.mixer = std::make_shared<backends::NullAudioMixer>();
         backends.clip_loader =

@@ -52,9 +52,10 @@ private:
     using Clock = std::chrono::steady_clock;
 
     HeadlessOptions _options;
+    // Closed after the window is gone: closing SDL's audio can wait on its driver for a moment.
+    std::shared_ptr<backends::SdlAudioMixer> _mixer;
     std::unique_ptr<backends::SdlDisplay> _display;
     std::unique_ptr<backends::SdlEvents> _events;
-    std::shared_ptr<backends::SdlAudioMixer> _mixer;
     std::unique_ptr<FrameDrawing> _drawing;
     // Declared last: the game goes first, while every backend it talks to is still there.
     std::unique_ptr<GameHost> _host;

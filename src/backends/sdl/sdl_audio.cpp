@@ -45,13 +45,20 @@ void SdlClipBank::add(const std::string& clip, Mix_Chunk* chunk) {
 }
 
 std::shared_ptr<SdlAudioMixer> SdlAudioMixer::open(std::string& error) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    // An earlier attempt that found no device left SDL's audio up (see below): start afresh, so a driver
+    // chosen since is the one tried.
+    if (SDL_WasInit(SDL_INIT_AUDIO) && !Mix_QuerySpec(&frequency, &format, &channels))
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no audio: ") + SDL_GetError();
         return nullptr;
     }
     if (Mix_OpenAudio(FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
         error = std::string("no audio device opens: ") + Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // SDL's audio stays up: quitting it waits for the driver's device-watching thread to wake (up to a
+        // tenth of a second here), and that wait would hold up the game's first frame.
         return nullptr;
     }
     Mix_AllocateChannels(FIRST_CHANNELS);

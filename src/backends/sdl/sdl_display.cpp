@@ -122,6 +122,13 @@ bool SdlDisplay::fullscreen() const {
     return _window && (SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
+void SdlDisplay::wait_for_drawing() const {
+    if (!_renderer) return;
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(_renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+}
+
 bool SdlDisplay::save_png(const std::string& file, std::string& error) const {
     if (!_surface) {
         error = "only a surface target can be saved";

@@ -45,6 +45,10 @@ public:
     void leave_fullscreen();
     bool fullscreen() const;
 
+    // Blocks until the renderer has drawn everything it was handed (it reads one pixel back): a driver
+    // that draws on threads of its own otherwise returns before the pixels exist. For timing runs.
+    void wait_for_drawing() const;
+
     // Writes the surface target's pixels as a PNG; false with `error` otherwise.
     bool save_png(const std::string& file, std::string& error) const;
 

@@ -1,13 +1,16 @@
 #include "backends/sdl/sdl_render_backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include "backends/sdl/sdl_atlas_pages.h"
 #include "engine/core/log.h"
 #include "engine/render/draw_batches.h"
 #include "engine/render/draw_list.h"
@@ -37,15 +40,23 @@ SDL_Texture* shapes_texture(SDL_Renderer* renderer) {
 // textured quads that cover most of a large output in one piece.
 constexpr float TILE_SIDE = 256.0f;
 
-std::vector<std::array<SDL_Vertex, 4>> tiles(const std::array<SDL_Vertex, 4>& q) {
+// Appends `q` to `vertices` and `indices` as two triangles per tile.
+void add_tiles(const std::array<SDL_Vertex, 4>& q, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+    const auto add = [&](const std::array<SDL_Vertex, 4>& tile) {
+        const int base = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), tile.begin(), tile.end());
+        for (const int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    };
     const float x0 = q[0].position.x, x1 = q[2].position.x, y0 = q[1].position.y, y1 = q[0].position.y;
     const bool aligned =
         std::fabs(q[0].position.x - q[1].position.x) < 0.01f && std::fabs(q[1].position.y - q[2].position.y) < 0.01f;
     const int columns = static_cast<int>(std::ceil(std::fabs(x1 - x0) / TILE_SIDE));
     const int rows = static_cast<int>(std::ceil(std::fabs(y1 - y0) / TILE_SIDE));
-    if (!aligned || (columns <= 1 && rows <= 1)) return {q};
+    if (!aligned || (columns <= 1 && rows <= 1)) {
+        add(q);
+        return;
+    }
     const float u0 = q[0].tex_coord.x, u1 = q[2].tex_coord.x, v0 = q[1].tex_coord.y, v1 = q[0].tex_coord.y;
-    std::vector<std::array<SDL_Vertex, 4>> out;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             const float a = static_cast<float>(c) / static_cast<float>(columns);
@@ -57,10 +68,9 @@ std::vector<std::array<SDL_Vertex, 4>> tiles(const std::array<SDL_Vertex, 4>& q)
             const float ua = u0 + (u1 - u0) * a, ub = u0 + (u1 - u0) * b;
             const float vt = v0 + (v1 - v0) * t, ve = v0 + (v1 - v0) * e;
             const SDL_Color color = q[0].color;
-            out.push_back({SDL_Vertex{{xa, ye}, color, {ua, ve}}, SDL_Vertex{{xa, yt}, color, {ua, vt}},
-                           SDL_Vertex{{xb, yt}, color, {ub, vt}}, SDL_Vertex{{xb, ye}, color, {ub, ve}}});
+            add({SDL_Vertex{{xa, ye}, color, {ua, ve}}, SDL_Vertex{{xa, yt}, color, {ua, vt}},
+                 SDL_Vertex{{xb, yt}, color, {ub, vt}}, SDL_Vertex{{xb, ye}, color, {ub, ve}}});
         }
-    return out;
 }
 
 }  // namespace
@@ -78,22 +88,38 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalog
       _font_file(std::move(font_file)),
       _present(present),
       _batch(std::make_unique<Batch>()) {
-    _pages.push_back(shapes_texture(renderer));
-    const auto& pages = catalogue.pages();
-    for (size_t i = 0; i < pages.size(); ++i) {
-        SDL_Texture* texture = IMG_LoadTexture(renderer, pages[i].file.string().c_str());
-        int w = 0, h = 0;
-        if (texture &&
-            (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w != pages[i].width || h != pages[i].height)) {
-            SDL_DestroyTexture(texture);
-            texture = nullptr;
-        }
+    SdlAtlasPages pages(catalogue.pages());
+    make_page_textures(pages);
+}
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalogue& catalogue, SdlAtlasPages& pages,
+                                   std::filesystem::path font_file, bool present)
+    : _renderer(renderer),
+      _catalogue(catalogue),
+      _font_file(std::move(font_file)),
+      _present(present),
+      _batch(std::make_unique<Batch>()) {
+    make_page_textures(pages);
+}
+
+void SdlRenderBackend::make_page_textures(SdlAtlasPages& pages) {
+    _pages.push_back(shapes_texture(_renderer));
+    for (size_t i = 0; i < _catalogue.pages().size(); ++i) {
+        SDL_Surface* image = pages.take(i);
+        SDL_Texture* texture = image ? SDL_CreateTextureFromSurface(_renderer, image) : nullptr;
+        // The image is gone as soon as its texture exists: only one page is ever held twice.
+        SDL_FreeSurface(image);
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         // The catalogue logs the page by name and turns its sprites flat.
         else
-            catalogue.set_page_missing(static_cast<int>(i) + 1);
+            _catalogue.set_page_missing(static_cast<int>(i) + 1);
         _pages.push_back(texture);
     }
+#ifdef __GLIBC__
+    // Freeing the first large page raises the allocator's threshold for handing memory back, so the later
+    // pages' freed images would otherwise stay resident for the whole run.
+    malloc_trim(0);
+#endif
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -131,12 +157,7 @@ void SdlRenderBackend::add_quad(const engine::DrawItem& item) {
     const SDL_Color color{item.color.r, item.color.g, item.color.b, item.color.a};
     std::array<SDL_Vertex, 4> quad;
     for (size_t i = 0; i < 4; ++i) quad[i] = {{item.corners[i].x, item.corners[i].y}, color, {us[i], vs[i]}};
-    for (const std::array<SDL_Vertex, 4>& tile : tiles(quad)) {
-        auto& v = _batch->vertices;
-        const int base = static_cast<int>(v.size());
-        v.insert(v.end(), tile.begin(), tile.end());
-        for (const int i : {0, 1, 2, 0, 2, 3}) _batch->indices.push_back(base + i);
-    }
+    add_tiles(quad, _batch->vertices, _batch->indices);
 }
 
 void SdlRenderBackend::flush(int page) {

@@ -3,8 +3,9 @@
 // batch of quads on one texture page goes out as one SDL_RenderGeometry call; each text run is one copy of its cached
 // texture (glyphs are rendered once per distinct text, font size and wrap width, and dropped after a while unused).
 //
-// Atlas pages load through SDL2_image when the backend is made; a page that cannot be loaded is logged
-// by name and its sprites are drawn flat. A missing font is logged once and text is not drawn.
+// Atlas pages load through SDL2_image when the backend is made (decoded ahead by SdlAtlasPages where the
+// caller started that early); a page that cannot be loaded is logged by name and its sprites are drawn
+// flat. A missing font is logged once and text is not drawn.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -26,11 +27,16 @@ struct DrawItem;
 
 namespace backends {
 
+class SdlAtlasPages;
+
 class SdlRenderBackend final : public engine::RenderBackend {
 public:
     // `renderer` must outlive the backend. `present` false leaves presenting to the caller (a surface).
     SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalogue& catalogue, std::filesystem::path font_file,
                      bool present = true);
+    // The same with the catalogue's pages already decoding in `pages`; their images are taken and freed.
+    SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalogue& catalogue, SdlAtlasPages& pages,
+                     std::filesystem::path font_file, bool present = true);
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -51,6 +57,7 @@ private:
     };
     using TextKey = std::tuple<std::string, std::string, int, int>;  // text, font, pixel size, wrap width
 
+    void make_page_textures(SdlAtlasPages& pages);
     void add_quad(const engine::DrawItem& item);
     void flush(int page);
     void draw_text(const engine::DrawList& list, const engine::DrawItem& item);

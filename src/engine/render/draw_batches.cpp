@@ -6,37 +6,36 @@ namespace engine {
 
 namespace {
 
-struct Bounds {
-    float x0, y0, x1, y1;
+using detail::ItemBounds;
+using detail::OpenBatch;
 
-    static Bounds of(const DrawItem& item) {
-        Bounds b{item.corners[0].x, item.corners[0].y, item.corners[0].x, item.corners[0].y};
-        for (const Vec2& p : item.corners) b.add({p.x, p.y, p.x, p.y});
-        return b;
+ItemBounds bounds_of(const DrawItem& item) {
+    ItemBounds b{item.corners[0].x, item.corners[0].y, item.corners[0].x, item.corners[0].y};
+    for (const Vec2& p : item.corners) {
+        b.x0 = std::min(b.x0, p.x), b.y0 = std::min(b.y0, p.y);
+        b.x1 = std::max(b.x1, p.x), b.y1 = std::max(b.y1, p.y);
     }
-    void add(const Bounds& o) {
-        x0 = std::min(x0, o.x0), y0 = std::min(y0, o.y0);
-        x1 = std::max(x1, o.x1), y1 = std::max(y1, o.y1);
-    }
-    // Shared edges do not count: no pixel is covered by both sides of an edge.
-    bool overlaps(const Bounds& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
+    return b;
+}
 
-struct Open {
-    DrawItem::Kind kind;
-    int page;
-    Bounds bounds;                // of all its items, a quick test before the items' own
-    std::vector<size_t> members;  // into the list's items, ascending
-};
+void add(ItemBounds& to, const ItemBounds& o) {
+    to.x0 = std::min(to.x0, o.x0), to.y0 = std::min(to.y0, o.y0);
+    to.x1 = std::max(to.x1, o.x1), to.y1 = std::max(to.y1, o.y1);
+}
 
-bool joins(const Open& batch, const DrawItem& item) {
+// Shared edges do not count: no pixel is covered by both sides of an edge.
+bool overlaps(const ItemBounds& a, const ItemBounds& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+bool joins(const OpenBatch& batch, const DrawItem& item) {
     return item.kind == DrawItem::Kind::Quad && batch.kind == DrawItem::Kind::Quad && batch.page == item.page;
 }
 
-bool covers(const Open& batch, const Bounds& b, const std::vector<Bounds>& item_bounds) {
-    if (!batch.bounds.overlaps(b)) return false;
+bool covers(const OpenBatch& batch, const ItemBounds& b, const std::vector<ItemBounds>& item_bounds) {
+    if (!overlaps(batch.bounds, b)) return false;
     return std::any_of(batch.members.begin(), batch.members.end(),
-                       [&](size_t m) { return item_bounds[m].overlaps(b); });
+                       [&](size_t m) { return overlaps(item_bounds[m], b); });
 }
 
 }  // namespace
@@ -44,28 +43,39 @@ bool covers(const Open& batch, const Bounds& b, const std::vector<Bounds>& item_
 void batch_draw_list(const DrawList& list, DrawBatches& out) {
     out.batches.clear();
     out.order.clear();
-    std::vector<Bounds> item_bounds;
-    item_bounds.reserve(list.items.size());
-    std::vector<Open> open;
+    std::vector<ItemBounds>& item_bounds = out.scratch.item_bounds;
+    std::vector<OpenBatch>& open = out.scratch.open;
+    size_t& count = out.scratch.open_count;
+    item_bounds.clear();
+    count = 0;
     for (size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
-        const Bounds b = Bounds::of(item);
+        const ItemBounds b = bounds_of(item);
         item_bounds.push_back(b);
         // Walk back from the newest batch: the item may join a batch of its page as long as nothing drawn
         // after that batch lies under it.
-        size_t target = open.size();
-        for (size_t j = open.size(); j-- > 0;) {
+        size_t target = count;
+        for (size_t j = count; j-- > 0;) {
             if (joins(open[j], item)) {
                 target = j;
                 break;
             }
             if (covers(open[j], b, item_bounds)) break;
         }
-        if (target == open.size()) open.push_back({item.kind, item.page, b, {}});
-        open[target].bounds.add(b);
+        if (target == count) {
+            // Reuse a batch (and its members' storage) from an earlier frame where there is one.
+            if (count == open.size()) open.emplace_back();
+            OpenBatch& fresh = open[count++];
+            fresh.kind = item.kind;
+            fresh.page = item.page;
+            fresh.bounds = b;
+            fresh.members.clear();
+        }
+        add(open[target].bounds, b);
         open[target].members.push_back(i);
     }
-    for (const Open& batch : open) {
+    for (size_t j = 0; j < count; ++j) {
+        const OpenBatch& batch = open[j];
         out.batches.push_back({batch.kind, batch.page, out.order.size(), batch.members.size()});
         out.order.insert(out.order.end(), batch.members.begin(), batch.members.end());
     }

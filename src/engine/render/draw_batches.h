@@ -17,9 +17,31 @@ struct DrawBatch {
     size_t count = 0;
 };
 
+namespace detail {
+
+struct ItemBounds {
+    float x0, y0, x1, y1;
+};
+
+struct OpenBatch {
+    DrawItem::Kind kind = DrawItem::Kind::Quad;
+    int page = 0;
+    ItemBounds bounds{};          // of all its items, a quick test before the items' own
+    std::vector<size_t> members;  // into the list's items, ascending
+};
+
+}  // namespace detail
+
 struct DrawBatches {
     std::vector<DrawBatch> batches;
     std::vector<size_t> order;
+
+    // Working storage of batch_draw_list, kept from frame to frame so a warm frame allocates nothing.
+    struct Scratch {
+        std::vector<detail::ItemBounds> item_bounds;
+        std::vector<detail::OpenBatch> open;  // the first `open_count` are in use
+        size_t open_count = 0;
+    } scratch;
 };
 
 // Fills `out` (its storage is reused from frame to frame) with `list`'s items in drawing order.

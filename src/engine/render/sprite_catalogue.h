@@ -3,7 +3,7 @@
 // renderers, interface images and raw images resolve their names here.
 //
 // The art build writes an index (JSON) beside its atlas pages:
-//   {"pages": [{"file": "atlas_1.png", "size": [2048, 1024]}],
+//   {"pages": [{"file": "atlas_1.qoi", "size": [2048, 1024]}],
 //    "sprites": {"UI/popup": {"page": 1, "rect": [x, y, w, h], "pivot": [0.5, 0.5],
 //                             "pixels_per_unit": 100, "border": [left, bottom, right, top]},
 //                "Patients/FoxBoy/body": {"size": [w, h], "pivot": [0.5, 0], "pixels_per_unit": 100}}}

@@ -1,6 +1,7 @@
 // Sound over SDL_mixer on SDL's disk audio driver (no sound card): the hallway music, decoded when it
 // loads, plays through an engine audio source and the mix written to the disk file is not silent; the
-// clip's length comes from its decoded samples.
+// clip's length comes from its decoded samples; a device that did not open does not stand in the way of
+// the next.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -97,3 +98,20 @@ TEST_F(SdlAudioTest, OneShotsGetChannelsOfTheirOwnAndNeverStopTheMusic) {
 }
 
 }  // namespace
+
+// A device that does not open leaves nothing behind that stops a later one: the next open tries the
+// driver chosen since (the disk driver cannot write into a missing folder; the dummy driver always opens).
+TEST(SdlAudioOpenTest, AnOpenAfterAFailedOneUsesTheDriverChosenSince) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/mix.raw", 1);
+    std::string error;
+    EXPECT_FALSE(backends::SdlAudioMixer::open(error));
+    EXPECT_NE(error.find("no audio device opens"), std::string::npos) << error;
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::shared_ptr<backends::SdlAudioMixer> mixer = backends::SdlAudioMixer::open(error);
+    EXPECT_TRUE(mixer) << error;
+    mixer.reset();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+}
