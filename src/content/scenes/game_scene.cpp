@@ -122,6 +122,9 @@ void make_touch_controller(const SCamera& rig) {
     GameObject* object = GameObject::create("TouchController");
     auto* touch = object->add_component<Vesper::World::TouchController>();
     touch->hallway_camera_controller = rig.game_object().get_component<HallwayCameraController>();
+    // The camera is orthographic, so a held tool keeps under the finger that drags it: one world unit of
+    // tool movement for one of finger movement.
+    touch->drag_sensitivity = 1.0f;
     touch->character_hit_mask = 1u << PATIENT_LAYER;
     touch->tooth_hit_mask = 1u << TOOTH_LAYER;
     touch->tool_hit_mask = 1u << TOOL_LAYER;
