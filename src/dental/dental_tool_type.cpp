@@ -7,8 +7,8 @@ namespace {
 
 using enum DentalToolType;
 
-// Every kind that has a name, in enumeration order.
-constexpr std::array<std::pair<DentalToolType, std::string_view>, 17> NAMED_TOOLS = {{
+// Every kind and its name, in enumeration order.
+constexpr std::array<std::pair<DentalToolType, std::string_view>, 22> NAMED_TOOLS = {{
     {Napkin, "napkin"},
     {Drill, "drill"},
     {Rinse, "rinse"},
@@ -20,8 +20,13 @@ constexpr std::array<std::pair<DentalToolType, std::string_view>, 17> NAMED_TOOL
     {Brush, "brush"},
     {Antiseptic, "antiseptic"},
     {XRay, "xray"},
+    {Syringe, "syringe"},
+    {Scalpel, "scalpel"},
     {Cottonwool, "cottonwool"},
     {Bowl, "bowl"},
+    {AntisepticSurgery, "antisepticsurgery"},
+    {BracesUp, "bracesup"},
+    {BracesDown, "bracesdown"},
     {Forceps, "forceps"},
     {Gel, "gel"},
     {Veneer, "veneer"},

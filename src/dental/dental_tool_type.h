@@ -31,10 +31,11 @@ enum class DentalToolType : int32_t {
 };
 
 // The tool kind a procedure step or tray object names ("napkin", "tweezers", "xray", ...). Exact match:
-// the name is not lower-cased here. None for "next", for an unknown name, and for the gum-surgery tools
-// and brace halves, which no procedure names.
+// the name is not lower-cased here. None for "next" and for an unknown name. The built-in procedures
+// leave the gum-surgery tools and the brace halves out, but their tray objects ("Syringe", "Scalpel",
+// "AntisepticSurgery", "BracesUp", "BracesDown") give them names a procedure can use too.
 std::optional<DentalToolType> dental_tool_type_from_name(std::string_view name);
 
-// The lower-case name of a tool kind; empty for the kinds that have none (Syringe, Scalpel,
-// AntisepticSurgery, BracesUp, BracesDown) and for values outside the enumeration.
+// The lower-case name of a tool kind, the lower-cased name of its tray object; empty for values outside
+// the enumeration.
 std::string_view dental_tool_name(DentalToolType type);

@@ -7,6 +7,8 @@
 #include "engine/math/color.h"
 
 struct GameParams {
+    static constexpr const char* ASSET_NAME = "GameParams";
+
     // The camera's orthographic size outside a treatment (the zoom back after a patient).
     float default_projection_size = 6.71f;
     // The camera's orthographic size during a treatment (the zoom in when the patient sits down).

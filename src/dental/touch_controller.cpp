@@ -3,21 +3,35 @@
 #include <cmath>
 
 #include "dental/auto_lock_behaviour.h"
+#include "dental/dental_tool.h"
 #include "dental/detail/world_state.h"
 #include "dental/hallway_camera_controller.h"
+#include "dental/treatment.h"
 #include "dental/waiting_patient.h"
 #include "engine/core/log.h"
 #include "engine/input/fingers.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/clone_map.h"
+#include "presentation/audio/sfx.h"
 #include "presentation/tween/stween_system.h"
+#include "world/game_system.h"
+#include "world/state_system.h"
 
 namespace Vesper::World {
 
 namespace {
 
 bool in_state(GameState state) { return dental_detail::game_state_is(state); }
+
+// Between two groups (the tray going out and coming back with the next tools) the treatment still names
+// the last tool, but no entry asks for it: picking it then would hold a tool whose work is done.
+bool entry_asks_for_a_tool(const Treatment& treatment) {
+    const auto& steps = treatment.procedure.tool_sequence;
+    const int32_t index = treatment.tool_index;
+    return treatment.next_tool && !treatment.is_treatment_complete && index >= 0 &&
+           index < static_cast<int32_t>(steps.size()) && steps[static_cast<size_t>(index)].tool_name != "next";
+}
 
 }  // namespace
 
@@ -54,21 +68,40 @@ void TouchController::on_finger_down(const engine::Finger& finger) {
     if (world_ignores_touches() || _disabled || finger.start_over_interface) return;
     camera();
     current_finger = finger.id;
-    // Picking a tool in the surgery comes with the treatment.
+    if (!in_state(GameState::TreatmentPickTool)) return;
+    const engine::Ref<engine::Collider2D> hit =
+        raycast_point({finger.screen_position.x, finger.screen_position.y, 0.0f}, tool_hit_mask, false);
+    DentalTool* tool = hit ? hit->game_object().get_component_in_parent<DentalTool>() : nullptr;
+    Treatment* current = treatment();
+    if (!tool || !current || !entry_asks_for_a_tool(*current)) return;
+    if (tool->tool_type != current->next_tool->tool_type) {
+        tool->wrong_tool_feedback();
+        return;
+    }
+    pick_tool(*tool);
+    StateSystem::change_state(GameState::TreatmentApplyTool);
 }
 
 void TouchController::on_finger_up(const engine::Finger&) {
     current_finger = {};
-    // Dropping a dragged tool comes with the treatment.
+    if (dental_detail::popup_active() || _locked) return;
+    if (in_state(GameState::TreatmentApplyTool) && drag_tool) drop_tool(false);
 }
 
 void TouchController::on_finger_set(const engine::Finger&) {
     if (dental_detail::popup_active() || _locked) return;
     if (AutoLockBehaviour* lock = AutoLockBehaviour::i()) lock->reset_auto_lock();
     if (_disabled || dental_detail::paused()) return;
-    camera();
-    if (in_state(GameState::Hallway) && hallway_camera_controller)
-        hallway_camera_controller->zoom_yaw(engine::fingers().touching());
+    engine::Camera* cam = camera();
+    const std::vector<engine::Finger> touching = engine::fingers().touching();
+    if (in_state(GameState::Hallway) && hallway_camera_controller) hallway_camera_controller->zoom_yaw(touching);
+    DentalTool* tool = drag_tool.get();
+    if (!in_state(GameState::TreatmentApplyTool) || !tool || !cam) return;
+    const float distance = std::fabs(cam->transform().position().z);
+    const engine::Vec3 drag = engine::Fingers::world_delta(touching, distance, cam) * drag_sensitivity;
+    tool->transform().set_position(tool->transform().position() + drag);
+    check_screen_edge();
+    apply_at_move(*tool, drag);
 }
 
 void TouchController::on_finger_tap(const engine::Finger& finger) {
@@ -83,14 +116,15 @@ void TouchController::on_finger_tap(const engine::Finger& finger) {
     WaitingPatient* patient = hit->game_object().get_component_in_parent<WaitingPatient>();
     if (!patient) return;
     _last_tapped = patient;
-    // The walk to the surgery comes with the patient flow; for now the hit is only reported.
-    engine::log::info("Tapped waiting patient " + patient->game_object().name());
+    Vesper::World::GameSystem::walk_to_office(*patient);
+    SFX::click_positive();
 }
 
 void TouchController::update() {
     camera();
     if (in_state(GameState::Hallway) && !current_finger && hallway_camera_controller)
         hallway_camera_controller->finger_released();
+    update_treatment();
 }
 
 void TouchController::set_lock_delay(float delay) {
@@ -134,6 +168,14 @@ engine::Ref<engine::Collider2D> TouchController::raycast_point(engine::Vec3 poin
     return engine::Physics2D::overlap_point(origin, hit_mask);
 }
 
+std::vector<engine::Ref<engine::Collider2D>> TouchController::raycast_point_all(engine::Vec3 point, uint32_t hit_mask,
+                                                                                bool world) {
+    std::vector<engine::Ref<engine::Collider2D>> hits;
+    engine::Vec2 origin;
+    if (hit_origin(point, world, origin)) engine::Physics2D::overlap_point_all(origin, hit_mask, hits);
+    return hits;
+}
+
 std::vector<engine::Ref<engine::Collider2D>> TouchController::raycast_circle(engine::Vec3 point, float radius,
                                                                              uint32_t hit_mask, bool world) {
     engine::Vec2 origin;
@@ -146,6 +188,7 @@ WaitingPatient* TouchController::last_tapped_patient() const { return _last_tapp
 void TouchController::remap(const engine::CloneMap& map) {
     map.remap(hallway_camera_controller);
     map.remap(_camera);
+    map.remap(drag_tool);
 }
 
 }  // namespace Vesper::World

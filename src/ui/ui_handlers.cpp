@@ -14,6 +14,7 @@
 #include "ui/play_window.h"
 #include "ui/sound_on_off_button.h"
 #include "ui/ui_system.h"
+#include "world/game_system.h"
 #include "world/player_prefs.h"
 #include "world/player_prefs_system.h"
 #include "world/timeline_actions.h"
@@ -39,6 +40,8 @@ void open_link(std::string OutsideLinks::*link, const char* what) {
 }
 
 }  // namespace
+
+void UIHandlers::pause_tapped() { GameSystem::quit_tapped(); }
 
 void UIHandlers::haptic_tapped() {
     const std::shared_ptr<PlayerPrefs> prefs = PlayerPrefsSystem::get_prefs();

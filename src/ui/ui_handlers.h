@@ -1,7 +1,8 @@
 #pragma once
 // UIHandlers: the handlers the play window's buttons are bound to. Each does one small thing through the
-// game-flow systems: the vibration and sound toggles, the exit confirmation, the consent dialog, the
-// contact and rate-us buttons behind the parental gate, and the restart from the server's level.
+// game-flow systems: the treatment's home button, the vibration and sound toggles, the exit confirmation,
+// the consent dialog, the contact and rate-us buttons behind the parental gate, and the restart from the
+// server's level.
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace Vesper::World {
 
 class UIHandlers : public engine::Component {
 public:
+    // Leaves the treatment: the scene is cleared and reloaded (GameSystem::quit_tapped).
+    void pause_tapped();
     // Flips the vibration setting, saves it, and the HUD's strike-through follows.
     void haptic_tapped();
     // Flips the sound setting, saves it, the play panel's sound icon shows it, and the music stops (sound

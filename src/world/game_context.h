@@ -1,11 +1,13 @@
 #pragma once
 // The game's state: the framework context, then what the game's static systems keep (S's flags, the
 // office rotation, the layer ids of Consts and WaitingPatient, the timelines, delayed calls, camera
-// system, last level-load command and SFX's sources), owned in declaration order. The start-up path
-// builds it after the engine context and destroys it first; scene reloads leave it alone, so the office
-// choice and the treated count survive them. The static classes keep their names and read from it. At
-// most one is alive at a time.
+// system, last level-load command, the procedure overrides and SFX's sources), owned in declaration order. The start-up
+// path builds it after the engine context and destroys it first; scene reloads leave it alone, so the office choice and
+// the treated count survive them. The static classes keep their names and read from it. At most one is alive at a time.
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
@@ -35,6 +37,12 @@ struct OfficeRotation {
     int32_t treated_count = 0;
 };
 
+// Procedures that replace the built-in ones for this process (a run's command line asks for them): by a
+// patient template name, or "*" for every patient.
+struct ProcedureOverrides {
+    std::map<std::string, std::string, std::less<>> texts;
+};
+
 // Layer ids looked up by name once the content has made the layers; -1 until then.
 struct LayerIds {
     int default_layer = -1;
@@ -61,6 +69,7 @@ public:
     ::Vesper::FrameworkContext& framework() { return _framework; }
     RuntimeFlags& flags() { return _flags; }
     OfficeRotation& office() { return _office; }
+    ProcedureOverrides& procedure_overrides() { return _procedure_overrides; }
     LayerIds& layer_ids() { return _layer_ids; }
     detail::TimelineUpdateState& timelines() { return _timelines; }
     detail::DelayedCallState& delayed_calls() { return _delayed_calls; }
@@ -79,6 +88,7 @@ private:
     ::Vesper::FrameworkContext _framework;
     RuntimeFlags _flags;
     OfficeRotation _office;
+    ProcedureOverrides _procedure_overrides;
     LayerIds _layer_ids;
     detail::LevelLoadState _level_load;
     detail::TimelineUpdateState _timelines;

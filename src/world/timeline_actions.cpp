@@ -1,6 +1,5 @@
 #include "world/timeline_actions.h"
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "dental/dental_office.h"
 #include "dental/game_prefabs.h"
 #include "dental/hallway.h"
+#include "dental/patient.h"
 #include "dental/touch_controller.h"
 #include "dental/waiting_patient.h"
 #include "engine/core/clock.h"
@@ -22,6 +22,7 @@
 #include "ui/play_window.h"
 #include "ui/ui_system.h"
 #include "world/camera_system.h"
+#include "world/game_system.h"
 #include "world/level_authoring.h"
 #include "world/player_prefs_system.h"
 #include "world/runtime_data.h"
@@ -35,7 +36,6 @@
 namespace Vesper::World {
 namespace {
 
-constexpr float FLOAT_EPSILON = std::numeric_limits<float>::denorm_min();
 constexpr uint32_t GDPR_GATE = ::Vesper::XXHash::of("gdpr");
 
 }  // namespace
@@ -59,15 +59,7 @@ void TimelineActions::tween_camera(Record record) {
     CameraSystem::tween_to_view(record.f, wrapper->camera_view.tween_type, false, nullptr);
 }
 
-void TimelineActions::scale_time(Record record) {
-    if (record.f1 < FLOAT_EPSILON) {
-        time_update_func(record.f);
-        return;
-    }
-    STweenSystem::value(engine::clock().time_scale(), record.f, record.f1, [](float v) {
-        time_update_func(v);
-    }).set_ignore_time_scale(true);
-}
+void TimelineActions::scale_time(Record record) { GameSystem::scale_time(record.f, record.f1); }
 
 void TimelineActions::disable_touches(Record record) {
     if (TouchController* touch = TouchController::i()) touch->set_disabled(record.param_hash != Consts::FALSE_HASH);
@@ -129,6 +121,24 @@ void TimelineActions::prepare_level(Record /*record*/) {
 void TimelineActions::start_game(Record /*record*/) { StateSystem::change_state(GameState::Hallway); }
 
 void TimelineActions::show_black_screen(Record /*record*/) { UISystem::dim_screen(false); }
+
+void TimelineActions::treat(Record record) {
+    const GamePrefabs* prefabs = GamePrefabs::i();
+    const std::vector<const WaitingPatient*> characters =
+        prefabs ? prefabs->characters() : std::vector<const WaitingPatient*>{};
+    if (record.i < 0 || record.i >= static_cast<int32_t>(characters.size())) {
+        engine::log::error("treat: patient kind " + std::to_string(record.i) + " is outside the " +
+                           std::to_string(characters.size()) + " kinds of GamePrefabs.game_characters");
+        return;
+    }
+    const Patient* patient = characters[static_cast<std::size_t>(record.i)]->patient_prefab.get();
+    if (!patient) {
+        engine::log::error("treat: patient kind " + std::to_string(record.i) + " has no patient template");
+        return;
+    }
+    StateSystem::change_state(GameState::TreatmentTransition);
+    GameSystem::prepare_patient(*patient);
+}
 
 void TimelineActions::play_music(Record /*record*/) {}
 

@@ -28,6 +28,9 @@ public:
     static void prepare_level(Record record);
     static void start_game(Record record);
     static void show_black_screen(Record record);
+    // Seats patient kind `i` of GamePrefabs.game_characters at once, without the hallway walk; an index
+    // outside the catalogue does nothing (one log line).
+    static void treat(Record record);
     static void play_music(Record record);
     // Opens the "gdpr" gate when consent was given before; otherwise shows the consent dialog.
     static void check_gdpr(Record record);

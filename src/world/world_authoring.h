@@ -43,9 +43,10 @@ public:
     engine::Ref<engine::Transform> walk_line;
     // World position of the office door.
     engine::Ref<engine::Transform> office_entry;
-    // Set at run time by the level's preparation; not serialized.
+    // Set at run time by the level's preparation (the office replaced for every patient); not serialized.
     engine::Ref<Hallway> hallway;
     engine::Ref<DentalOffice> office;
+    // The scene's treatment of the patient in the chair.
     engine::Ref<Treatment> treatment;
 
     // Index into the office designs for the next patient; -1 until chosen. Kept in the game context, so

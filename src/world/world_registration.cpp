@@ -26,7 +26,6 @@ using ::Vesper::SCallPatterns;
 
 // The game's named commands, in the order of the command table. The contextual ones are registered under
 // their name hash times the game world's context id, the timeline actions under their plain name hashes.
-// "treat" joins with the surgery.
 void register_named_commands() {
     const auto contextual = [](uint32_t hash) { return ::Vesper::SContextSystem::c(hash, GameWorld::CONTEXT_ID); };
     SCallPatterns::register_handler(contextual(CU::hash("clear_world")),
@@ -45,6 +44,7 @@ void register_named_commands() {
         {"prepare_level", &TimelineActions::prepare_level},
         {"start_game", &TimelineActions::start_game},
         {"show_black_screen", &TimelineActions::show_black_screen},
+        {"treat", &TimelineActions::treat},
         {"play_music", &TimelineActions::play_music},
         {"check_gdpr", &TimelineActions::check_gdpr},
         {"victory", &TimelineActions::victory},

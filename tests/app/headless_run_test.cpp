@@ -45,6 +45,8 @@ TEST(HeadlessRunTest, BadFlagsAndScriptsEndWithStatusTwoAndAMessage) {
          "not JSON: line 2, column 10: [json.exception.out_of_range.406] number overflow parsing '1e309'"},
         {"--headless --script " + fifo, "not a regular file: " + fifo},
         {"--headless --script /dev/zero", "not a regular file: /dev/zero"},
+        {"--headless --procedure 'GiraffePatient=napkin'", "no patient template \"GiraffePatient\""},
+        {"--headless --procedure 'ZebraGirlPatient=forceps,5,seven'", "tooth number \"seven\" is not a decimal"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -64,12 +66,14 @@ TEST(HeadlessRunTest, RunWritesTheReportInItsKeyOrder) {
     const Json report = Json::parse(in);
     std::vector<std::string> keys;
     for (const auto& [key, value] : report.items()) keys.push_back(key);
-    const std::vector<std::string> expected{
-        "state",      "state_value",     "level_started",   "region_ready", "visible_dialog", "consent_dialog",
-        "gates",      "timeline_paused", "waiting_animals", "camera",       "player_data",    "player_prefs",
-        "key_values", "music",           "interface",       "errors",       "frames",         "timing"};
+    const std::vector<std::string> expected{"state",           "state_value",    "level_started", "region_ready",
+                                            "visible_dialog",  "consent_dialog", "gates",         "timeline_paused",
+                                            "waiting_animals", "camera",         "player_data",   "player_prefs",
+                                            "key_values",      "music",          "interface",     "errors",
+                                            "patients",        "frames",         "timing"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(report["frames"], 30);
+    EXPECT_EQ(report["patients"], Json::array());
 }
 
 TEST(HeadlessRunTest, ZeroFramesBootsWithoutAFrameAndReportsTruly) {

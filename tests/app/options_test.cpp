@@ -34,6 +34,21 @@ TEST(OptionsTest, EveryFlagIsRead) {
     EXPECT_EQ(frames->frame_count(), 7);
 }
 
+TEST(OptionsTest, ProceduresAreKeptInOrderAndAutoplayBoundsTheRunPerPatient) {
+    std::string error;
+    const auto options = parse_options({"--headless", "--autoplay", "3", "--procedure", "FoxBoyPatient=napkin; next",
+                                        "--procedure", "*=brushes, 99; ; sucker", "--procedure", "HareGirlPatient="},
+                                       error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->autoplay, 3);
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"FoxBoyPatient", "napkin; next"}, {"*", "brushes, 99; ; sucker"}, {"HareGirlPatient", ""}};
+    EXPECT_EQ(options->procedures, expected);
+    EXPECT_EQ(options->frame_count(), 3 * 700 * 60);
+    // A length given bounds the run too.
+    EXPECT_EQ(parse_options({"--headless", "--autoplay", "3", "--frames", "9"}, error)->frame_count(), 9);
+}
+
 TEST(OptionsTest, TheModeFollowsTheFlags) {
     std::string error;
     const auto window = parse_options({"--data-dir", "/d"}, error);
@@ -72,6 +87,16 @@ TEST(OptionsTest, BadCommandLinesNameTheProblem) {
         {{"--screenshot", "a.png", "--size", "640"}, "--size needs WIDTHxHEIGHT"},
         {{"--screenshot", "a.png", "--size", "0x480"}, "--size needs WIDTHxHEIGHT"},
         {{"--screenshot", "a.png", "--size", "9000x480"}, "--size needs WIDTHxHEIGHT"},
+        {{"--headless", "--autoplay", "0"}, "--autoplay needs a number of patients from 1"},
+        {{"--headless", "--autoplay", "many"}, "--autoplay needs a number of patients from 1"},
+        {{"--autoplay", "3"}, "--autoplay needs --headless"},
+        {{"--screenshot", "a.png", "--procedure", "*=napkin"}, "--procedure needs --headless"},
+        {{"--headless", "--procedure", "napkin"}, "--procedure needs TEMPLATE=TEXT"},
+        {{"--headless", "--procedure", "FoxBoy=napkin"}, "--procedure: no patient template \"FoxBoy\""},
+        {{"--headless", "--procedure", "foxboypatient=napkin"}, "--procedure: no patient template"},
+        {{"--headless", "--procedure", "*=brush,2,x"}, "--procedure for *: procedure step \"brush,2,x\""},
+        {{"--headless", "--procedure", "*=drill,99999999999"}, "--procedure for *: procedure step"},
+        {{"--headless", "--procedure", "*=napkin", "--procedure", "*=sucker"}, "--procedure for * is given twice"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -13,7 +13,7 @@ TEST(DentalToolType, ValuesAndNamesOfEveryKind) {
     struct Case {
         DentalToolType type;
         int32_t value;
-        std::string_view name;  // empty: the kind has no name
+        std::string_view name;
     };
     const Case cases[] = {
         {Napkin, 0, "napkin"},
@@ -27,13 +27,13 @@ TEST(DentalToolType, ValuesAndNamesOfEveryKind) {
         {Brush, 8, "brush"},
         {Antiseptic, 9, "antiseptic"},
         {XRay, 10, "xray"},
-        {Syringe, 11, ""},
-        {Scalpel, 12, ""},
+        {Syringe, 11, "syringe"},
+        {Scalpel, 12, "scalpel"},
         {Cottonwool, 13, "cottonwool"},
         {Bowl, 14, "bowl"},
-        {AntisepticSurgery, 15, ""},
-        {BracesUp, 16, ""},
-        {BracesDown, 17, ""},
+        {AntisepticSurgery, 15, "antisepticsurgery"},
+        {BracesUp, 16, "bracesup"},
+        {BracesDown, 17, "bracesdown"},
         {Forceps, 18, "forceps"},
         {Gel, 19, "gel"},
         {Veneer, 20, "veneer"},
@@ -42,14 +42,12 @@ TEST(DentalToolType, ValuesAndNamesOfEveryKind) {
     for (const Case& c : cases) {
         EXPECT_EQ(static_cast<int32_t>(c.type), c.value) << c.name;
         EXPECT_EQ(dental_tool_name(c.type), c.name) << c.value;
-        if (!c.name.empty()) {
-            EXPECT_EQ(dental_tool_type_from_name(c.name), c.type) << c.name;
-        }
+        EXPECT_EQ(dental_tool_type_from_name(c.name), c.type) << c.name;
     }
 }
 
 TEST(DentalToolType, NameLookupIsExact) {
-    for (std::string_view name : {"next", "", "Napkin", "NAPKIN", " napkin", "napkin ", "syringe", "scalpel", "x-ray"})
+    for (std::string_view name : {"next", "", "Napkin", "NAPKIN", " napkin", "napkin ", "Syringe", "bracesUp", "x-ray"})
         EXPECT_FALSE(dental_tool_type_from_name(name).has_value()) << '"' << name << '"';
     EXPECT_TRUE(dental_tool_name(static_cast<DentalToolType>(22)).empty());
     EXPECT_TRUE(dental_tool_name(static_cast<DentalToolType>(-1)).empty());

@@ -193,10 +193,9 @@ TEST_F(HallwayTouch, NoSpringBackWhileTheCameraSystemMovesTheCamera) {
     EXPECT_FLOAT_EQ(camera_x(), 32.0f);
 }
 
-TEST_F(HallwayTouch, TapFindsTheAnimalUnderTheFinger) {
-    GameObject* fox = add_animal("FoxGirlSide(Clone)", {12.0f, -2.0f, 0.0f});
+TEST_F(HallwayTouch, TapFindsTheAnimalUnderTheFingerAndSendsItToTheOffice) {
+    add_animal("FoxGirlSide(Clone)", {12.0f, -2.0f, 0.0f});
     add_animal("PandaBoySide(Clone)", {16.0f, -2.0f, 0.0f});
-    engine::log::Capture capture;
     struct Case {
         Vec3 world;
         const char* hit;
@@ -204,21 +203,19 @@ TEST_F(HallwayTouch, TapFindsTheAnimalUnderTheFinger) {
     for (const Case& c : {Case{{12.0f, -2.0f, 0.0f}, "FoxGirlSide(Clone)"},
                           Case{{16.5f, -1.0f, 0.0f}, "PandaBoySide(Clone)"}, Case{{14.0f, -2.0f, 0.0f}, nullptr}}) {
         SCOPED_TRACE(c.world.x);
+        runtime->state = GameState::Hallway;
         const Vec2 at = pixel_of(c.world);
         engine::fingers().press(1, at);
         run_frames(1);
         engine::fingers().release(1, at);
         run_frames(1);
+        // A hit starts the walk to the office, which leaves the hallway.
+        EXPECT_EQ(runtime->state, c.hit ? GameState::TreatmentTransition : GameState::Hallway);
         if (c.hit) {
             EXPECT_EQ(dental_test::name_of(touch->last_tapped_patient()), c.hit);
-            EXPECT_TRUE(capture.contains(std::string("Tapped waiting patient ") + c.hit));
         }
     }
     EXPECT_EQ(dental_test::name_of(touch->last_tapped_patient()), "PandaBoySide(Clone)");
-    int taps = 0;
-    for (const auto& line : capture.lines()) taps += line.text.rfind("Tapped", 0) == 0 ? 1 : 0;
-    EXPECT_EQ(taps, 2);
-    EXPECT_EQ(fox->transform().position().x, 12.0f);  // a tap does nothing else yet
 }
 
 TEST_F(HallwayTouch, TapsAreIgnoredOutsideTheHallwayAndWhileLocked) {

@@ -67,4 +67,22 @@ TEST(ToolTest, BuildAndDumpRoundTripAndFailuresExitNonZero) {
     EXPECT_EQ(run_tool("db build only-one").status, 2);
 }
 
+TEST(ToolTest, ProcedurePrintsTheStepsAsJsonAndBadTextExitsTwo) {
+    const ToolRun good = run_tool("procedure ' napkin ; next;brush, 2,,4 ;'");
+    EXPECT_EQ(good.status, 0) << good.output;
+    EXPECT_EQ(good.output,
+              R"({"tool_sequence":[{"tool_name":"napkin","tooth_indices":[]},{"tool_name":"next","tooth_indices":[]},)"
+              R"({"tool_name":"brush","tooth_indices":[2,4]}]})"
+              "\n");
+    // A text without a step is the default procedure.
+    EXPECT_EQ(run_tool("procedure ' ; '").output,
+              R"({"tool_sequence":[{"tool_name":"napkin","tooth_indices":[]},{"tool_name":"next","tooth_indices":[]}]})"
+              "\n");
+    const ToolRun bad = run_tool("procedure 'drill,1,two'");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("bad procedure: procedure step \"drill,1,two\": tooth number \"two\""), std::string::npos)
+        << bad.output;
+    EXPECT_EQ(run_tool("procedure").status, 2);
+}
+
 }  // namespace

@@ -75,16 +75,15 @@ TEST_F(TimelineActionsTest, PrintLogsTheTextOrTheNumber) {
     EXPECT_TRUE(capture.contains("hello"));
 }
 
-TEST_F(TimelineActionsTest, TheNamedCommandsAreRegisteredButTreatIsNot) {
+TEST_F(TimelineActionsTest, TheNamedCommandsAreRegistered) {
     WorldRegistration::register_with_framework();
     Vesper::SCallPatterns::initialize();
     const auto& table = Vesper::SCallPatterns::i_void_tm_timeline_record();
-    for (const char* name :
-         {"tween_camera", "scale_time", "disable_touches", "set_active", "show_menu", "show_tutorial", "prepare_level",
-          "start_game", "show_black_screen", "play_music", "check_gdpr", "victory", "restart", "hide_ui", "print"})
+    for (const char* name : {"tween_camera", "scale_time", "disable_touches", "set_active", "show_menu",
+                             "show_tutorial", "prepare_level", "start_game", "show_black_screen", "treat", "play_music",
+                             "check_gdpr", "victory", "restart", "hide_ui", "print"})
         EXPECT_TRUE(table.contains(CU::hash(name))) << name;
-    EXPECT_FALSE(table.contains(CU::hash("treat")));
-    EXPECT_EQ(table.size(), 15u);
+    EXPECT_EQ(table.size(), 16u);
 
     // start_game through the dispatcher moves the state on.
     const auto runtime = live_runtime();

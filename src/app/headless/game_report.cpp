@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/headless/headless_game.h"
+#include "app/headless/patient_log.h"
 #include "dental/waiting_patient.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
@@ -137,7 +138,7 @@ Json interface_section() {
 
 }  // namespace
 
-Json game_report() {
+Json game_report(const PatientLog& patients) {
     const std::shared_ptr<Vesper::World::RuntimeData> runtime = WorldSystem::runtime();
     Json report = Json::object();
     if (runtime) {
@@ -163,6 +164,7 @@ Json game_report() {
     report["music"] = music();
     report["interface"] = interface_section();
     report["errors"] = engine::log::error_count();
+    report["patients"] = patients.to_json();
     return report;
 }
 

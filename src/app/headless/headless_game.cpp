@@ -13,7 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/autoplay/autoplay_bot.h"
 #include "app/headless/game_report.h"
+#include "app/headless/patient_log.h"
 #include "app/host/game_host.h"
 #include "backends/null/manifest_clip_loader.h"
 #include "backends/null/null_audio_mixer.h"
@@ -23,6 +25,7 @@
 #include "engine/core/atomic_file.h"
 #include "engine/input/finger_script_player.h"
 #include "engine/resources/package.h"
+#include "world/game_system.h"
 
 namespace app {
 
@@ -72,10 +75,12 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, engine::RenderBackend* rende
       _platform(std::make_shared<backends::NullPlatform>()),
       _keys(std::make_unique<backends::NullKeySource>()),
       _null_renderer(renderer ? nullptr : std::make_unique<backends::NullRenderBackend>()),
-      _renderer(renderer ? renderer : _null_renderer.get()) {}
+      _renderer(renderer ? renderer : _null_renderer.get()),
+      _patients(std::make_unique<PatientLog>()) {}
 
 HeadlessGame::~HeadlessGame() {
-    // The player leaves the gesture layer while the host still runs it.
+    // The fingers leave the gesture layer while the host still runs it.
+    _bot.reset();
     _player.reset();
     _host.reset();
 }
@@ -102,9 +107,14 @@ bool HeadlessGame::prepare(std::string& error) {
         .key_source = _keys.get(),
         .renderer = _renderer,
     };
+    if (_options.autoplay) _bot = std::make_unique<autoplay::AutoplayBot>(*_patients);
     if (_player) backends.pointer_sources.push_back(_player.get());
+    if (_bot) backends.pointer_sources.push_back(_bot.get());
     _host = std::make_unique<GameHost>(std::move(backends), GameFolders{_options.package_dir, _options.data_dir},
                                        _options.seed);
+    // The patient flow keeps the table with the game context the host has just built.
+    Vesper::World::GameSystem::clear_procedure_overrides();
+    for (const auto& [key, text] : _options.procedures) Vesper::World::GameSystem::set_procedure_override(key, text);
     return true;
 }
 
@@ -132,16 +142,21 @@ void HeadlessGame::step() {
     _frames_seconds += took;
     _slowest_frame_seconds = std::max(_slowest_frame_seconds, took);
     ++_frames;
+    _patients->observe();
+}
+
+bool HeadlessGame::autoplay_done() const {
+    return _options.autoplay && static_cast<int64_t>(_patients->finished().size()) >= *_options.autoplay;
 }
 
 void HeadlessGame::run() {
     if (!_loaded) load();
     const int64_t total = _options.frame_count();
-    while (_frames < total) step();
+    while (_frames < total && !autoplay_done()) step();
 }
 
 engine::Json HeadlessGame::report() const {
-    engine::Json report = game_report();
+    engine::Json report = game_report(*_patients);
     report["frames"] = _frames;
     engine::Json timing = engine::Json::object();
     timing["boot_ms"] = round4(_boot_seconds * 1000.0);

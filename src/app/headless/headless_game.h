@@ -1,7 +1,8 @@
 #pragma once
 // The real game on the null backends, through GameHost: boots the "Game" scene from the package, plays an
-// optional finger script into the gesture layer (and its keys through the null key source), runs a fixed
-// number of 60 Hz frames and describes the end state.
+// optional finger script into the gesture layer (and its keys through the null key source) and, for
+// --autoplay, the bot's finger after it; runs 60 Hz frames up to the length of the run (or until the bot
+// has played its patients), logs every patient and describes the end state.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +25,10 @@ class RenderBackend;
 namespace app {
 
 class GameHost;
+class PatientLog;
+namespace autoplay {
+class AutoplayBot;
+}
 
 class HeadlessGame {
 public:
@@ -36,7 +41,8 @@ public:
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    // Reads the script, then starts the game host on the null backends with the folders and the seed.
+    // Reads the script, then starts the game host on the null backends with the folders and the seed, and
+    // hands the run's procedures to the patient flow.
     // False with `error` when the script cannot be used (a bad flag value, exit status 2).
     bool prepare(std::string& error);
     // Takes the data folder's lock, checks the databases (damaged installed files are kept aside), then
@@ -48,8 +54,11 @@ public:
     void boot();
     // One 60 Hz frame.
     void step();
-    // Loads the game unless it is loaded, then runs every remaining frame of the run (none for --frames 0).
+    // Loads the game unless it is loaded, then runs every remaining frame of the run (none for --frames 0);
+    // an autoplay run ends as soon as its patients are played.
     void run();
+    // Whether an autoplay run has played all its patients.
+    bool autoplay_done() const;
 
     int64_t frames_run() const { return _frames; }
     // The end state as the report gives it; wall-clock figures only under "timing".
@@ -63,6 +72,7 @@ public:
     backends::NullKeySource& keys() { return *_keys; }
     // The start-up path the run goes through (after prepare()).
     GameHost& host() { return *_host; }
+    const PatientLog& patients() const { return *_patients; }
 
 private:
     HeadlessOptions _options;
@@ -72,6 +82,8 @@ private:
     std::unique_ptr<backends::NullRenderBackend> _null_renderer;
     engine::RenderBackend* _renderer;
     std::unique_ptr<engine::FingerScriptPlayer> _player;
+    std::unique_ptr<PatientLog> _patients;
+    std::unique_ptr<autoplay::AutoplayBot> _bot;
     std::unique_ptr<GameHost> _host;
     int64_t _frames = 0;
     bool _loaded = false;

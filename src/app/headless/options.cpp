@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <stdexcept>
+
+#include "world/game_system.h"
 
 #include "engine/core/float_chars.h"
 
@@ -34,10 +37,48 @@ bool parse_size(const std::string& text, int& width, int& height) {
     return true;
 }
 
+bool known_template(const std::string& name) {
+    if (name == HeadlessOptions::EVERY_PATIENT) return true;
+    for (const Vesper::World::GameSystem::ProcedureEntry& entry : Vesper::World::GameSystem::procedures())
+        if (entry.patient == name) return true;
+    return false;
+}
+
+// TEMPLATE=TEXT: a known key, given once, and a text the procedure parser reads.
+bool parse_procedure_flag(const std::string& value, HeadlessOptions& options, std::string& error) {
+    const size_t equals = value.find('=');
+    if (equals == std::string::npos) {
+        error = "--procedure needs TEMPLATE=TEXT, not \"" + value + "\"";
+        return false;
+    }
+    std::string key = value.substr(0, equals);
+    std::string text = value.substr(equals + 1);
+    if (!known_template(key)) {
+        error = "--procedure: no patient template \"" + key + "\" (a name such as FoxBoyPatient, or *)";
+        return false;
+    }
+    for (const auto& [given, unused] : options.procedures)
+        if (given == key) {
+            error = "--procedure for " + key + " is given twice";
+            return false;
+        }
+    try {
+        Vesper::World::GameSystem::parse_procedure(text);
+    } catch (const std::invalid_argument& e) {
+        error = "--procedure for " + key + ": " + e.what();
+        return false;
+    }
+    options.procedures.emplace_back(std::move(key), std::move(text));
+    return true;
+}
+
 }  // namespace
 
 int64_t HeadlessOptions::frame_count() const {
     if (frames) return *frames;
+    if (!seconds && autoplay)
+        return static_cast<int64_t>(
+            std::llround(static_cast<double>(*autoplay) * AUTOPLAY_SECONDS_PER_PATIENT * FRAME_RATE));
     return static_cast<int64_t>(std::llround(seconds.value_or(DEFAULT_SECONDS) * FRAME_RATE));
 }
 
@@ -46,7 +87,7 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
     std::set<std::string> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
-        if (!seen.insert(flag).second) {
+        if (!seen.insert(flag).second && flag != "--procedure") {
             error = flag + " is given twice";
             return std::nullopt;
         }
@@ -54,8 +95,9 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
             options.headless = true;
             continue;
         }
-        static const std::set<std::string> with_value{"--data-dir", "--package", "--seed", "--seconds",   "--frames",
-                                                      "--script",   "--report",  "--size", "--screenshot"};
+        static const std::set<std::string> with_value{"--data-dir",   "--package",  "--seed",     "--seconds",
+                                                      "--frames",     "--script",   "--report",   "--size",
+                                                      "--screenshot", "--autoplay", "--procedure"};
         if (!with_value.contains(flag)) {
             error = "unknown flag " + flag;
             return std::nullopt;
@@ -81,6 +123,16 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
                         "), not \"" + value + "\"";
                 return std::nullopt;
             }
+        } else if (flag == "--procedure") {
+            if (!parse_procedure_flag(value, options, error)) return std::nullopt;
+        } else if (flag == "--autoplay") {
+            uint64_t n = 0;
+            if (!parse_unsigned(value, n) || n < 1 || n > static_cast<uint64_t>(HeadlessOptions::MAX_AUTOPLAY)) {
+                error = "--autoplay needs a number of patients from 1 to " +
+                        std::to_string(HeadlessOptions::MAX_AUTOPLAY) + ", not \"" + value + "\"";
+                return std::nullopt;
+            }
+            options.autoplay = static_cast<int64_t>(n);
         } else if (flag == "--seed") {
             if (!parse_unsigned(value, options.seed)) {
                 error = "--seed needs a whole number >= 0, not \"" + value + "\"";
@@ -119,6 +171,11 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
         error = "--size is for --screenshot";
         return std::nullopt;
     }
+    for (const char* only : {"--autoplay", "--procedure"})
+        if (seen.contains(only) && !options.headless) {
+            error = std::string(only) + " needs --headless";
+            return std::nullopt;
+        }
     if (!options.headless && !screenshot) {
         for (const char* only : {"--seed", "--seconds", "--frames", "--script", "--report"})
             if (seen.contains(only)) {

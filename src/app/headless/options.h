@@ -2,11 +2,13 @@
 // The command line of the game:
 //   fangwick [--data-dir DIR] [--package DIR]                                    in a window
 //   fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]
-//            [--script FILE] [--report FILE]                                     on the null backends
+//            [--script FILE] [--report FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...
+//                                                                                on the null backends
 //   fangwick --screenshot FILE.png [--size WxH] [the headless flags but --report]  the last frame, offscreen
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -17,6 +19,12 @@ struct HeadlessOptions {
 
     enum class Mode { Window, Headless, Screenshot };
     static constexpr int MAX_SIDE = 8192;
+    // The most patients an autoplay run takes, and the game time it allows each of them when no length
+    // is given: the bot gives up on a patient after 600 s, and the walk and the reload take the rest.
+    static constexpr int64_t MAX_AUTOPLAY = 100000;
+    static constexpr double AUTOPLAY_SECONDS_PER_PATIENT = 700.0;
+    // The key of a procedure that every patient gets.
+    static constexpr const char* EVERY_PATIENT = "*";
 
     Mode mode = Mode::Window;
     bool headless = false;
@@ -30,21 +38,27 @@ struct HeadlessOptions {
     std::optional<int64_t> frames;
     std::string script_file;
     std::string report_file;
+    // --autoplay: the bot plays this many patients, then the run ends.
+    std::optional<int64_t> autoplay;
+    // --procedure TEMPLATE=TEXT, in the order given: a patient template's name (or EVERY_PATIENT) and the
+    // procedure it gets in this run. Each key at most once, each text readable as a procedure.
+    std::vector<std::pair<std::string, std::string>> procedures;
 
     // Frames to run at the fixed 60 Hz step: --frames, else --seconds (rounded to the nearest frame), else
-    // 10 seconds.
+    // for an autoplay run AUTOPLAY_SECONDS_PER_PATIENT per patient, else 10 seconds.
     int64_t frame_count() const;
 };
 
 // The options, or nullopt with `error` naming the flag and what is wrong with it (unknown flags, missing or
 // malformed values, a flag given twice, both lengths at once, --headless with --screenshot, flags that
-// only a headless run or a screenshot takes given to the window).
+// only a headless run or a screenshot takes given to the window, --autoplay and --procedure outside a headless
+// run, a procedure for a template that does not exist or with a text that is not a procedure).
 std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& args, std::string& error);
 
 constexpr const char* USAGE =
     "usage: fangwick [--data-dir DIR] [--package DIR]\n"
     "       fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]\n"
-    "                [--script FILE] [--report FILE]\n"
+    "                [--script FILE] [--report FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...\n"
     "       fangwick --screenshot FILE.png [--size WxH] [--data-dir DIR] [--package DIR] [--seed N]\n"
     "                [--seconds S | --frames N] [--script FILE]\n"
     "exit status: 0 the run ended, 1 fatal error (a window that cannot open among them), 2 bad flags or\n"

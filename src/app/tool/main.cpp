@@ -3,8 +3,10 @@
 //   fangwick-tool db build SRC_DIR OUT_DIR [--app-version V]    SQLite files from text sources
 //   fangwick-tool db dump FILE                                  every table of a file in source form
 //   fangwick-tool level check FILE | --help                     a level's problems, one line each
+//   fangwick-tool procedure TEXT                                a procedure text's steps as JSON
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,12 @@
 #include "app/tool/level_check.h"
 #include "content/scenes/game_content.h"
 #include "engine/context/engine_context.h"
+#include "engine/core/record.h"
 #include "framework/commands/scall_patterns.h"
 #include "framework/store/db_builder.h"
 #include "presentation/utils/cu.h"
 #include "world/game_context.h"
+#include "world/game_system.h"
 
 namespace {
 
@@ -24,7 +28,8 @@ constexpr const char* USAGE =
     "usage: fangwick-tool hash NAME...\n"
     "       fangwick-tool db build SRC_DIR OUT_DIR [--app-version V]\n"
     "       fangwick-tool db dump FILE\n"
-    "       fangwick-tool level check FILE    (level check --help: what it checks, the level limits)\n";
+    "       fangwick-tool level check FILE    (level check --help: what it checks, the level limits)\n"
+    "       fangwick-tool procedure TEXT      (the steps of a procedure text, as JSON)\n";
 
 int usage() {
     std::cerr << USAGE;
@@ -83,6 +88,19 @@ int level_check(const std::vector<std::string>& args) {
     return problems.empty() ? 0 : 1;
 }
 
+// Prints the steps the treatment would walk through for TEXT; a text the game cannot read: exit status 2.
+int procedure(const std::vector<std::string>& args) {
+    if (args.size() != 1) return usage();
+    try {
+        const Vesper::World::TreatmentSequenceData steps = Vesper::World::GameSystem::parse_procedure(args[0]);
+        std::cout << engine::record_to_json(steps, false) << '\n';
+        return 0;
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "fangwick-tool: bad procedure: " << e.what() << '\n';
+        return 2;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +111,7 @@ int main(int argc, char** argv) {
         if (args.size() >= 2 && args[0] == "db" && args[1] == "dump") return db_dump({args.begin() + 2, args.end()});
         if (args.size() >= 2 && args[0] == "level" && args[1] == "check")
             return level_check({args.begin() + 2, args.end()});
+        if (!args.empty() && args[0] == "procedure") return procedure({args.begin() + 1, args.end()});
     } catch (const std::exception& e) {
         std::cerr << "fangwick-tool: " << e.what() << '\n';
         return 1;

@@ -2,6 +2,7 @@
 
 #include "content/scenes/play_window_builder.h"
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/surgery_builder.h"
 #include "content/templates/content_layers.h"
 #include "content/templates/hallway_layout.h"
 #include "dental/auto_lock_behaviour.h"
@@ -9,6 +10,7 @@
 #include "dental/game_prefabs.h"
 #include "dental/hallway_camera_controller.h"
 #include "dental/touch_controller.h"
+#include "dental/treatment.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
@@ -47,6 +49,7 @@ struct GameSceneParts {
     GameObject* walk_line = nullptr;
     GameObject* office_entry = nullptr;
     PlayWindow* play_window = nullptr;
+    Treatment* treatment = nullptr;
 };
 
 void make_framework_holder() { GameObject::create("Vesper")->add_component<Vesper::Vesper>(); }
@@ -70,7 +73,8 @@ void make_world(const GameSceneParts& parts) {
     authoring->office_entry = &parts.office_entry->transform();
     authoring->camera_shaker = parts.shaker;
     authoring->play_window = parts.play_window;
-    authoring->game_params = data_asset<GameParams>("GameParams");
+    authoring->treatment = parts.treatment;
+    authoring->game_params = data_asset<GameParams>(GameParams::ASSET_NAME);
     authoring->game_prefabs = data_asset<GamePrefabs>(GamePrefabs::ASSET_NAME);
     world->add_component<Vesper::World::LevelAuthoring>();
     world->add_component<Vesper::World::SystemWideUpdates>();
@@ -118,6 +122,9 @@ void make_touch_controller(const SCamera& rig) {
     GameObject* object = GameObject::create("TouchController");
     auto* touch = object->add_component<Vesper::World::TouchController>();
     touch->hallway_camera_controller = rig.game_object().get_component<HallwayCameraController>();
+    // The camera is orthographic, so a held tool keeps under the finger that drags it: one world unit of
+    // tool movement for one of finger movement.
+    touch->drag_sensitivity = 1.0f;
     touch->character_hit_mask = 1u << PATIENT_LAYER;
     touch->tooth_hit_mask = 1u << TOOTH_LAYER;
     touch->tool_hit_mask = 1u << TOOL_LAYER;
@@ -202,6 +209,7 @@ void build_game_scene(engine::Scene& /*scene*/) {
     make_effect_factory();
     make_level_nodes(parts);
     parts.play_window = build_play_window()->get_component<PlayWindow>();
+    parts.treatment = build_surgery();
     make_frame_counter(*parts.rig);
     make_touch_controller(*parts.rig);
     make_world(parts);

@@ -70,8 +70,9 @@ PlayPanel* make_play_panel(Transform& content, UIHandlers& handlers) {
     GameObject* object = full_panel("PlayPanel", content);
     auto* play_panel = object->add_component<PlayPanel>();
     Transform& p = object->transform();
-    play_panel->home_button =
-        &button("HomeButton", p, {70.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_home", TOP_LEFT)->game_object();
+    engine::Button* home = button("HomeButton", p, {70.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_home", TOP_LEFT);
+    bind(*home, &handlers, &UIHandlers::pause_tapped);
+    play_panel->home_button = &home->game_object();
     // The options button opens the fold-out right below it; the panel shows in the hallway and the surgery.
     button("OptionsButton", p, {-80.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_options", TOP_RIGHT);
     engine::Button* rate_us =

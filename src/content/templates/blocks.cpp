@@ -1,4 +1,4 @@
-// The level's two blocks: the hallway with its door and the animals' spots, and the surgery.
+// The level's blocks: the hallway with its door and the animals' spots, and the four surgery designs.
 #include <memory>
 #include <string>
 
@@ -60,24 +60,40 @@ std::unique_ptr<engine::GameObject> build_hallway() {
     return root;
 }
 
-std::unique_ptr<engine::GameObject> build_office() {
+// A light, slightly larger copy of a sprite, drawn just above it; its sprite is the highlighted one's.
+std::unique_ptr<engine::GameObject> build_sprite_highlight() {
+    auto root = engine::GameObject::create_detached("SpriteHighlight");
+    root->transform().set_local_scale({1.1f, 1.1f, 1.0f});
+    auto* renderer = root->add_component<engine::SpriteRenderer>();
+    renderer->set_color({1.0f, 1.0f, 0.85f, 0.6f});
+    renderer->set_sorting_layer_name("Front");
+    return root;
+}
+
+// One surgery design: the room's look differs, the chair and the places are the same in every one.
+std::unique_ptr<engine::GameObject> build_office(const OfficeDesign& design) {
     name_layers();
-    auto root = engine::GameObject::create_detached("DentalOffice");
+    auto root = engine::GameObject::create_detached(std::string(design.name));
     auto* office = root->add_component<DentalOffice>();
-    office->prefab_name = "DentalOffice";
+    office->prefab_name = std::string(design.name);
     engine::Transform& top = root->transform();
     // Room 24 x 13.42 centred on the block; chair 6 x 5 with its pivot at the seat.
-    add_sprite(top, "Room", {}, "Blocks/DentalOffice/room", "Background", 0);
+    add_sprite(top, "Room", {}, std::string(design.room_sprite), "Background", 0);
     const engine::Vec3 chair_start{0.0f, -2.5f, 0.0f};
     engine::GameObject* chair = add_sprite(top, "Chair", chair_start, "Blocks/DentalOffice/chair", "Background", 1);
     office->chair = &chair->transform();
     office->start_placement = add_node(top, "StartPlacement", {-4.0f, -3.0f, 0.0f});
-    office->treat_placement = add_node(top, "TreatPlacement", {0.0f, -1.2f, 0.0f});
-    office->hare_girl_treat_placement = add_node(top, "HareGirlTreatPlacement", {0.0f, -1.0f, 0.0f});
+    // The patient sits a little larger than it came in, its mouth in the middle of the treatment zoom.
+    engine::Transform* treat = add_node(top, "TreatPlacement", {0.0f, -1.2f, 0.0f});
+    treat->set_local_scale({1.15f, 1.15f, 1.0f});
+    office->treat_placement = treat;
+    engine::Transform* girl_treat = add_node(top, "HareGirlTreatPlacement", {0.0f, -1.05f, 0.0f});
+    girl_treat->set_local_scale({1.2f, 1.2f, 1.0f});
+    office->hare_girl_treat_placement = girl_treat;
     office->chair_start_placement = add_node(top, "ChairStartPlacement", chair_start);
-    engine::Transform* treat = add_node(top, "ChairTreatPlacement", {0.0f, -2.0f, 0.0f});
-    treat->set_local_scale({1.1f, 1.1f, 1.0f});
-    office->chair_treat_placement = treat;
+    engine::Transform* chair_treat = add_node(top, "ChairTreatPlacement", {0.0f, -2.0f, 0.0f});
+    chair_treat->set_local_scale({1.1f, 1.1f, 1.0f});
+    office->chair_treat_placement = chair_treat;
     return root;
 }
 
@@ -87,7 +103,10 @@ void register_templates() {
     name_layers();
     register_character_templates();
     engine::resources().register_template(std::string(HALLWAY_BLOCK_PATH), build_hallway);
-    engine::resources().register_template(std::string(OFFICE_BLOCK_PATH), build_office);
+    engine::resources().register_template(std::string(SPRITE_HIGHLIGHT_PATH), build_sprite_highlight);
+    for (const OfficeDesign& design : OFFICE_DESIGNS)
+        engine::resources().register_template(std::string(PREFABS_BLOCKS_FOLDER) + "/" + std::string(design.name),
+                                              [&design] { return build_office(design); });
 }
 
 }  // namespace content

@@ -1,5 +1,5 @@
-// The waiting animals and their patients. Every animal is a small rig of sprites standing on its feet at
-// the object's origin; the art is drawn to the part names, sizes and sprite names fixed here.
+// The waiting animals, and the registration of them and their patients. Every animal is a small rig of sprites standing
+// on its feet at the object's origin; the art is drawn to the part names, sizes and sprite names fixed here.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "content/templates/character_parts.h"
 #include "content/templates/content_layers.h"
+#include "content/templates/patient_template.h"
 #include "content/templates/templates.h"
 #include "dental/patient.h"
 #include "dental/waiting_patient.h"
@@ -38,20 +39,6 @@ engine::AnimationClipPtr walking_clip(const std::string& name) {
     clip->rotation("Legs/LegBack",
                    {{0.0f, {0.0f, 0.0f, 20.0f}}, {0.25f, {0.0f, 0.0f, -20.0f}}, {0.5f, {0.0f, 0.0f, 20.0f}}});
     return clip;
-}
-
-std::unique_ptr<engine::GameObject> build_patient(const std::string& name) {
-    const std::string prefab = name + "Patient";
-    auto root = engine::GameObject::create_detached(prefab);
-    root->set_layer(PATIENT_LAYER);
-    auto* patient = root->add_component<Patient>();
-    patient->prefab_name = prefab;
-    engine::GameObject* body = engine::GameObject::create("Body", &root->transform());
-    body->set_layer(PATIENT_LAYER);
-    auto* sprite = body->add_component<engine::SpriteRenderer>();
-    sprite->set_sprite("Patients/" + name + "/body");
-    sprite->set_sorting_layer_name("Player");
-    return root;
 }
 
 std::unique_ptr<engine::GameObject> build_side(int kind_index, bool girl) {

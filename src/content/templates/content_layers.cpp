@@ -17,6 +17,7 @@ void name_layers() {
     engine::SortingLayers::add("Background");
     engine::SortingLayers::add("Player");
     engine::SortingLayers::add("Front");
+    engine::SortingLayers::add("Tools");
 }
 
 }  // namespace content

@@ -13,7 +13,8 @@ inline constexpr int PLATE_LAYER = 13;    // "Plate": the garbage plate
 inline constexpr int XRAY_LAYER = 14;     // "XRay": the x-ray tool's window
 
 // Names the physics layers above (a fresh engine context has none, so scene builders call this again) and
-// adds the sorting layers "Background", "Player" and "Front", in drawing order.
+// adds the sorting layers "Background", "Player", "Front" and "Tools" (the tray and a held tool), in
+// drawing order.
 void name_layers();
 
 }  // namespace content

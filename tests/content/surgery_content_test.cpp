@@ -1,0 +1,247 @@
+// The surgery's content: every tool a procedure can name is in the Game scene's tray with what its kind
+// needs, every patient has twelve teeth in tooth-number order with every layer where a child can reach
+// them in the treatment zoom, and the four office designs have all their places.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/engine_fixture.h"
+#include "common/temp_dir.h"
+#include "content/scenes/game_content.h"
+#include "content/scenes/surgery_layout.h"
+#include "content/templates/content_layers.h"
+#include "content/templates/templates.h"
+#include "dental/dental_office.h"
+#include "dental/dental_tool.h"
+#include "dental/dental_tools.h"
+#include "dental/game_params.h"
+#include "dental/game_prefabs.h"
+#include "dental/patient.h"
+#include "dental/tooth.h"
+#include "dental/treatment.h"
+#include "engine/animation/animator.h"
+#include "engine/math/rect.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/resources/data_dir.h"
+#include "engine/resources/package.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "framework/resources/resource_factory.h"
+#include "presentation/tween/stween.h"
+#include "presentation/tween/stween_move.h"
+#include "world/game_system.h"
+#include "world/world_authoring.h"
+
+namespace {
+
+using Vesper::World::GameSystem;
+namespace surgery = content::surgery_layout;
+
+class SurgeryContentTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::package().set_dir(FANGWICK_TEST_PACKAGE_DIR);
+        engine::set_data_dir(data.path());
+        content::register_game_content();
+        ASSERT_TRUE(engine::scenes().load(content::GAME_SCENE));
+        world = Vesper::World::WorldAuthoring::i();
+        ASSERT_NE(world, nullptr);
+        ASSERT_TRUE(world->treatment);
+        tray = world->treatment->tools.get();
+        ASSERT_NE(tray, nullptr);
+    }
+
+    static bool overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
+
+    static bool on_layer(const engine::GameObject& object, int layer) {
+        return object.layer() == layer && object.get_component<engine::Collider2D>() != nullptr;
+    }
+
+    testing_support::TempDir data;
+    Vesper::World::WorldAuthoring* world = nullptr;
+    DentalTools* tray = nullptr;
+};
+
+TEST_F(SurgeryContentTest, EveryToolAProcedureNamesIsInTheTrayAsItsKind) {
+    std::set<std::string> names{"xray",     "syringe",    "scalpel", "cottonwool", "antisepticsurgery",
+                                "bracesup", "bracesdown", "bowl"};
+    for (const auto& entry : GameSystem::procedures())
+        for (const auto& step : GameSystem::parse_procedure(entry.procedure).tool_sequence)
+            if (step.tool_name != "next") names.insert(step.tool_name);
+    EXPECT_EQ(names.size(), 22u);
+    for (const std::string& name : names) {
+        const DentalTool* tool = tray->get_by_name(name);
+        ASSERT_NE(tool, nullptr) << name;
+        EXPECT_EQ(tool->tool_type, dental_tool_type_from_name(name)) << name;
+    }
+    EXPECT_EQ(tray->get_by_name("bowl")->game_object().name(), "Bowl");
+}
+
+TEST_F(SurgeryContentTest, ToolsCarryTheFlagsAndPartsTheirHandlingUses) {
+    struct Flags {
+        const char* tool;
+        bool at_drop, at_move, to_character, to_garbage, to_target;
+    };
+    for (const Flags& f :
+         {Flags{"napkin", true, false, true, false, false}, Flags{"bracesup", true, false, true, false, false},
+          Flags{"bracesdown", true, false, true, false, false}, Flags{"xray", true, true, false, false, false},
+          Flags{"tweezers", false, true, false, true, false}, Flags{"syringe", false, true, false, false, true},
+          Flags{"cottonwool", false, true, false, false, true}, Flags{"drill", false, true, false, false, false},
+          Flags{"sucker", false, true, false, false, false}, Flags{"forceps", false, true, false, false, false}}) {
+        const DentalTool* t = tray->get_by_name(f.tool);
+        ASSERT_NE(t, nullptr) << f.tool;
+        EXPECT_EQ(t->applied_at_drop, f.at_drop) << f.tool;
+        EXPECT_EQ(t->applied_at_move, f.at_move) << f.tool;
+        EXPECT_EQ(t->applied_to_character, f.to_character) << f.tool;
+        EXPECT_EQ(t->applied_to_garbage, f.to_garbage) << f.tool;
+        EXPECT_EQ(t->applied_to_target, f.to_target) << f.tool;
+    }
+    // Every tool has a sprite and a working point; all but the two holders can be picked up.
+    for (const auto& ref : tray->tools) {
+        const DentalTool& t = *ref;
+        SCOPED_TRACE(t.game_object().name());
+        EXPECT_TRUE(t.sprite_renderer);
+        EXPECT_TRUE(t.apply_pivot);
+        const bool holder = t.tool_type == DentalToolType::Veneer || t.tool_type == DentalToolType::Braces;
+        EXPECT_EQ(on_layer(t.game_object(), content::TOOL_LAYER), !holder);
+    }
+    EXPECT_EQ(tray->tool_placements3.size(), 3u);
+    EXPECT_EQ(tray->tool_placements2.size(), 2u);
+    EXPECT_TRUE(tray->tray_tween);
+
+    const DentalTool* spoon = tray->get_by_name("spoon");
+    EXPECT_TRUE(spoon->effect && spoon->effect->get_component<engine::SpriteRenderer>());
+    const DentalTool* forceps = tray->get_by_name("forceps");
+    ASSERT_TRUE(forceps->forceps_pivot && forceps->visual);
+    std::vector<STween*> jaws;
+    forceps->visual->get_components_in_children(jaws, true);
+    EXPECT_FALSE(jaws.empty());
+    const DentalTool* xray = tray->get_by_name("xray");
+    std::vector<STween*> xray_tweens;  // the tool waits hidden for its step, so looked up among all
+    xray->game_object().get_components(xray_tweens);
+    EXPECT_TRUE(std::any_of(xray_tweens.begin(), xray_tweens.end(),
+                            [](const STween* t) { return t->tween_name == "appear_tween"; }));
+    // Room for the most veneers and braces a procedure asks for.
+    EXPECT_GE(tray->get_by_name("veneer")->visual->transform().child_count(), 3);
+    std::vector<DentalTool*> pieces;
+    tray->get_by_name("braces")->game_object().get_components_in_children(pieces, true);
+    const auto braces = std::count_if(pieces.begin(), pieces.end(), [](const DentalTool* p) {
+        return p->tool_type == DentalToolType::Braces && p->applied_at_move &&
+               on_layer(p->game_object(), content::TOOL_LAYER);
+    });
+    EXPECT_EQ(braces, 12);
+}
+
+TEST_F(SurgeryContentTest, GarbagePlateHoldsEveryItemAProcedureDropsOnIt) {
+    const DentalPlate* plate = tray->garbage_plate.get();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(on_layer(plate->game_object(), content::PLATE_LAYER));
+    EXPECT_NE(plate->game_object().get_component<STween>(), nullptr);
+    size_t most = 3;  // the garbage items of a patient
+    for (const auto& entry : GameSystem::procedures())
+        for (const auto& step : GameSystem::parse_procedure(entry.procedure).tool_sequence)
+            if (step.tool_name == "forceps") most = std::max(most, step.tooth_indices.size());
+    EXPECT_GE(plate->placements.size(), most);
+}
+
+TEST_F(SurgeryContentTest, EveryPatientHasTwelveTeethInNumberOrderWithEveryLayer) {
+    const GamePrefabs& prefabs = *world->game_prefabs;
+    const GameParams& params = *world->game_params;
+    const std::vector<const DentalOffice*> offices = prefabs.office_templates();
+    ASSERT_FALSE(offices.empty());
+    for (int kind = 0; kind < static_cast<int>(content::ANIMAL_KINDS.size()); ++kind)
+        for (const bool girl : {false, true}) {
+            const std::string name = content::animal_name(kind, girl);
+            SCOPED_TRACE(name);
+            const engine::GameObject* prefab =
+                engine::resources().load_template(std::string(content::PATIENTS_FOLDER) + "/" + name + "Patient");
+            ASSERT_NE(prefab, nullptr);
+            // Seated as the flow seats it: in the office at its place, on the seat of its name.
+            engine::GameObject* office = engine::instantiate(offices[0]->game_object());
+            office->transform().set_position({surgery::OFFICE_X, 0.0f, 0.0f});
+            const DentalOffice& o = *office->get_component<DentalOffice>();
+            engine::GameObject* object = engine::instantiate(*prefab);
+            Patient& patient = *object->get_component<Patient>();
+            const engine::Transform& seat =
+                name.find("Girl") != std::string::npos ? *o.hare_girl_treat_placement : *o.treat_placement;
+            object->transform().set_position(seat.position());
+            object->transform().set_local_scale(seat.local_scale());
+            patient.reset();
+
+            EXPECT_EQ(patient.prefab_name, name + "Patient");
+            EXPECT_TRUE(on_layer(*object, content::PATIENT_LAYER));
+            ASSERT_EQ(patient.teeth.size(), 12u);
+            const float half_height = params.treatment_projection_size;
+            const float half_width = half_height * 16.0f / 9.0f;
+            std::vector<engine::Rect> boxes;  // each tooth's collider, from its authored size
+            for (size_t i = 0; i < patient.teeth.size(); ++i) {
+                const Tooth& tooth = *patient.teeth[i];
+                const engine::GameObject& t = tooth.game_object();
+                EXPECT_EQ(t.name(), (i < 9 ? "Tooth0" : "Tooth") + std::to_string(i + 1));
+                EXPECT_TRUE(on_layer(t, content::TOOTH_LAYER));
+                EXPECT_TRUE(tooth.sprite_renderer || t.get_component<engine::SpriteRenderer>());
+                for (const char* layer : {"Stone", "Cavities", "Cavities/Prep", "Dirt", "Bacteria", "GelGoo", "Glow"})
+                    EXPECT_NE(t.transform().find(layer), nullptr) << t.name() << " " << layer;
+                // The link to the next tooth of the same row; the last tooth of a row has none.
+                EXPECT_EQ(t.transform().find("BracesLink") != nullptr, i % 6 != 5) << t.name();
+                EXPECT_NE(STween::get_tween_by_name(&t, "forceps"), nullptr) << t.name();
+                // Upper row above the lower one, every tooth in the treatment zoom's view.
+                const engine::Vec3 p = t.transform().position();
+                if (i < 6) {
+                    EXPECT_GT(p.y, patient.teeth[i + 6]->transform().position().y);
+                }
+                EXPECT_LT(std::abs(p.x - surgery::OFFICE_X), half_width);
+                EXPECT_LT(std::abs(p.y), half_height);
+                const engine::Vec3 s = t.transform().lossy_scale();
+                boxes.push_back({p.x - 0.17f * s.x, p.y - 0.225f * s.y, 0.34f * s.x, 0.45f * s.y});
+            }
+            for (size_t a = 0; a < boxes.size(); ++a)
+                for (size_t b = a + 1; b < boxes.size(); ++b)
+                    EXPECT_FALSE(overlap(boxes[a], boxes[b])) << a << " " << b;
+
+            ASSERT_TRUE(patient.garbage_object);
+            EXPECT_EQ(patient.garbage.size(), 3u);
+            for (const auto& item : patient.garbage) EXPECT_TRUE(on_layer(item->game_object(), content::GARBAGE_LAYER));
+            EXPECT_TRUE(patient.napkin_placement && patient.sucker && patient.braces_up && patient.braces_down &&
+                        patient.uv_overlay && patient.xray && patient.xray_target && patient.left_pupil &&
+                        patient.right_pupil);
+            ASSERT_TRUE(patient.xray_mask);
+            EXPECT_TRUE(on_layer(patient.xray_mask->game_object(), content::XRAY_LAYER));
+            ASSERT_TRUE(patient.animator);
+            EXPECT_TRUE(patient.animator->has_state("Base Layer.OpenMouthIdle"));
+            EXPECT_TRUE(patient.animator->has_state("Base Layer.PatientComplete"));
+            engine::destroy_immediate(object);
+            engine::destroy_immediate(office);
+        }
+}
+
+TEST_F(SurgeryContentTest, FourOfficeDesignsWithEveryPlaceAndTheirOwnRoom) {
+    const std::vector<const DentalOffice*> offices = world->game_prefabs->office_templates();
+    ASSERT_EQ(offices.size(), 4u);
+    std::set<std::string> rooms;
+    for (const DentalOffice* o : offices) {
+        SCOPED_TRACE(o->prefab_name);
+        EXPECT_TRUE(o->chair && o->start_placement && o->treat_placement && o->hare_girl_treat_placement &&
+                    o->chair_start_placement && o->chair_treat_placement);
+        rooms.insert(o->transform().find("Room")->game_object().get_component<engine::SpriteRenderer>()->sprite());
+    }
+    EXPECT_EQ(rooms.size(), 4u);
+}
+
+TEST_F(SurgeryContentTest, MaterialsAndTheSpriteHighlightResolve) {
+    const GamePrefabs& prefabs = *world->game_prefabs;
+    EXPECT_NE(Vesper::ResourceFactory::GetMaterial(prefabs.normal_tooth_mat), nullptr);
+    EXPECT_NE(Vesper::ResourceFactory::GetMaterial(prefabs.uv_tooth_mat), nullptr);
+    const engine::GameObject* highlight = GamePrefabs::load(prefabs.sprite_highlight);
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_NE(highlight->get_component<engine::SpriteRenderer>(), nullptr);
+}
+
+}  // namespace
