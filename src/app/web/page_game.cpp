@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/headless/game_report.h"
+#include "app/headless/patient_log.h"
 #include "app/host/game_host.h"
 #include "app/window/window_game.h"
 #include "backends/sdl/sdl_web.h"
@@ -21,7 +22,7 @@ namespace {
 const PageGame* started_game = nullptr;
 }  // namespace
 
-PageGame::PageGame(HeadlessOptions options) : _options(std::move(options)) {
+PageGame::PageGame(HeadlessOptions options) : _options(std::move(options)), _patients(std::make_unique<PatientLog>()) {
     if (_options.package_dir.empty()) _options.package_dir = PACKAGE_DIR;
     if (_options.data_dir.empty()) _options.data_dir = DATA_DIR;
 }
@@ -60,13 +61,14 @@ void PageGame::begin(bool storage_read) {
 
 bool PageGame::frame() {
     _running = _window->run_once();
+    _patients->observe();
     if (_saves->changed()) backends::web::persist_folder(_options.data_dir);
     return _running;
 }
 
 std::string PageGame::report() const {
     if (!_running) return "null";
-    engine::Json report = game_report();
+    engine::Json report = game_report(*_patients);
     // Where a finger taps the consent dialog's accept button, in window pixels (null while it is not there).
     engine::ScriptTarget accept;
     accept.is_point = false;

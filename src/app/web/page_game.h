@@ -10,6 +10,7 @@
 
 namespace app {
 
+class PatientLog;
 class WindowGame;
 
 class PageGame {
@@ -37,6 +38,7 @@ private:
     HeadlessOptions _options;
     std::unique_ptr<WindowGame> _window;
     std::unique_ptr<FolderChanges> _saves;
+    std::unique_ptr<PatientLog> _patients;  // for the report, as a headless run keeps it
     bool _running = false;
 };
 
