@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <chrono>
 #include <string>
 
 #include "backends/sdl/sdl_web.h"
@@ -40,7 +41,12 @@ SDL_Surface* SdlAtlasPages::take(size_t index) {
 }
 
 void SdlAtlasPages::drop(size_t index) {
-    if (index < _decoding.size() && _decoding[index].valid()) SDL_FreeSurface(_decoding[index].get());
+    if (index >= _decoding.size() || !_decoding[index].valid()) return;
+    // A decoding deferred to whoever takes it (where there are no threads) has not run: it is not run now.
+    if (_decoding[index].wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
+        _decoding[index] = {};
+    else
+        SDL_FreeSurface(_decoding[index].get());
 }
 
 void SdlAtlasPages::decode_ahead(size_t index) {
