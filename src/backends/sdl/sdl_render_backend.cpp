@@ -23,6 +23,9 @@ namespace {
 
 // Frames a text texture may go unused before it is freed.
 constexpr int64_t TEXT_KEEP_FRAMES = 120;
+// The frame after which the pages the first frame dropped decode again in the background: late enough
+// that the decoding does not take the processor from the first frames of the game.
+constexpr int64_t DECODE_AGAIN_AFTER_FRAMES = 30;
 
 SDL_Texture* shapes_texture(SDL_Renderer* renderer) {
     std::vector<uint8_t> pixels = engine::shapes_page_pixels();
@@ -126,7 +129,7 @@ void SdlRenderBackend::make_drawn_pages() {
         for (size_t page = 1; page < _pages.size(); ++page) {
             if (drawn[page] || _page_tried[page]) continue;
             _atlas->drop(page - 1);
-            _decode_after_present.push_back(page - 1);
+            _decode_again.push_back(page - 1);
         }
     }
     for (const engine::DrawBatch& batch : _batch->plan.batches) {
@@ -186,8 +189,10 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
     }
     drop_unused_texts();
     if (_present) SDL_RenderPresent(_renderer);
-    for (const size_t index : _decode_after_present) _atlas->decode_ahead(index);
-    _decode_after_present.clear();
+    if (_frame == DECODE_AGAIN_AFTER_FRAMES) {
+        for (const size_t index : _decode_again) _atlas->decode_ahead(index);
+        _decode_again.clear();
+    }
 }
 
 void SdlRenderBackend::add_quad(const engine::DrawItem& item) {

@@ -5,8 +5,8 @@
 //
 // Atlas pages load through SDL2_image, decoded ahead by SdlAtlasPages, and each becomes a texture the
 // first time a frame draws it: the first frame waits only for the pages it shows. The pages the first
-// frame does not draw are dropped before its textures are made and decode again in the background once
-// it is presented (a later frame that needs one sooner decodes it then). A page whose file is missing is
+// frame does not draw are dropped before its textures are made and decode again in the background half
+// a second later (a frame that needs one sooner decodes it then). A page whose file is missing is
 // logged by name when the backend is made and its sprites are drawn flat; one that turns out unreadable
 // when first drawn is logged the same way, that frame leaves its quads out and later frames draw them
 // flat. A missing font is logged once and text is not drawn.
@@ -79,9 +79,9 @@ private:
     std::filesystem::path _font_file;
     bool _present;
     std::unique_ptr<SdlAtlasPages> _atlas;
-    std::vector<SDL_Texture*> _pages;           // by page number; 0 is the shapes page; null until made
-    std::vector<bool> _page_tried;              // by page number: made, or found missing
-    std::vector<size_t> _decode_after_present;  // the pages the first frame dropped
+    std::vector<SDL_Texture*> _pages;   // by page number; 0 is the shapes page; null until made
+    std::vector<bool> _page_tried;      // by page number: made, or found missing
+    std::vector<size_t> _decode_again;  // the pages the first frame dropped
     std::map<int, _TTF_Font*> _fonts;
     bool _font_failed = false;
     std::map<TextKey, TextTexture> _texts;
