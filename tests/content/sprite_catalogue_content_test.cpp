@@ -49,15 +49,11 @@ TEST_F(SpriteNamesTest, EveryNameTheContentDrawsIsCatalogued) {
     for (const std::string& name : names) EXPECT_TRUE(catalogue["sprites"].contains(name)) << name;
 }
 
-// The animals, the hallway, the first surgery room and the interface have art; the patients in the chair
-// and the surgery's tools, tray and other rooms ("Surgery/") are still drawn flat.
-TEST(SpriteArt, EverySpriteOutsideThePatientsHasItsDrawing) {
+// No sprite of the shipped game falls back to a flat shape: every catalogue entry has its drawing.
+TEST(SpriteArt, EverySpriteHasItsDrawing) {
     std::ifstream in(std::filesystem::path(FANGWICK_SOURCE_DIR) / "assets" / "art" / "catalogue.json");
     const nlohmann::json catalogue = nlohmann::json::parse(in);
-    for (const auto& [name, entry] : catalogue["sprites"].items()) {
-        if (name.starts_with("Patients/") || name.starts_with("Surgery/")) continue;
-        EXPECT_TRUE(entry.contains("svg")) << name;
-    }
+    for (const auto& [name, entry] : catalogue["sprites"].items()) EXPECT_TRUE(entry.contains("svg")) << name;
 }
 
 // The checked-in drawings are what the construction code draws: an SVG edited by hand, or code changed

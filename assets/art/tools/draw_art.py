@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import animals  # noqa: E402
 import hallway  # noqa: E402
 import interface  # noqa: E402
+import patients  # noqa: E402
 import surgery  # noqa: E402
 
 ART = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -47,7 +48,9 @@ def drawing(name, w, h):
             return hallway.sprite(part, w, h)
         return surgery.sprite(part, w, h)
     if group == "Patients":
-        return surgery.patient(rest.split("/")[0], w, h)
+        return patients.sprite(rest, w, h)
+    if group == "Surgery":
+        return surgery.surgery_sprite(rest, w, h)
     if group == "UI":
         return interface.sprite(rest, w, h)
     return None
