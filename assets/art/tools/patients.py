@@ -9,7 +9,7 @@ and below its centre; the tooth layers are drawn to the tooth's 34 x 45 and cent
 import math
 
 from animals import BOW, CAP, COLORS, _bow
-from style import (INK, PALETTE, Doc, blob, circle, cheek, darker, ellipse, f, lighter, nose, path, rect,
+from style import (INK, PALETTE, Doc, blob, circle, cheek, darker, ellipse, f, lighter, mix, nose, path, rect,
                    rounded_box, stroke)
 
 EYES = ((95, 70), (205, 70))
@@ -230,7 +230,7 @@ def body(name, w, h):
             for dy in (-6, 6):
                 doc.add(path(f"M{f(150 + sgn * 30)} {f(104 + dy)} l{f(sgn * 40)} {f(dy * 1.5)}", f'fill="none" {stroke(ln * .5)}'))
     for ex, ey in EYES:
-        doc.add(*cheek(ex + (-18 if ex < 150 else 18), ey + 44, 16))
+        doc.add(*cheek(ex + (-34 if ex < 150 else 34), ey + 26, 15))
     if girl:
         doc.add(*_bow(70, 30, 34, ln * 0.85))
     else:
@@ -250,9 +250,15 @@ def pupil(w, h):
 # ---- the mouth and the things in it ----------------------------------------------------------------------
 
 def _mouth_shape(w, h, m):
-    return (f"M{f(m)} {f(h * 0.3)} Q{f(w * 0.5)} {f(m - h * 0.08)} {f(w - m)} {f(h * 0.3)} "
-            f"C{f(w - m + 2)} {f(h * 0.62)} {f(w * 0.78)} {f(h - m)} {f(w * 0.5)} {f(h - m)} "
-            f"C{f(w * 0.22)} {f(h - m)} {f(m - 2)} {f(h * 0.62)} {f(m)} {f(h * 0.3)} Z")
+    """A wide rounded grin (a superellipse), full enough at its corners that the outer teeth of both rows
+    stay inside the lips."""
+    a, b, n = w / 2 - m, h / 2 - m, 4.0
+    points = []
+    for i in range(32):
+        t = 2 * math.pi * i / 32
+        c, s = math.cos(t), math.sin(t)
+        points.append((w / 2 + a * math.copysign(abs(c) ** (2 / n), c), h / 2 + b * math.copysign(abs(s) ** (2 / n), s)))
+    return blob(points)
 
 
 def mouth(name, w, h):
@@ -260,7 +266,7 @@ def mouth(name, w, h):
     c = COLORS[kind]
     doc = Doc(w, h)
     ln = doc.line
-    lip = "#8a8291" if kind == "Zebra" else darker(c["inner"], 0.15)
+    lip = mix(c["fur"], "#e8607c", 0.6)
     m = ln * 2.2
     shape = _mouth_shape(w, h, m)
     gum = "#ff8fa3"
@@ -270,21 +276,20 @@ def mouth(name, w, h):
             ellipse(w * 0.5, h * 0.55, w * 0.3, h * 0.2, f'fill="{darker(PALETTE["mouth"], .35)}"') +
             ellipse(w * 0.5, h * 0.98, w * 0.3, h * 0.22, f'fill="{PALETTE["tongue"]}"') +
             ellipse(w * 0.44, h * 0.88, w * 0.08, h * 0.04, 'fill="#ffffff" opacity="0.35"') +
-            rect(0, 0, w, h * 0.3, 0, f'fill="{gum}"') +
-            path(f"M0 {f(h * 0.3)} Q{f(w * 0.5)} {f(h * 0.42)} {f(w)} {f(h * 0.3)} V{f(h * 0.24)} H0 Z", f'fill="{gum}"') +
-            path(f"M{f(w * 0.08)} {f(h * 0.86)} Q{f(w * 0.5)} {f(h * 0.64)} {f(w * 0.92)} {f(h * 0.86)} V{f(h)} H{f(w * 0.08)} Z",
-                 f'fill="{gum}"') +
+            path(f"M0 0 H{f(w)} V{f(h * 0.26)} Q{f(w * 0.5)} {f(h * 0.36)} 0 {f(h * 0.26)} Z", f'fill="{gum}"') +
+            path(f"M0 {f(h)} H{f(w)} V{f(h * 0.8)} Q{f(w * 0.5)} {f(h * 0.66)} 0 {f(h * 0.8)} Z", f'fill="{gum}"') +
             "</g>",
             path(shape, f'fill="none" stroke="{lip}" stroke-width="{f(m)}" stroke-linejoin="round"'),
             path(_mouth_shape(w, h, m / 2), f'fill="none" {stroke(ln)}'))
     return doc.text()
 
 
-def _tooth_shape(w, h, upper, inset=0.0):
-    m = 2.5 + inset
+def _tooth_shape(w, h, upper):
+    """A crown rounded at the biting edge, with softer corners where it meets the gum."""
+    m = 2.5
     if upper:
-        return rounded_box(m, m - 4, w - 2 * m, h - 2 * m + 4, 3, w * 0.4)
-    return rounded_box(m, m, w - 2 * m, h - 2 * m + 4, w * 0.4, 3)
+        return rounded_box(m, m + 3, w - 2 * m, h - 2 * m - 3, 7, w * 0.4)
+    return rounded_box(m, m, w - 2 * m, h - 2 * m - 3, w * 0.4, 7)
 
 
 def tooth(w, h, upper):
@@ -303,8 +308,8 @@ def stone(w, h):
     doc = Doc(w, h, 2)
     out = []
     for y0, sgn in ((0, 1), (h, -1)):
-        pts = [(1, y0 + sgn * 2)] + [(w * (i + 0.5) / 5, y0 + sgn * h * (0.16 + 0.07 * ((i * 7) % 3))) for i in range(5)]
-        pts += [(w - 1, y0 + sgn * 2), (w * 0.5, y0 - sgn * 2)]
+        pts = [(3, y0 + sgn * 4)] + [(w * (i + 0.5) / 5, y0 + sgn * h * (0.14 + 0.05 * ((i * 7) % 3))) for i in range(5)]
+        pts += [(w - 3, y0 + sgn * 4), (w * 0.5, y0 + sgn * 3)]
         out.append(path(blob(pts), 'fill="#d9b45a" stroke="#a67c2e" stroke-width="2" stroke-linejoin="round"'))
         out += [circle(w * x, y0 + sgn * h * 0.08, 2, 'fill="#a67c2e"') for x in (0.3, 0.7)]
     doc.add(*out)
