@@ -34,6 +34,8 @@ engine::AnimationClipPtr walking_clip(const std::string& name) {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = name + "_walking";
     clip->length = 0.5f;
+    // Drawn facing right, the animals only ever walk left (to the door), so the walk mirrors them.
+    clip->scale("", {{0.0f, {-1.0f, 1.0f, 1.0f}}, {0.5f, {-1.0f, 1.0f, 1.0f}}});
     clip->rotation("Legs/LegFront",
                    {{0.0f, {0.0f, 0.0f, -20.0f}}, {0.25f, {0.0f, 0.0f, 20.0f}}, {0.5f, {0.0f, 0.0f, -20.0f}}});
     clip->rotation("Legs/LegBack",
