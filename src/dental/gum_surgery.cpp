@@ -19,7 +19,7 @@ engine::Transform* transform_of(engine::GameObject* object) { return object ? &o
 
 GumSurgeryVariant GumSurgery::chosen() const {
     if (_elephant)
-        return {abscess_elephant.get(), cut_pivot_elephant.get(),     pus_pivot_elephant.get(),
+        return {abscess_elephant.get(),       cut_pivot_elephant.get(),       pus_pivot_elephant.get(),
                 scalpel_gizmo_elephant.get(), target_collider_elephant.get(), screen_elephant.get(),
                 syringe_spot_elephant.get()};
     return {abscess.get(),         cut_pivot.get(), pus_pivot.get(),   scalpel_gizmo.get(),

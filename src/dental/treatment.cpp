@@ -519,6 +519,9 @@ void Treatment::show_gum_surgery() {
     const bool elephant = patient && patient->game_object().name().find("Elephant") != std::string::npos;
     if (gum_surgery) gum_surgery->show(elephant);
     tool_treatment_complete();
+    // The x-ray was let go where it found the target and does not travel back to the tray, so no return
+    // ends the entry: the next tool of the group can be picked now.
+    StateSystem::change_state(GameState::TreatmentPickTool);
 }
 
 void Treatment::treatment_complete() {

@@ -33,8 +33,8 @@ engine::SpriteRenderer* sprite(GameObject& object, const std::string& name, cons
     return renderer;
 }
 
-GameObject* sprite_node(const std::string& name, Transform& parent, Vec3 at, const std::string& sprite_name,
-                        int order, bool shown) {
+GameObject* sprite_node(const std::string& name, Transform& parent, Vec3 at, const std::string& sprite_name, int order,
+                        bool shown) {
     GameObject* object = node(name, &parent, at);
     sprite(*object, "Surgery/GumSurgery/" + sprite_name, "Front", order);
     object->set_active(shown);
@@ -105,10 +105,10 @@ GumSurgery* build_gum_surgery() {
     build_variant(t, false,
                   {&gum->abscess, &gum->cut_pivot, &gum->pus_pivot, &gum->scalpel_gizmo, &gum->target_collider,
                    &gum->screen, &gum->syringe_spot});
-    build_variant(t, true,
-                  {&gum->abscess_elephant, &gum->cut_pivot_elephant, &gum->pus_pivot_elephant,
-                   &gum->scalpel_gizmo_elephant, &gum->target_collider_elephant, &gum->screen_elephant,
-                   &gum->syringe_spot_elephant});
+    build_variant(
+        t, true,
+        {&gum->abscess_elephant, &gum->cut_pivot_elephant, &gum->pus_pivot_elephant, &gum->scalpel_gizmo_elephant,
+         &gum->target_collider_elephant, &gum->screen_elephant, &gum->syringe_spot_elephant});
     object->set_active(false);
     return gum;
 }
