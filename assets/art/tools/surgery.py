@@ -7,6 +7,7 @@ the seat, 1.5 above its foot.
 
 import math
 
+import gum_surgery
 import surgery_tools
 from hallway import (SKIRTING_Y, World, _floor_boards, _frame, _pic_fish, _pic_flower, _pic_house, _pic_rainbow,
                      _pic_star, _pic_tooth, _plant)
@@ -193,4 +194,4 @@ def surgery_sprite(name, w, h):
     group, part = name.split("/")
     if group == "Offices":
         return room(w, h, DESIGNS["Surgery/" + name])
-    return surgery_tools.sprite(group, part, w, h)
+    return gum_surgery.sprite(name, w, h) or surgery_tools.sprite(group, part, w, h)

@@ -249,16 +249,17 @@ def braces_row(w, h, upper):
 
 
 def syringe(w, h):
+    """The barrel is left clear: its fill and its plunger's pedal are parts of their own that move."""
     doc = Doc(w, h, 3)
     ln = doc.line
     cx = w / 2
-    doc.add(rect(cx - 2, 4, 4, h * 0.2, 2, f'fill="{METAL}" {stroke(1.5)}'),
-            rect(cx - w * 0.3, h * 0.22, w * 0.6, h * 0.5, 8, f'fill="#eaf6ff" {stroke(ln)}'),
-            rect(cx - w * 0.22, h * 0.3, w * 0.44, h * 0.28, 5, f'fill="{PALETTE["mint"]}"'),
-            *[rect(cx - w * 0.3, h * (0.32 + 0.08 * i), w * 0.2, 2, 1, f'fill="{INK}"') for i in range(4)],
-            rect(cx - w * 0.42, h * 0.7, w * 0.84, h * 0.05, 3, f'fill="{PALETTE["blue"]}" {stroke(ln)}'),
-            rect(cx - 4, h * 0.74, 8, h * 0.16, 3, f'fill="{METAL}" {stroke(ln)}'),
-            rect(cx - w * 0.3, h * 0.88, w * 0.6, h * 0.1, 6, f'fill="{PALETTE["blue"]}" {stroke(ln)}'))
+    doc.add(rect(cx - 2, 4, 4, h * 0.24, 2, f'fill="{METAL}" {stroke(1.5)}'),
+            rect(cx - 6, h * 0.22, 12, h * 0.06, 3, f'fill="{METAL}" {stroke(ln * 0.8)}'),
+            rect(cx - w * 0.4, h * 0.27, w * 0.8, h * 0.53, 9, f'fill="#eaf6ff" fill-opacity="0.7" {stroke(ln)}'),
+            *[rect(cx + w * 0.14, h * (0.34 + 0.09 * i), w * 0.2, 2.5, 1, f'fill="{INK}" opacity="0.6"') for i in range(5)],
+            rect(cx - w * 0.3, h * 0.3, w * 0.1, h * 0.3, 3, 'fill="#ffffff" opacity="0.8"'),
+            rect(cx - 3, h * 0.8, 6, h * 0.2, 2, f'fill="{METAL}" {stroke(ln * 0.8)}'),
+            rect(cx - w * 0.48, h * 0.78, w * 0.96, h * 0.045, 3, f'fill="{PALETTE["blue"]}" {stroke(ln)}'))
     return doc.text()
 
 
@@ -273,14 +274,30 @@ def scalpel(w, h):
 
 
 def cotton_wool(w, h):
+    """The dish the cotton-wool pieces lie on, with one fluffy ball showing what it holds."""
     doc = Doc(w, h, 3.5)
     ln = doc.line
-    puffs = ((0.3, 0.6, 0.22), (0.5, 0.42, 0.26), (0.7, 0.6, 0.22), (0.5, 0.66, 0.22))
-    for x, y, r in puffs:
+    doc.add(ellipse(w / 2, h * 0.62, w / 2 - ln, h * 0.34, f'fill="{PALETTE["mint"]}" {stroke(ln)}'),
+            ellipse(w / 2, h * 0.58, w * 0.36, h * 0.22, f'fill="{lighter(PALETTE["mint"], .5)}" {stroke(ln * 0.6)}'),
+            ellipse(w * 0.3, h * 0.4, w * 0.1, h * 0.04, 'fill="#ffffff" opacity="0.7"'))
+    for x, y, r in ((0.44, 0.5, 0.12), (0.56, 0.46, 0.13), (0.52, 0.58, 0.11)):
         doc.add(circle(w * x, h * y, w * r + ln / 2, f'fill="{INK}"'))
-    for x, y, r in puffs:
+    for x, y, r in ((0.44, 0.5, 0.12), (0.56, 0.46, 0.13), (0.52, 0.58, 0.11)):
         doc.add(circle(w * x, h * y, w * r - ln / 2, 'fill="#ffffff"'))
-    doc.add(ellipse(w * 0.42, h * 0.34, w * 0.1, h * 0.06, f'fill="{PALETTE["sky"]}" opacity="0.3"'))
+    return doc.text()
+
+
+def finger(w, h):
+    """The tutorial's pointing hand: a white glove, its fingertip at the sprite's pivot (top, a third in)."""
+    doc = Doc(w, h, 3.5)
+    ln = doc.line
+    s, tx, ty = 0.64, -13.3, -4.4
+    d = ("M62 20 C62 10 78 10 78 20 L80 64 C84 56 98 58 98 68 C102 60 116 62 116 74 C120 68 134 70 134 82 "
+         "L134 112 C134 138 116 150 94 150 L80 150 C64 150 54 140 46 128 L26 96 C20 86 32 76 42 84 L60 100 Z")
+    doc.add(f'<g transform="translate({f(tx)} {f(ty)}) scale({f(s)})">' +
+            path(d, f'fill="#ffffff" {stroke(ln / s)}') +
+            path("M80 64 L82 92 M98 68 L99 94 M116 74 L116 96", f'fill="none" {stroke(ln * 0.7 / s)}') +
+            rect(70, 132, 54, 20, 8, f'fill="{PALETTE["sky"]}" {stroke(ln / s)}') + "</g>")
     return doc.text()
 
 
@@ -359,6 +376,8 @@ TOOLS = {
 def sprite(group, part, w, h):
     if group == "Tools":
         return TOOLS[part](w, h) if part in TOOLS else None
+    if group == "Tutorial" and part == "finger":
+        return finger(w, h)
     if group == "Tray":
         return {"tray": tray, "plate": plate}[part](w, h)
     return None
