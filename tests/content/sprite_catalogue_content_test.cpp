@@ -9,6 +9,7 @@
 
 #include "common/engine_fixture.h"
 #include "common/process.h"
+#include "content/scenes/contact_sheet_scene.h"
 #include "content/scenes/game_content.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
@@ -41,7 +42,7 @@ TEST_F(SpriteNamesTest, EveryNameTheContentDrawsIsCatalogued) {
     content::register_game_content();
     std::set<std::string> names;
     for (const engine::GameObject* t : engine::resources().load_all_templates("")) collect(*t, names);
-    for (const char* scene : {content::GAME_SCENE, content::LOADING_SCENE}) {
+    for (const char* scene : {content::GAME_SCENE, content::LOADING_SCENE, content::CONTACT_SHEET_SCENE}) {
         engine::scenes().load(scene);
         engine::scenes().for_each_root([&](engine::GameObject& root) { collect(root, names); });
     }

@@ -26,6 +26,8 @@ engine::AnimationClipPtr idle_clip(const std::string& name) {
     clip->name = name + "_idle";
     clip->length = 1.2f;
     clip->scale("Body", {{0.0f, {1.0f, 1.0f, 1.0f}}, {0.6f, {1.0f, 1.03f, 1.0f}}, {1.2f, {1.0f, 1.0f, 1.0f}}});
+    // Facing right again after a walk.
+    clip->scale("", {{0.0f, {1.0f, 1.0f, 1.0f}}, {1.2f, {1.0f, 1.0f, 1.0f}}});
     clip->rotation("Tail", {{0.0f, {0.0f, 0.0f, -6.0f}}, {0.6f, {0.0f, 0.0f, 6.0f}}, {1.2f, {0.0f, 0.0f, -6.0f}}});
     return clip;
 }
