@@ -189,6 +189,11 @@ def body(name, w, h):
     ln = doc.line
     doc.add(*_tail(kind, c, w, h, ln))
     doc.add(*_torso(doc, kind, c, ln))
+    # Feet poking forward over the seat's edge, soles to the front.
+    foot = c["mark"] if kind in ("Panda", "Giraffe", "Zebra") else darker(c["fur"], 0.1)
+    for x in (w * 0.33, w * 0.67):
+        doc.add(ellipse(x, h * 0.955, w * 0.11, h * 0.045, f'fill="{foot}" {stroke(ln)}'),
+                ellipse(x, h * 0.96, w * 0.05, h * 0.022, f'fill="{lighter(c["inner"], 0.3)}" opacity="0.9"'))
     # Arms resting on the chair's armrests.
     arm = c["mark"] if kind == "Panda" else c["fur"]
     for x in (w * 0.1, w * 0.9):
