@@ -62,10 +62,11 @@ def rig(sprites, animal):
     return sorted(placed, key=lambda p: p[3])
 
 
-def chair(animal):
+def chair(sprites, animal):
     """(sprite name, centre x, centre y) of each drawn patient part in its local units, back to front."""
     mx, my = PATIENT_MOUTH
-    placed = [(f"Patients/{animal}/body", 0.0, 2.0), (f"Patients/{animal}/mouth", mx, my)]
+    body = f"Patients/{animal}/body"
+    placed = [(body, 0.0, sprites[body]["size"][1] / 200), (f"Patients/{animal}/mouth", mx, my)]
     placed += [("Patients/Eyes/pupil", x + 0.04, y + 0.02) for x, y in PATIENT_EYES]
     for row, dy in (("upper", ROW_OFFSET), ("lower", -ROW_OFFSET)):
         placed += [(f"Patients/Teeth/tooth_{row}", mx + (i - 2.5) * TOOTH_SPACING, my + dy) for i in range(6)]
@@ -87,7 +88,7 @@ def chair_items(sprites, animal, ox, oy, png_dir):
     scale = SCALE * 0.8
     items = [f'<rect x="{ox - 140}" y="{oy - 250}" width="280" height="270" rx="60" fill="#4fb8e0" stroke="#3b2a33" '
              f'stroke-width="5"/>']
-    for name, x, y in chair(animal):
+    for name, x, y in chair(sprites, animal):
         entry = sprites[name]
         w, h = (v * 0.8 for v in entry["size"])
         items.append(f'<image href="data:image/png;base64,{png_base64(entry, png_dir)}" x="{ox + x * scale - w / 2:.1f}" '

@@ -33,6 +33,9 @@ RESIZED = {
     "Blocks/Hallway/floor": ([1792, 96], 32),
     "Blocks/DentalOffice/room": ([1536, 859], 64),
     "UI/loading_background": ([640, 360], None),
+    # The hares' long ears stand above the 4 units of the patient's body: the sprite grows upwards only.
+    "Patients/HareBoy/body": ([300, 480], None),
+    "Patients/HareGirl/body": ([300, 480], None),
 }
 
 

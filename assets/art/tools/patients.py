@@ -16,6 +16,7 @@ EYES = ((95, 70), (205, 70))
 EYE_RX, EYE_RY = 21, 25
 MOUTH_CENTRE = (150, 180)
 HEAD = (150, 152, 146, 140)  # centre and radii of the face
+BODY_HEIGHT = 400
 
 
 def _kind(name):
@@ -25,7 +26,7 @@ def _kind(name):
 # ---- the body: torso, head, ears and the kind's marks --------------------------------------------------
 
 def _torso(doc, kind, c, ln):
-    w, h = doc.width, doc.height
+    w, h = doc.width, BODY_HEIGHT
     out = []
     if kind == "Giraffe":
         # A long spotted neck rising from the shoulders.
@@ -90,10 +91,12 @@ def _ears(kind, c, ln):
                                 f'fill="{c["mark"]}" {stroke(ln * 0.5, c["mark"])}'))
             out.append(path(d, f'fill="none" {stroke(ln)}'))
     elif kind == "Hare":
-        for x, tilt in ((78, -28), (222, 28)):
+        # Long ears spread out from the crown's corners (straight up they would leave the sprite).
+        # Long ears standing up out of the sprite's extra room above the head.
+        for x, tilt in ((96, -14), (204, 14)):
             g = f'<g transform="rotate({tilt} {f(x)} {f(60)})">'
-            out.append(g + ellipse(x, 20, 24, 66, f'fill="{c["fur"]}" {stroke(ln)}') +
-                       ellipse(x, 26, 12, 50, f'fill="{c["inner"]}"') + "</g>")
+            out.append(g + ellipse(x, -4, 25, 70, f'fill="{c["fur"]}" {stroke(ln)}') +
+                       ellipse(x, 2, 12, 54, f'fill="{c["inner"]}"') + "</g>")
     elif kind == "Elephant":
         for sgn in (-1, 1):
             cx = 150 + sgn * 112
@@ -131,6 +134,7 @@ def _face_marks(kind, c, w):
                 out.append(path(f"M{f(x0)} {f(y)} L{f(x0 - sgn * 46)} {f(y + 8)} L{f(x0)} {f(y + 20)} Z", f'fill="{mark}"'))
         return out
     if kind == "Zebra":
+        snout = [ellipse(150, 190, 138, 92, 'fill="#8a8291"'), ellipse(110, 110, 30, 10, 'fill="#ffffff" opacity="0.25"')]
         out = [path(f"M{f(x)} 0 Q{f(x - 6)} 30 {f(x + 4)} 44 Q{f(x + 8)} 24 {f(x + 14)} 0 Z", f'fill="{mark}"')
                for x in (110, 143, 176)]
         for sgn in (-1, 1):
@@ -138,7 +142,7 @@ def _face_marks(kind, c, w):
                 x0 = 150 + sgn * 150
                 out.append(path(f"M{f(x0)} {f(y)} Q{f(x0 - sgn * 30)} {f(y - 4)} {f(x0 - sgn * 42)} {f(y + 8)} "
                                 f"Q{f(x0 - sgn * 26)} {f(y + 14)} {f(x0)} {f(y + 18)} Z", f'fill="{mark}"'))
-        return out
+        return out + snout
     if kind == "Giraffe":
         return [path(blob([(x + r * math.cos(k * 1.05 + x), y + r * 0.85 * math.sin(k * 1.05 + y)) for k in range(6)]),
                      f'fill="{mark}"') for x, y, r in ((150, 34, 14), (34, 120, 16), (266, 120, 16), (60, 200, 12),
@@ -183,9 +187,12 @@ def _front_cap(ln):
 
 
 def body(name, w, h):
+    """Drawn in the coordinates of a 300 x 400 body; a taller sprite (the hare's, for its ears) adds its
+    extra height above the head."""
     kind, girl = _kind(name)
     c = COLORS[kind]
-    doc = Doc(w, h)
+    doc = Doc(w, h, top=h - BODY_HEIGHT)
+    h = BODY_HEIGHT
     ln = doc.line
     doc.add(*_tail(kind, c, w, h, ln))
     doc.add(*_torso(doc, kind, c, ln))
@@ -219,17 +226,12 @@ def body(name, w, h):
     patch = c["mark"] if kind == "Panda" else None
     for ex, ey in EYES:
         doc.add(*_white_eye(ex, ey, ln, girl, patch))
-    if kind == "Elephant":
-        # The trunk raised between the eyes, its tip curled forward.
-        trunk = ("M132 112 C132 80 128 50 138 26 C146 8 170 2 180 14 C186 22 178 32 170 26 "
-                 "C164 22 160 30 160 40 C158 62 168 90 168 112 Z")
-        doc.add(path(trunk, f'fill="{c["fur"]}" {stroke(ln)}'))
-        doc.add(*[path(f"M{f(136 + d)} {f(y)} Q150 {f(y + 4)} {f(164 - d)} {f(y)}",
-                       f'fill="none" stroke="{c["mark"]}" stroke-width="{f(ln * .7)}" stroke-linecap="round"')
-                  for d, y in ((0, 60), (2, 76), (3, 92))])
-    elif kind != "Hare":
+    if kind == "Zebra":
+        # Nostrils on the long grey snout instead of a nose.
+        doc.add(*[ellipse(150 + sgn * 18, 100, 7, 5, f'fill="{INK}"') for sgn in (-1, 1)])
+    elif kind not in ("Hare", "Elephant"):
         doc.add(*nose(150, 104, 34 if kind in ("Panda", "Tiger", "Monkey") else 28, INK))
-    else:
+    elif kind == "Hare":
         doc.add(*nose(150, 104, 26, darker(c["inner"], .25)))
         for sgn in (-1, 1):
             for dy in (-6, 6):
@@ -240,6 +242,15 @@ def body(name, w, h):
         doc.add(*_bow(70, 30, 34, ln * 0.85))
     else:
         doc.add(*_front_cap(ln))
+    if kind == "Elephant":
+        # The trunk raised from between the eyes in front of the cap, its tip curled over to the right.
+        trunk = ("M128 112 C126 80 124 46 136 22 C146 2 186 -2 200 16 C208 28 198 42 186 34 "
+                 "C178 28 170 30 168 42 C164 62 172 90 172 112 Z")
+        doc.add(path(trunk, f'fill="{c["fur"]}" {stroke(ln)}'),
+                *[path(f"M{f(132 + d)} {f(y)} Q150 {f(y + 5)} {f(168 - d)} {f(y)}",
+                       f'fill="none" stroke="{c["mark"]}" stroke-width="{f(ln * .7)}" stroke-linecap="round"')
+                  for d, y in ((1, 56), (2, 74), (2, 92))],
+                ellipse(192, 24, 5, 3, f'fill="{darker(c["fur"], .45)}"'))
     return doc.text()
 
 
