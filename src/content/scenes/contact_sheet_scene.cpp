@@ -62,8 +62,7 @@ void floor_strip(const std::string& name, float y) {
 }  // namespace
 
 void build_contact_sheet_scene(engine::Scene& /*scene*/) {
-    auto* camera =
-        node("Main Camera", nullptr, {SHEET_WIDTH * 0.5f, 0.0f, -10.0f})->add_component<engine::Camera>();
+    auto* camera = node("Main Camera", nullptr, {SHEET_WIDTH * 0.5f, 0.0f, -10.0f})->add_component<engine::Camera>();
     camera->set_orthographic(true);
     camera->set_orthographic_size(HALF_HEIGHT);
     camera->set_tagged_main(true);
