@@ -17,10 +17,13 @@ class DentalTool;
 class DentalTools;
 class Patient;
 class Tooth;
+class ToolTutorial;
 
 class Treatment : public engine::Component {
 public:
     engine::Ref<DentalTools> tools;
+    // The pointing finger, shown as the tray arrives for the first entries of an early session.
+    engine::Ref<ToolTutorial> tool_tutorial;
     Vesper::World::TreatmentSequenceData procedure;
     engine::Ref<Patient> patient;
     engine::Ref<DentalTool> next_tool;
