@@ -2,6 +2,7 @@
 // ToolTutorial: the pointing finger that shows a young player what to do next. It slides from the tool
 // the treatment asks for to the place where that tool must go, twice, and hides again.
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -20,8 +21,8 @@ public:
 
     // The finger sprite; hidden while idle.
     engine::Ref<engine::Transform> tutorial_finger;
-    // Game time of the last showing.
-    float last_show_time = 0.0f;
+    // Game time of the last showing; minus infinity before the first.
+    float last_show_time = -std::numeric_limits<float>::infinity();
 
     // With `f`, restarts the finger's slide from the asked tool to where it goes; without, hides it at
     // once. Nothing is shown while the asked tool is in hand or no entry asks for a tool.
