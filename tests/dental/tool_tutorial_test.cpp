@@ -57,9 +57,7 @@ protected:
         set_session(1);
     }
 
-    static void set_session(int32_t number) {
-        Vesper::World::WorldSystem::get_player_data()->session_number = number;
-    }
+    static void set_session(int32_t number) { Vesper::World::WorldSystem::get_player_data()->session_number = number; }
     static void run_seconds(float seconds) {
         const double end = engine::clock().time() + seconds - 1e-6;
         while (engine::clock().time() < end) run_frames(1);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "dental/surgery_fixture.h"
@@ -20,6 +21,8 @@ struct SessionCase {
     int32_t launch;
     std::map<std::string, int32_t> shown;
 };
+
+void PrintTo(const SessionCase& c, std::ostream* out) { *out << "launch " << c.launch; }
 
 class TreatmentTutorialTest : public dental_test::SurgeryTest, public ::testing::WithParamInterface<SessionCase> {
 protected:
