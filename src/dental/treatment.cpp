@@ -8,6 +8,7 @@
 #include "dental/dental_tools.h"
 #include "dental/detail/model_support.h"
 #include "dental/game_params.h"
+#include "dental/gum_surgery.h"
 #include "dental/patient.h"
 #include "dental/tool_tutorial.h"
 #include "dental/tooth.h"
@@ -204,6 +205,7 @@ void Treatment::set_next_tool() {
     UISystem::tool_progress(0.0f, false);
     _treatment_teeth_count = static_cast<int32_t>(_entry_teeth[entry].size());
     _treated_teeth_count = 0;
+    if (next_tool->tool_type == DentalToolType::Scalpel && gum_surgery) gum_surgery->show_scalpel_gizmo();
     next_tool_teeth.clear();
     for (const int32_t tooth_index : _entry_teeth[entry]) {
         activate_disease(tooth_index, next_tool->tool_type, true);
@@ -514,12 +516,20 @@ void Treatment::xray_target_found() {
     UISystem::tool_progress(1.0f, false);
     engine::Ref<Treatment> self(this);
     STweenSystem::delayed_call(&game_object(), XRAY_DELAY, [self] {
-        Treatment* treatment = self.get();
-        if (!treatment) return;
-        if (treatment->patient) show(treatment->patient->xray, false);
-        treatment->tool_treatment_complete();
+        if (self) self->show_gum_surgery();
     });
     SFX::xray_target_found();
+}
+
+void Treatment::show_gum_surgery() {
+    if (patient) show(patient->xray, false);
+    // The variant is chosen before the next entry is selected, which may already ask for its markers.
+    const bool elephant = patient && patient->game_object().name().find("Elephant") != std::string::npos;
+    if (gum_surgery) gum_surgery->show(elephant);
+    tool_treatment_complete();
+    // The x-ray was let go where it found the target and does not travel back to the tray, so no return
+    // ends the entry: the next tool of the group can be picked now.
+    StateSystem::change_state(GameState::TreatmentPickTool);
 }
 
 void Treatment::treatment_complete() {
@@ -537,6 +547,7 @@ void Treatment::treatment_complete() {
 void Treatment::remap(const engine::CloneMap& map) {
     Component::remap(map);
     map.remap(tools);
+    map.remap(gum_surgery);
     map.remap(tool_tutorial);
     map.remap(patient);
     map.remap(next_tool);
