@@ -49,7 +49,8 @@ TEST(TutorialRunTest, TheFirstThreeLaunchesShowTheFingerAsTheTrayArrivesAndLater
         totals.push_back(total(tutorial));
         if (launch > 3) continue;
         for (const Json& patient : report["patients"]) {
-            const auto steps = Vesper::World::GameSystem::parse_procedure(patient["procedure"].get<std::string>()).tool_sequence;
+            const auto steps =
+                Vesper::World::GameSystem::parse_procedure(patient["procedure"].get<std::string>()).tool_sequence;
             ASSERT_FALSE(steps.empty());
             EXPECT_TRUE(tutorial.contains(steps.front().tool_name)) << tutorial.dump() << " " << patient["procedure"];
         }

@@ -13,6 +13,7 @@
 #include "dental/auto_lock_behaviour.h"
 #include "dental/dental_tool.h"
 #include "dental/dental_tools.h"
+#include "dental/gum_surgery.h"
 #include "dental/patient.h"
 #include "dental/surgery_touch_fixture.h"
 #include "dental/tooth.h"
@@ -74,6 +75,20 @@ protected:
 
 TEST_F(ToolTutorialTest, TheFingerSlidesFromTheAskedToolToWhereItMustGo) {
     DentalTool* forceps = add_tool("Forceps", DentalToolType::Forceps, {-9.0f, -4.0f, 0.0f});
+    // The close-up's spots where each gum-surgery tool works, in its normal variant.
+    auto* gum = GameObject::create("GumSurgery")->add_component<GumSurgery>();
+    treatment->gum_surgery = gum;
+    const auto spot = [&](const char* name, Vec3 at) {
+        GameObject* object = GameObject::create(name, &gum->transform());
+        object->transform().set_position(at);
+        return object;
+    };
+    gum->syringe_spot = spot("SyringeSpot", {1.0f, 3.0f, 0.0f});
+    gum->scalpel_gizmo = spot("ScalpelGizmo", {2.0f, 3.5f, 0.0f});
+    gum->pus_pivot = &spot("PusPivot", {-2.0f, 3.2f, 0.0f})->transform();
+    DentalTool* syringe = add_tool("Syringe", DentalToolType::Syringe, {-12.0f, -4.0f, 0.0f});
+    DentalTool* scalpel = add_tool("Scalpel", DentalToolType::Scalpel, {-10.0f, -5.0f, 0.0f});
+    DentalTool* cottonwool = add_tool("Cottonwool", DentalToolType::Cottonwool, {-11.0f, -6.0f, 0.0f});
     struct Case {
         const char* what;
         std::function<void()> prepare;
@@ -106,6 +121,10 @@ TEST_F(ToolTutorialTest, TheFingerSlidesFromTheAskedToolToWhereItMustGo) {
         {"forceps holding a tooth: the garbage plate",
          [&] { forceps->applied_to_garbage = forceps->target_found = true; },
          [&] { return plate->transform().position(); }},
+        {"the syringe: its spot", [&] { ask_for(syringe); }, [&] { return gum->syringe_spot->transform().position(); }},
+        {"the scalpel: the marker of the cut", [&] { ask_for(scalpel); },
+         [&] { return gum->scalpel_gizmo->transform().position(); }},
+        {"the cotton wool: the pus", [&] { ask_for(cottonwool); }, [&] { return gum->pus_pivot->position(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
