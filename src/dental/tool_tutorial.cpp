@@ -2,6 +2,7 @@
 
 #include "dental/dental_tool.h"
 #include "dental/dental_tools.h"
+#include "dental/gum_surgery.h"
 #include "dental/patient.h"
 #include "dental/tooth.h"
 #include "dental/touch_controller.h"
@@ -30,6 +31,22 @@ const Vesper::World::TreatmentToolData* asked_entry(const Treatment& treatment) 
         return nullptr;
     const auto& entry = steps[static_cast<size_t>(index)];
     return entry.tool_name == "next" ? nullptr : &entry;
+}
+
+// Where a gum-surgery tool works on the chosen variant of the close-up; nullptr without one.
+const engine::Transform* gum_surgery_point(const Treatment& treatment, DentalToolType type) {
+    const GumSurgery* gum = treatment.gum_surgery.get();
+    if (!gum) return nullptr;
+    switch (type) {
+        case DentalToolType::Syringe:
+            return gum->syringe_point();
+        case DentalToolType::Scalpel:
+            return gum->scalpel_point();
+        case DentalToolType::Cottonwool:
+            return gum->cottonwool_point();
+        default:
+            return nullptr;
+    }
 }
 
 }  // namespace
@@ -76,6 +93,12 @@ engine::Vec3 ToolTutorial::target_of(const Treatment& treatment) const {
             if (tool.activated) break;
             if (const DentalTool* bowl = treatment.tools ? treatment.tools->get_by_name("bowl") : nullptr)
                 target = bowl->transform().position();
+            break;
+        case DentalToolType::Syringe:
+        case DentalToolType::Scalpel:
+        case DentalToolType::Cottonwool:
+            if (const engine::Transform* point = gum_surgery_point(treatment, tool.tool_type))
+                target = point->position();
             break;
         case DentalToolType::Forceps:
             if (tool.applied_to_garbage && tool.target_found && treatment.tools && treatment.tools->garbage_plate)

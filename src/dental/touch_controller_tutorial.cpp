@@ -24,7 +24,8 @@ void TouchController::show_tutorial_when_idle(Treatment& treatment) {
     const AutoLockBehaviour* lock = AutoLockBehaviour::i();
     // Only while a tool can be picked: before the tray has arrived the finger would point from a moving
     // tool, and the tray's arrival shows it anyway in an early session.
-    if (!tutorial || !lock || treatment.is_treatment_complete || !dental_detail::game_state_is(GameState::TreatmentPickTool))
+    if (!tutorial || !lock || treatment.is_treatment_complete ||
+        !dental_detail::game_state_is(GameState::TreatmentPickTool))
         return;
     const bool early = S::early_session();
     const float since_shown = static_cast<float>(engine::clock().time()) - tutorial->last_show_time;

@@ -173,8 +173,8 @@ TEST_P(GumSurgeryVariantTest, TheSurgeryPlaysOnThePatientsVariantAlone) {
     patient->game_object().set_name(GetParam().patient_name);
     const bool elephant = GetParam().elephant;
     engine::destroy_immediate(elephant ? gum->screen.get() : gum->screen_elephant.get());
-    treatment->start_procedure(*patient, Vesper::World::GameSystem::parse_procedure(
-                                             "xray; syringe; scalpel; cottonwool; antisepticsurgery"));
+    treatment->start_procedure(
+        *patient, Vesper::World::GameSystem::parse_procedure("xray; syringe; scalpel; cottonwool; antisepticsurgery"));
     ASSERT_EQ(state(), GameState::TreatmentPickTool);
 
     find_xray_target();
@@ -261,8 +261,8 @@ TEST_F(GumSurgeryTest, TheScalpelOpensTheCutOnlyWithUpAndDownStrokesAndItsMarker
         bool marker_shown;
     };
     // Each stroke opens half its length; the marker goes in the frame after the cut passed 0.2.
-    for (const Step& step : {Step{0.2f, 0.1f, true}, Step{0.2f, 0.2f, true}, Step{-0.2f, 0.3f, true},
-                             Step{0.2f, 0.4f, false}}) {
+    for (const Step& step :
+         {Step{0.2f, 0.1f, true}, Step{0.2f, 0.2f, true}, Step{-0.2f, 0.3f, true}, Step{0.2f, 0.4f, false}}) {
         finger.y += step.dy;
         move(finger);
         EXPECT_NEAR(gum->cut_pivot->local_scale().x, step.opening, 0.01f);

@@ -15,8 +15,8 @@
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/headless/game_report.h"
-#include "app/headless/tutorial_log.h"
 #include "app/headless/patient_log.h"
+#include "app/headless/tutorial_log.h"
 #include "app/host/game_host.h"
 #include "backends/null/manifest_clip_loader.h"
 #include "backends/null/null_audio_mixer.h"
