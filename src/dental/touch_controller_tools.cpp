@@ -7,6 +7,7 @@
 #include "dental/detail/world_state.h"
 #include "dental/gum_surgery_tools.h"
 #include "dental/patient.h"
+#include "dental/tool_tutorial.h"
 #include "dental/tooth.h"
 #include "dental/touch_controller.h"
 #include "dental/treatment.h"
@@ -68,6 +69,7 @@ void TouchController::pick_tool(DentalTool& tool) {
     if (tool.tool_type == DentalToolType::XRay)
         if (Patient* patient = current_patient(); patient && patient->xray) patient->xray->set_active(true);
     tool.tween_to_apply_position();
+    if (Treatment* current = treatment(); current && current->tool_tutorial) current->tool_tutorial->show(false);
     SFX::click_positive();
     SFX::tool_loop(tool.tool_type);
 }
@@ -271,7 +273,10 @@ void TouchController::update_treatment() {
     if (!patient) return;
     DentalTool* tool = drag_tool.get();
     patient->set_follow_eyes(tool != nullptr);
-    if (!tool) return;
+    if (!tool) {
+        show_tutorial_when_idle(*treatment());
+        return;
+    }
     if (tool->effect_on_apply && now() - last_apply_time > APPLY_EFFECT_SECONDS) {
         tool->effect_on_apply->set_active(false);
         tool->stop_using_forceps();

@@ -10,6 +10,7 @@
 #include "dental/game_params.h"
 #include "dental/gum_surgery.h"
 #include "dental/patient.h"
+#include "dental/tool_tutorial.h"
 #include "dental/tooth.h"
 #include "dental/touch_controller.h"
 #include "engine/core/clock.h"
@@ -25,6 +26,7 @@
 #include "ui/ui_system.h"
 #include "world/game_chains.h"
 #include "world/game_system.h"
+#include "world/s.h"
 #include "world/state_system.h"
 
 using dental_detail::is_done;
@@ -43,6 +45,8 @@ constexpr float SCARED_CHANCE = 0.25f;
 constexpr float SPOON_LOAD_PER_APPLICATION = 0.025f;
 constexpr float SPOON_TRAY_ROTATION = -78.93f;
 constexpr int SPOON_PLACEMENT = 2;
+// In an early session the finger shows as the tray arrives for the entries up to this one ("next" counted).
+constexpr int32_t TUTORIAL_LAST_ENTRY = 3;
 
 std::string lower(std::string_view text) {
     std::string out(text);
@@ -251,7 +255,11 @@ void Treatment::show_tray() {
     });
 }
 
-void Treatment::show_tray_complete() { StateSystem::change_state(GameState::TreatmentPickTool); }
+void Treatment::show_tray_complete() {
+    StateSystem::change_state(GameState::TreatmentPickTool);
+    if (tool_tutorial && Vesper::World::S::early_session() && tool_index <= TUTORIAL_LAST_ENTRY)
+        tool_tutorial->show(true);
+}
 
 void Treatment::activate_disease(int32_t tooth_index, DentalToolType tool_type, bool highlight) {
     if (!patient || tooth_index < 0 || tooth_index >= static_cast<int32_t>(patient->teeth.size())) return;
@@ -540,6 +548,7 @@ void Treatment::remap(const engine::CloneMap& map) {
     Component::remap(map);
     map.remap(tools);
     map.remap(gum_surgery);
+    map.remap(tool_tutorial);
     map.remap(patient);
     map.remap(next_tool);
     map.remap(next_tool_teeth);

@@ -18,12 +18,15 @@ class DentalTools;
 class GumSurgery;
 class Patient;
 class Tooth;
+class ToolTutorial;
 
 class Treatment : public engine::Component {
 public:
     engine::Ref<DentalTools> tools;
     // The close-up of the gum the x-ray step opens.
     engine::Ref<GumSurgery> gum_surgery;
+    // The pointing finger, shown as the tray arrives for the first entries of an early session.
+    engine::Ref<ToolTutorial> tool_tutorial;
     Vesper::World::TreatmentSequenceData procedure;
     engine::Ref<Patient> patient;
     engine::Ref<DentalTool> next_tool;
