@@ -12,9 +12,11 @@ if(FANGWICK_CCACHE)
   endforeach()
 endif()
 
-# lld links the test executables in a fraction of the default linker's time.
+# lld links the test executables in a fraction of the default linker's time (Emscripten links with it anyway).
 include(CheckLinkerFlag)
-check_linker_flag(CXX -fuse-ld=lld FANGWICK_HAS_LLD)
+if(NOT EMSCRIPTEN)
+  check_linker_flag(CXX -fuse-ld=lld FANGWICK_HAS_LLD)
+endif()
 if(FANGWICK_HAS_LLD)
   target_link_options(fangwick_options INTERFACE -fuse-ld=lld)
 endif()

@@ -1,4 +1,6 @@
-# Third-party libraries, all from the system (scripts/setup installs them).
+# Third-party libraries, all from the system (scripts/setup installs them); for the browser build, from
+# the cache scripts/web-deps fills (cmake/Web.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/Web.cmake)
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)

@@ -2,7 +2,7 @@
 // opens (same title, size, flags and renderer choice), presents one cleared frame and quits, with
 // nothing of the engine or the game. Compare it with fangwick-first-frame under /usr/bin/time -v. Prints
 // the wall clock (in nanoseconds since the epoch) at which its frame was presented.
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <chrono>
 #include <cstdio>

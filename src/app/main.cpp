@@ -11,6 +11,7 @@
 #include "app/boot/data_folder.h"
 #include "app/headless/headless_game.h"
 #include "app/headless/options.h"
+#include "app/web/page_game.h"
 #include "app/window/screenshot_run.h"
 #include "app/window/window_game.h"
 
@@ -32,6 +33,12 @@ int run_headless(const app::HeadlessOptions& options) {
 }
 
 int run_window(const app::HeadlessOptions& options) {
+#ifdef __EMSCRIPTEN__
+    // The page drives the frames after main returns; the game lives as long as the page.
+    static app::PageGame page(options);
+    page.start();
+    return 0;
+#endif
     std::string error;
     app::WindowGame game(options);
     if (!game.open(error)) {

@@ -54,10 +54,13 @@ TEST(CheckLayersTest, EachBrokenIncludeIsNamedWithItsFileLineAndRule) {
         {{"world/s.h", "#include \"ui/ui_system.h\"\n#include \"framework/core/saux.h\"\n"}, nullptr},
         {{"app/main.cpp", "#include \"backends/null/mixer.h\"\n#include \"content/scenes/game.h\"\n"}, nullptr},
         {{"app/window/window.cpp", "#include <SDL.h>\n"},
-         "src/app/window/window.cpp:1: only backends/sdl/ may include SDL headers, not app/ (\"SDL.h\")"},
+         "src/app/window/window.cpp:1: only backends/sdl/ may include SDL or Emscripten headers, not app/ (\"SDL.h\")"},
         {{"engine/render/draw.cpp", "#include \"SDL2/SDL_render.h\"\n"},
-         "src/engine/render/draw.cpp:1: only backends/sdl/ may include SDL headers, not engine/"},
+         "src/engine/render/draw.cpp:1: only backends/sdl/ may include SDL or Emscripten headers, not engine/"},
         {{"backends/sdl/audio.cpp", "#include <SDL2/SDL_mixer.h>\n#include <SDL_ttf.h>\n"}, nullptr},
+        {{"app/web/page.cpp", "#include <emscripten/html5.h>\n"},
+         "src/app/web/page.cpp:1: only backends/sdl/ may include SDL or Emscripten headers, not app/"},
+        {{"backends/sdl/sdl_web.cpp", "#include <emscripten.h>\n"}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.path + std::string(": ") + c.file.text);

@@ -20,7 +20,10 @@ struct ToolRun {
 ToolRun run_tool(const std::string& args) {
     const std::string command = std::string(FANGWICK_TOOL_PATH) + " " + args + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "cannot start: " << command;
+        return {-1, ""};
+    }
     ToolRun run{-1, ""};
     std::array<char, 4096> buffer{};
     size_t n;

@@ -7,6 +7,8 @@
 
 #include "world/game_system.h"
 
+#include "engine/core/float_chars.h"
+
 namespace app {
 
 namespace {
@@ -19,7 +21,7 @@ bool parse_unsigned(const std::string& text, uint64_t& out) {
 
 bool parse_seconds(const std::string& text, double& out) {
     if (text.empty()) return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    const auto [end, ec] = engine::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0.0;
 }
 

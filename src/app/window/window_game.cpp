@@ -14,6 +14,7 @@
 #include "backends/sdl/sdl_events.h"
 #include "backends/sdl/sdl_platform.h"
 #include "backends/sdl/sdl_render_backend.h"
+#include "backends/sdl/sdl_web.h"
 #include "engine/context/engine_context.h"
 #include "engine/core/log.h"
 #include "engine/resources/package.h"
@@ -40,9 +41,16 @@ bool WindowGame::open(std::string& error) {
     _drawing = std::make_unique<FrameDrawing>(resources);
     backends::SdlDisplay::WindowOptions window;
     window.icon_file = (resources / "Textures" / "icon.png").string();
+    if (backends::web::in_browser()) {
+        const backends::web::PageSize page = backends::web::page_size();
+        if (page.width > 0 && page.height > 0) {
+            window.width = page.width;
+            window.height = page.height;
+        }
+    }
     _display = backends::SdlDisplay::open_window(window, error);
     if (!_display) return false;
-    std::future<OpenedAudio> audio = std::async(std::launch::async, [] {
+    std::future<OpenedAudio> audio = std::async(backends::web::worker_launch(), [] {
         OpenedAudio opened;
         opened.mixer = backends::SdlAudioMixer::open(opened.error);
         return opened;
@@ -89,7 +97,9 @@ void WindowGame::run() {
 }
 
 bool WindowGame::run_once() {
-    const backends::SdlEvents::Report report = _events->hidden() ? _events->wait(HIDDEN_WAIT_MS) : _events->pump();
+    // A page is never blocked: the browser stops calling a hidden page's frames by itself.
+    const bool wait = _events->hidden() && !backends::web::in_browser();
+    const backends::SdlEvents::Report report = wait ? _events->wait(HIDDEN_WAIT_MS) : _events->pump();
     if (report.quit) return false;
     if (report.audio_device_lost) {
         engine::log::error("audio: the device went away; the game goes on silent");
@@ -104,7 +114,7 @@ bool WindowGame::run_once() {
     const double step = std::min(std::chrono::duration<double>(now - _last).count(), MAX_STEP_SECONDS);
     _last = now;
     _host->step(static_cast<float>(step));
-    if (!_display->vsync()) {
+    if (!_display->vsync() && !backends::web::in_browser()) {
         const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
         _next += frame;
         const Clock::time_point after = Clock::now();

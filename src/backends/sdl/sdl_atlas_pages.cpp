@@ -1,9 +1,11 @@
 #include "backends/sdl/sdl_atlas_pages.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <string>
+
+#include "backends/sdl/sdl_web.h"
 
 namespace backends {
 
@@ -24,7 +26,7 @@ SdlAtlasPages::SdlAtlasPages(const std::vector<engine::AtlasPage>& pages) {
     // SDL_image's loaders are started here, once, so the workers only read that they are.
     IMG_Init(IMG_INIT_PNG);
     _decoding.reserve(pages.size());
-    for (const engine::AtlasPage& page : pages) _decoding.push_back(std::async(std::launch::async, decode, page));
+    for (const engine::AtlasPage& page : pages) _decoding.push_back(std::async(web::worker_launch(), decode, page));
 }
 
 SdlAtlasPages::~SdlAtlasPages() {

@@ -1,7 +1,7 @@
 #include "backends/sdl/sdl_audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "backends/sdl/sdl_events.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <optional>

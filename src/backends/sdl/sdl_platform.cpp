@@ -1,6 +1,6 @@
 #include "backends/sdl/sdl_platform.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include "engine/core/log.h"
 

@@ -1,7 +1,7 @@
 #include "backends/sdl/sdl_render_backend.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "backends/sdl/sdl_simulated_events.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 namespace backends::simulated {
 

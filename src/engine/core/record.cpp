@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/float_chars.h"
 #include "engine/core/log.h"
 
 namespace engine::detail {
@@ -22,7 +23,7 @@ void log_not_an_object(std::string_view text, std::string_view reason) {
 Json float_to_json(float value) {
     if (!std::isfinite(value)) return 0.0;  // JSON has no infinities; a record never needs them
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto result = engine::to_chars(buffer, buffer + sizeof buffer, value);
     *result.ptr = '\0';
     return std::strtod(buffer, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "engine/resources/package.h"
 
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -34,6 +35,15 @@ std::optional<std::filesystem::path> Package::asset_file(std::string_view name) 
 std::filesystem::path executable_dir() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+#ifdef __EMSCRIPTEN__
+    // Under Node the process is the interpreter: the program is the first script on its command line.
+    if (!ec && exe.filename().string().starts_with("node")) {
+        std::ifstream in("/proc/self/cmdline", std::ios::binary);
+        for (std::string arg; std::getline(in, arg, '\0');) {
+            if (arg.ends_with(".js")) return std::filesystem::absolute(arg, ec).parent_path();
+        }
+    }
+#endif
     return ec ? std::filesystem::path() : exe.parent_path();
 }
 

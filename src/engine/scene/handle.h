@@ -27,6 +27,20 @@ struct ObjectSlots {
     std::vector<uint32_t> free_list;
     size_t live = 0;
 };
+
+// A handle's hash as a Word of 64 or 32 bits: generation and index as one 64-bit value; in 32 bits the
+// generation is spread by a multiplicative hash before it is folded into the index, so the small indices
+// and generations of a running game rarely meet.
+template <class Word>
+constexpr Word handle_hash(const Handle& h) {
+    const uint64_t value = (static_cast<uint64_t>(h.generation) << 32) | h.index;
+    if constexpr (sizeof(Word) >= sizeof(uint64_t)) {
+        return static_cast<Word>(value);
+    } else {
+        constexpr uint32_t GOLDEN = 0x9E3779B1u;
+        return static_cast<Word>(h.index ^ (h.generation * GOLDEN));
+    }
+}
 }  // namespace detail
 
 // The table every Object registers itself in for its lifetime (the engine context's).
@@ -68,7 +82,5 @@ private:
 
 template <>
 struct std::hash<engine::Handle> {
-    size_t operator()(const engine::Handle& h) const noexcept {
-        return (static_cast<size_t>(h.generation) << 32) ^ h.index;
-    }
+    size_t operator()(const engine::Handle& h) const noexcept { return engine::detail::handle_hash<size_t>(h); }
 };

@@ -35,7 +35,7 @@ engine::GameObject* Vesper::holder_object() {
 void Vesper::add_boot_step(BootStep step) {
     assert(step && "Vesper::add_boot_step needs a step");
     detail::BootState& b = boot();
-    if (std::ranges::find(b.steps, step) != b.steps.end()) return;
+    if (std::find(b.steps.begin(), b.steps.end(), step) != b.steps.end()) return;
     b.steps.push_back(step);
     if (b.initialized) step();
 }

@@ -153,7 +153,7 @@ bool SCallPatterns::s_initialized() { return tables().initialized; }
 void SCallPatterns::add_registration(Registration registration) {
     assert(registration && "SCallPatterns::add_registration needs a function");
     detail::CommandTables& t = tables();
-    if (std::ranges::find(t.registrations, registration) != t.registrations.end()) return;
+    if (std::find(t.registrations.begin(), t.registrations.end(), registration) != t.registrations.end()) return;
     t.registrations.push_back(registration);
     if (t.initialized) registration();
 }

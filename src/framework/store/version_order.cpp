@@ -16,7 +16,7 @@ std::string_view next_part(std::string_view version, std::size_t& at) {
 }
 
 bool is_number(std::string_view part) {
-    return std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+    return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Numbers of any length, without overflow: fewer significant digits is smaller, then digit by digit.

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/core/float_chars.h"
+
 namespace {
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
@@ -44,7 +46,7 @@ std::array<float, N> parse_numbers(std::string_view text) {
         std::string_view piece = pieces[i];
         // A leading plus sign is a valid number that from_chars does not take.
         if (piece.size() > 1 && piece.front() == '+' && piece[1] != '-') piece.remove_prefix(1);
-        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), out[i]);
+        const auto [end, error] = engine::from_chars(piece.data(), piece.data() + piece.size(), out[i]);
         if (error != std::errc{} || end != piece.data() + piece.size() || piece.empty())
             throw fail("a piece is not a number");
     }

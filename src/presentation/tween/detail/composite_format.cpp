@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/core/float_chars.h"
+
 namespace tween_detail {
 namespace {
 
@@ -49,7 +51,7 @@ std::string plain(double value, bool whole_number) {
         return std::to_string(static_cast<int64_t>(value));
     if (!std::isfinite(value)) return number_format(value, 0);
     char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
+    const auto [end, ec] = engine::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
     return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
 }
 

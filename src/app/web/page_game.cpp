@@ -1,0 +1,91 @@
+#include "app/web/page_game.h"
+
+#include <exception>
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "app/headless/game_report.h"
+#include "app/headless/patient_log.h"
+#include "app/host/game_host.h"
+#include "app/window/window_game.h"
+#include "backends/sdl/sdl_web.h"
+#include "content/scenes/play_window_builder.h"
+#include "engine/core/log.h"
+#include "engine/input/finger_script.h"
+#include "engine/input/finger_script_player.h"
+
+namespace app {
+
+namespace {
+// The game the page's test hook asks (one per page).
+const PageGame* started_game = nullptr;
+}  // namespace
+
+PageGame::PageGame(HeadlessOptions options) : _options(std::move(options)), _patients(std::make_unique<PatientLog>()) {
+    if (_options.package_dir.empty()) _options.package_dir = PACKAGE_DIR;
+    if (_options.data_dir.empty()) _options.data_dir = DATA_DIR;
+}
+
+PageGame::~PageGame() = default;
+
+void PageGame::start() {
+    started_game = this;
+    backends::web::mount_persistent_folder(_options.data_dir, [this](bool storage_read) { begin(storage_read); });
+}
+
+void PageGame::begin(bool storage_read) {
+    if (!storage_read) engine::log::error("web: the saved games could not be read; this page starts afresh");
+    std::string error;
+    _window = std::make_unique<WindowGame>(_options);
+    if (!_window->open(error)) {
+        engine::log::error("web: " + error);
+        backends::web::report_state("failed");
+        return;
+    }
+    try {
+        _window->boot();
+    } catch (const std::exception& e) {
+        engine::log::error(std::string("web: ") + e.what());
+        backends::web::report_state("failed");
+        return;
+    }
+    _running = true;
+    _saves = std::make_unique<FolderChanges>(_options.data_dir);
+    // The boot itself writes (the copied databases, the session count).
+    backends::web::persist_folder(_options.data_dir);
+    backends::web::on_page_hide([this] { backends::web::persist_folder(_options.data_dir); });
+    backends::web::report_state("booted");
+    backends::web::run_frames([this] { return frame(); });
+}
+
+bool PageGame::frame() {
+    _running = _window->run_once();
+    _patients->observe();
+    if (_saves->changed()) backends::web::persist_folder(_options.data_dir);
+    return _running;
+}
+
+std::string PageGame::report() const {
+    if (!_running) return "null";
+    engine::Json report = game_report(*_patients);
+    // Where a finger taps the consent dialog's accept button, in window pixels (null while it is not there).
+    engine::ScriptTarget accept;
+    accept.is_point = false;
+    accept.path = content::CONSENT_ACCEPT_BUTTON;
+    engine::Vec2 point;
+    std::string error;
+    report["accept_button"] = engine::FingerScriptPlayer::resolve(accept, point, error)
+                                  ? engine::Json::array({point.x, point.y})
+                                  : engine::Json(nullptr);
+    return report.dump();
+}
+
+}  // namespace app
+
+// The page's test hook: the report of the game started in this page, as JSON text valid until the next call.
+extern "C" __attribute__((used, visibility("default"))) const char* fangwick_page_report() {
+    static std::string text;
+    text = app::started_game ? app::started_game->report() : "null";
+    return text.c_str();
+}
