@@ -3,6 +3,7 @@
 // how it is applied: while it moves, when it is dropped, to a tooth, to the patient, to garbage or to a
 // gum-surgery target. While held it grows to 1.1 x its scale and turns to its working rotation.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "dental/dental_tool_type.h"
@@ -82,6 +83,11 @@ public:
     void drop_tooth(DentalPlate& plate);
     void update_tool_load();
     void reset_tool_load();
+    // The syringe injects: the plunger's tween plays while the fill empties, the puncture shows meanwhile;
+    // `on_complete` runs when the plunger is down.
+    void syringe_animation(std::function<void()> on_complete);
+    // A cotton-wool piece soaks `strength` more (its soaked look's alpha, capped at 1); returns its soaking.
+    float use_cottonwool(float strength);
 
     void remap(const engine::CloneMap& map) override;
 

@@ -106,6 +106,9 @@ private:
     // Whether the collider belongs to the treatment's patient.
     bool is_treatment_patient(const engine::Collider2D* hit) const;
     void update_treatment();
+    // After a while without a touch, the pointing finger shows the asked tool again (sooner and more often
+    // in an early session).
+    void show_tutorial_when_idle(Treatment& treatment);
     // Whether the game world takes no touches now: no level runtime, a popup or dialog shown, paused.
     bool world_ignores_touches() const;
     // The 2D origin a hit test starts from.

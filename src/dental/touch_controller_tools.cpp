@@ -5,7 +5,9 @@
 #include "dental/dental_tool.h"
 #include "dental/dental_tools.h"
 #include "dental/detail/world_state.h"
+#include "dental/gum_surgery_tools.h"
 #include "dental/patient.h"
+#include "dental/tool_tutorial.h"
 #include "dental/tooth.h"
 #include "dental/touch_controller.h"
 #include "dental/treatment.h"
@@ -67,6 +69,7 @@ void TouchController::pick_tool(DentalTool& tool) {
     if (tool.tool_type == DentalToolType::XRay)
         if (Patient* patient = current_patient(); patient && patient->xray) patient->xray->set_active(true);
     tool.tween_to_apply_position();
+    if (Treatment* current = treatment(); current && current->tool_tutorial) current->tool_tutorial->show(false);
     SFX::click_positive();
     SFX::tool_loop(tool.tool_type);
 }
@@ -100,6 +103,14 @@ void TouchController::drop_tool(bool immediately) {
     SFX::stop_tool_loop(tool->tool_type);
     if (Patient* patient = current_patient()) patient->show_uv_overlay(false);
 
+    if (tool->tool_type == DentalToolType::Cottonwool && tool->use_health >= gum_surgery_tools::COTTONWOOL_TO_PLATE) {
+        tool->tween_to_default_position();
+        gum_surgery_tools::put_on_plate(*tool, treatment());
+        drag_tool = nullptr;
+        StateSystem::change_state(GameState::TreatmentDropTool);
+        StateSystem::change_state(GameState::TreatmentPickTool);
+        return;
+    }
     if (tool->applied_at_drop && try_apply_tool()) {
         // The tool stays where it was dropped; the treatment moves the game on.
         if (DentalTool* still = drag_tool.get()) {
@@ -163,7 +174,8 @@ void TouchController::apply_at_move(DentalTool& tool, engine::Vec3 drag) {
     if (tool.applied_to_garbage) {
         apply_to_garbage(tool, *current, point);
     } else if (tool.applied_to_target) {
-        // The gum-surgery targets are not handled yet: the tool acts on nothing.
+        if (!tool.target_found && raycast_point(point, target_hit_mask, true))
+            gum_surgery_tools::apply(*this, tool, *current, {drag.x, drag.y});
     } else {
         apply_to_tooth(tool, *current, point, drag);
     }
@@ -261,7 +273,10 @@ void TouchController::update_treatment() {
     if (!patient) return;
     DentalTool* tool = drag_tool.get();
     patient->set_follow_eyes(tool != nullptr);
-    if (!tool) return;
+    if (!tool) {
+        show_tutorial_when_idle(*treatment());
+        return;
+    }
     if (tool->effect_on_apply && now() - last_apply_time > APPLY_EFFECT_SECONDS) {
         tool->effect_on_apply->set_active(false);
         tool->stop_using_forceps();

@@ -8,7 +8,9 @@
 #include "dental/dental_tools.h"
 #include "dental/detail/model_support.h"
 #include "dental/game_params.h"
+#include "dental/gum_surgery.h"
 #include "dental/patient.h"
+#include "dental/tool_tutorial.h"
 #include "dental/tooth.h"
 #include "dental/touch_controller.h"
 #include "engine/core/clock.h"
@@ -24,6 +26,7 @@
 #include "ui/ui_system.h"
 #include "world/game_chains.h"
 #include "world/game_system.h"
+#include "world/s.h"
 #include "world/state_system.h"
 
 using dental_detail::is_done;
@@ -42,6 +45,8 @@ constexpr float SCARED_CHANCE = 0.25f;
 constexpr float SPOON_LOAD_PER_APPLICATION = 0.025f;
 constexpr float SPOON_TRAY_ROTATION = -78.93f;
 constexpr int SPOON_PLACEMENT = 2;
+// In an early session the finger shows as the tray arrives for the entries up to this one ("next" counted).
+constexpr int32_t TUTORIAL_LAST_ENTRY = 3;
 
 std::string lower(std::string_view text) {
     std::string out(text);
@@ -200,6 +205,7 @@ void Treatment::set_next_tool() {
     UISystem::tool_progress(0.0f, false);
     _treatment_teeth_count = static_cast<int32_t>(_entry_teeth[entry].size());
     _treated_teeth_count = 0;
+    if (next_tool->tool_type == DentalToolType::Scalpel && gum_surgery) gum_surgery->show_scalpel_gizmo();
     next_tool_teeth.clear();
     for (const int32_t tooth_index : _entry_teeth[entry]) {
         activate_disease(tooth_index, next_tool->tool_type, true);
@@ -249,7 +255,11 @@ void Treatment::show_tray() {
     });
 }
 
-void Treatment::show_tray_complete() { StateSystem::change_state(GameState::TreatmentPickTool); }
+void Treatment::show_tray_complete() {
+    StateSystem::change_state(GameState::TreatmentPickTool);
+    if (tool_tutorial && Vesper::World::S::early_session() && tool_index <= TUTORIAL_LAST_ENTRY)
+        tool_tutorial->show(true);
+}
 
 void Treatment::activate_disease(int32_t tooth_index, DentalToolType tool_type, bool highlight) {
     if (!patient || tooth_index < 0 || tooth_index >= static_cast<int32_t>(patient->teeth.size())) return;
@@ -506,12 +516,20 @@ void Treatment::xray_target_found() {
     UISystem::tool_progress(1.0f, false);
     engine::Ref<Treatment> self(this);
     STweenSystem::delayed_call(&game_object(), XRAY_DELAY, [self] {
-        Treatment* treatment = self.get();
-        if (!treatment) return;
-        if (treatment->patient) show(treatment->patient->xray, false);
-        treatment->tool_treatment_complete();
+        if (self) self->show_gum_surgery();
     });
     SFX::xray_target_found();
+}
+
+void Treatment::show_gum_surgery() {
+    if (patient) show(patient->xray, false);
+    // The variant is chosen before the next entry is selected, which may already ask for its markers.
+    const bool elephant = patient && patient->game_object().name().find("Elephant") != std::string::npos;
+    if (gum_surgery) gum_surgery->show(elephant);
+    tool_treatment_complete();
+    // The x-ray was let go where it found the target and does not travel back to the tray, so no return
+    // ends the entry: the next tool of the group can be picked now.
+    StateSystem::change_state(GameState::TreatmentPickTool);
 }
 
 void Treatment::treatment_complete() {
@@ -529,6 +547,8 @@ void Treatment::treatment_complete() {
 void Treatment::remap(const engine::CloneMap& map) {
     Component::remap(map);
     map.remap(tools);
+    map.remap(gum_surgery);
+    map.remap(tool_tutorial);
     map.remap(patient);
     map.remap(next_tool);
     map.remap(next_tool_teeth);

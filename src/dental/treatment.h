@@ -15,12 +15,18 @@
 
 class DentalTool;
 class DentalTools;
+class GumSurgery;
 class Patient;
 class Tooth;
+class ToolTutorial;
 
 class Treatment : public engine::Component {
 public:
     engine::Ref<DentalTools> tools;
+    // The close-up of the gum the x-ray step opens.
+    engine::Ref<GumSurgery> gum_surgery;
+    // The pointing finger, shown as the tray arrives for the first entries of an early session.
+    engine::Ref<ToolTutorial> tool_tutorial;
     Vesper::World::TreatmentSequenceData procedure;
     engine::Ref<Patient> patient;
     engine::Ref<DentalTool> next_tool;
@@ -53,6 +59,8 @@ private:
     void tool_group_complete();
     void show_tray();
     void show_tray_complete();
+    // The x-ray view closes, its entry completes and the close-up opens in the patient's variant.
+    void show_gum_surgery();
     void activate_disease(int32_t tooth_index, DentalToolType tool_type, bool highlight);
     float update_tool_treatment_progress();
     void treatment_complete();

@@ -99,6 +99,27 @@ TEST_F(AutoplayTest, AProcedureGivenForEveryPatientReplacesTheirOwnAndSkipsWhatT
     EXPECT_EQ(tools, (std::vector<std::string>{"napkin", "brush", "sucker"})) << patient.dump(1);
 }
 
+TEST_F(AutoplayTest, TheGumSurgeryIsPlayedToTheEndOnElephantsAndOnOtherKinds) {
+    const std::string procedure =
+        "napkin; next; xray; next; syringe; next; scalpel; next; cottonwool; next; antisepticsurgery";
+    const Json report = play(3, 7, {{"*", procedure}});
+    ASSERT_EQ(report["patients"].size(), 3u) << report.dump(1);
+    std::set<bool> elephants;
+    for (const Json& patient : report["patients"]) {
+        SCOPED_TRACE(patient.dump(1));
+        EXPECT_TRUE(patient["completed"].get<bool>());
+        EXPECT_EQ(patient["procedure"], procedure);
+        std::vector<std::string> tools;
+        for (const Json& entry : patient["entries"]) {
+            tools.push_back(entry["tool"]);
+            EXPECT_TRUE(entry["completed"].get<bool>());
+        }
+        EXPECT_EQ(tools, tools_of(procedure));
+        elephants.insert(patient["template"].get<std::string>().find("Elephant") != std::string::npos);
+    }
+    EXPECT_EQ(elephants, (std::set<bool>{false, true}));
+}
+
 TEST_F(AutoplayTest, APatientNotFinishedInTenMinutesIsLeftByTheHomeButtonAndTheNextOneIsTaken) {
     // The bowl treats no tooth: the bot holds it over tooth 1 until it gives up.
     const Json report = play(2, 4, {{"*", "napkin; next; bowl,1"}});

@@ -70,7 +70,7 @@ TEST(HeadlessRunTest, RunWritesTheReportInItsKeyOrder) {
                                             "visible_dialog",  "consent_dialog", "gates",         "timeline_paused",
                                             "waiting_animals", "camera",         "player_data",   "player_prefs",
                                             "key_values",      "music",          "interface",     "errors",
-                                            "patients",        "frames",         "timing"};
+                                            "patients",        "tutorial",       "frames",        "timing"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(report["frames"], 30);
     EXPECT_EQ(report["patients"], Json::array());

@@ -55,13 +55,15 @@ TEST(OptionsTest, TheModeFollowsTheFlags) {
     ASSERT_TRUE(window) << error;
     EXPECT_EQ(window->mode, HeadlessOptions::Mode::Window);
     EXPECT_EQ(parse_options({"--headless"}, error)->mode, HeadlessOptions::Mode::Headless);
-    const auto shot = parse_options({"--screenshot", "a.png", "--size", "640x480", "--frames", "3"}, error);
+    const auto shot = parse_options(
+        {"--screenshot", "a.png", "--size", "640x480", "--frames", "3", "--scene", "ContactSheet"}, error);
     ASSERT_TRUE(shot) << error;
     EXPECT_EQ(shot->mode, HeadlessOptions::Mode::Screenshot);
     EXPECT_EQ(shot->screenshot_file, "a.png");
     EXPECT_EQ(shot->width, 640);
     EXPECT_EQ(shot->height, 480);
     EXPECT_EQ(shot->frame_count(), 3);
+    EXPECT_EQ(shot->scene, "ContactSheet");
 }
 
 TEST(OptionsTest, BadCommandLinesNameTheProblem) {
@@ -84,6 +86,7 @@ TEST(OptionsTest, BadCommandLinesNameTheProblem) {
         {{"--headless", "--screenshot", "a.png"}, "--headless and --screenshot cannot be given together"},
         {{"--screenshot", "a.png", "--report", "r.json"}, "--report is for --headless runs"},
         {{"--headless", "--size", "640x480"}, "--size is for --screenshot"},
+        {{"--headless", "--scene", "ContactSheet"}, "--scene is for --screenshot"},
         {{"--screenshot", "a.png", "--size", "640"}, "--size needs WIDTHxHEIGHT"},
         {{"--screenshot", "a.png", "--size", "0x480"}, "--size needs WIDTHxHEIGHT"},
         {{"--screenshot", "a.png", "--size", "9000x480"}, "--size needs WIDTHxHEIGHT"},

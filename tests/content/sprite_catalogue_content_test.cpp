@@ -9,6 +9,7 @@
 
 #include "common/engine_fixture.h"
 #include "common/process.h"
+#include "content/scenes/contact_sheet_scene.h"
 #include "content/scenes/game_content.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
@@ -41,7 +42,7 @@ TEST_F(SpriteNamesTest, EveryNameTheContentDrawsIsCatalogued) {
     content::register_game_content();
     std::set<std::string> names;
     for (const engine::GameObject* t : engine::resources().load_all_templates("")) collect(*t, names);
-    for (const char* scene : {content::GAME_SCENE, content::LOADING_SCENE}) {
+    for (const char* scene : {content::GAME_SCENE, content::LOADING_SCENE, content::CONTACT_SHEET_SCENE}) {
         engine::scenes().load(scene);
         engine::scenes().for_each_root([&](engine::GameObject& root) { collect(root, names); });
     }
@@ -49,15 +50,11 @@ TEST_F(SpriteNamesTest, EveryNameTheContentDrawsIsCatalogued) {
     for (const std::string& name : names) EXPECT_TRUE(catalogue["sprites"].contains(name)) << name;
 }
 
-// The animals, the hallway, the first surgery room and the interface have art; the patients in the chair
-// and the surgery's tools, tray and other rooms ("Surgery/") are still drawn flat.
-TEST(SpriteArt, EverySpriteOutsideThePatientsHasItsDrawing) {
+// No sprite of the shipped game falls back to a flat shape: every catalogue entry has its drawing.
+TEST(SpriteArt, EverySpriteHasItsDrawing) {
     std::ifstream in(std::filesystem::path(FANGWICK_SOURCE_DIR) / "assets" / "art" / "catalogue.json");
     const nlohmann::json catalogue = nlohmann::json::parse(in);
-    for (const auto& [name, entry] : catalogue["sprites"].items()) {
-        if (name.starts_with("Patients/") || name.starts_with("Surgery/")) continue;
-        EXPECT_TRUE(entry.contains("svg")) << name;
-    }
+    for (const auto& [name, entry] : catalogue["sprites"].items()) EXPECT_TRUE(entry.contains("svg")) << name;
 }
 
 // The checked-in drawings are what the construction code draws: an SVG edited by hand, or code changed

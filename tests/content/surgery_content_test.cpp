@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,11 +20,13 @@
 #include "dental/dental_tools.h"
 #include "dental/game_params.h"
 #include "dental/game_prefabs.h"
+#include "dental/gum_surgery.h"
 #include "dental/patient.h"
 #include "dental/tooth.h"
 #include "dental/treatment.h"
 #include "engine/animation/animator.h"
 #include "engine/math/rect.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/data_dir.h"
@@ -93,7 +96,7 @@ TEST_F(SurgeryContentTest, ToolsCarryTheFlagsAndPartsTheirHandlingUses) {
          {Flags{"napkin", true, false, true, false, false}, Flags{"bracesup", true, false, true, false, false},
           Flags{"bracesdown", true, false, true, false, false}, Flags{"xray", true, true, false, false, false},
           Flags{"tweezers", false, true, false, true, false}, Flags{"syringe", false, true, false, false, true},
-          Flags{"cottonwool", false, true, false, false, true}, Flags{"drill", false, true, false, false, false},
+          Flags{"cottonwool", false, false, false, false, false}, Flags{"drill", false, true, false, false, false},
           Flags{"sucker", false, true, false, false, false}, Flags{"forceps", false, true, false, false, false}}) {
         const DentalTool* t = tray->get_by_name(f.tool);
         ASSERT_NE(t, nullptr) << f.tool;
@@ -103,13 +106,14 @@ TEST_F(SurgeryContentTest, ToolsCarryTheFlagsAndPartsTheirHandlingUses) {
         EXPECT_EQ(t->applied_to_garbage, f.to_garbage) << f.tool;
         EXPECT_EQ(t->applied_to_target, f.to_target) << f.tool;
     }
-    // Every tool has a sprite and a working point; all but the two holders can be picked up.
+    // Every tool has a sprite and a working point; all but the three holders can be picked up.
     for (const auto& ref : tray->tools) {
         const DentalTool& t = *ref;
         SCOPED_TRACE(t.game_object().name());
         EXPECT_TRUE(t.sprite_renderer);
         EXPECT_TRUE(t.apply_pivot);
-        const bool holder = t.tool_type == DentalToolType::Veneer || t.tool_type == DentalToolType::Braces;
+        const bool holder = t.tool_type == DentalToolType::Veneer || t.tool_type == DentalToolType::Braces ||
+                            t.tool_type == DentalToolType::Cottonwool;
         EXPECT_EQ(on_layer(t.game_object(), content::TOOL_LAYER), !holder);
     }
     EXPECT_EQ(tray->tool_placements3.size(), 3u);
@@ -137,6 +141,59 @@ TEST_F(SurgeryContentTest, ToolsCarryTheFlagsAndPartsTheirHandlingUses) {
                on_layer(p->game_object(), content::TOOL_LAYER);
     });
     EXPECT_EQ(braces, 12);
+}
+
+TEST_F(SurgeryContentTest, TheGumSurgeryHasBothVariantsAndItsToolsTheirParts) {
+    const GumSurgery* gum = world->treatment->gum_surgery.get();
+    ASSERT_NE(gum, nullptr);
+    EXPECT_FALSE(gum->game_object().active_self());
+    const auto variant = [gum](bool elephant) {
+        return elephant ? GumSurgeryVariant{gum->abscess_elephant.get(),         gum->cut_pivot_elephant.get(),
+                                            gum->pus_pivot_elephant.get(),       gum->scalpel_gizmo_elephant.get(),
+                                            gum->target_collider_elephant.get(), gum->screen_elephant.get(),
+                                            gum->syringe_spot_elephant.get()}
+                        : GumSurgeryVariant{gum->abscess.get(),       gum->cut_pivot.get(),       gum->pus_pivot.get(),
+                                            gum->scalpel_gizmo.get(), gum->target_collider.get(), gum->screen.get(),
+                                            gum->syringe_spot.get()};
+    };
+    for (const bool elephant : {false, true}) {
+        SCOPED_TRACE(elephant);
+        const GumSurgeryVariant v = variant(elephant);
+        ASSERT_TRUE(v.abscess && v.cut_pivot && v.pus_pivot && v.scalpel_gizmo && v.target_collider && v.screen &&
+                    v.syringe_spot);
+        EXPECT_TRUE(v.abscess->game_object().get_component<STween>());
+        EXPECT_TRUE(v.scalpel_gizmo->get_component<engine::SpriteRenderer>());
+        EXPECT_EQ(v.cut_pivot->local_scale().y, 0.0f);
+        // Every point a tool is taken to lies on the target the tools must touch.
+        ASSERT_TRUE(on_layer(*v.target_collider, content::TARGET_LAYER));
+        const auto* box = v.target_collider->get_component<engine::BoxCollider2D>();
+        ASSERT_NE(box, nullptr);
+        const engine::Vec3 centre = v.target_collider->transform().position();
+        for (const engine::Transform* point :
+             {&v.syringe_spot->transform(), &v.scalpel_gizmo->transform(), v.pus_pivot, v.cut_pivot}) {
+            EXPECT_LE(std::fabs(point->position().x - centre.x), box->size().x * 0.5f) << point->game_object().name();
+            EXPECT_LE(std::fabs(point->position().y - centre.y), box->size().y * 0.5f) << point->game_object().name();
+        }
+    }
+    EXPECT_NE(variant(true).target_collider->transform().position().x,
+              variant(false).target_collider->transform().position().x);
+
+    const DentalTool* syringe = tray->get_by_name("syringe");
+    ASSERT_TRUE(syringe->syringe_fill_pivot && syringe->syringe_pedal && syringe->syringe_puncture_spot);
+    const STween* plunger = syringe->syringe_pedal->get_component<STween>();
+    ASSERT_NE(plunger, nullptr);
+    EXPECT_GT(plunger->tween_time, 0.0f);
+    EXPECT_FALSE(syringe->syringe_puncture_spot->active_self());
+
+    // Enough pieces to soak up all the pus when each is lifted from three-quarters soaked.
+    std::vector<DentalTool*> cotton;
+    tray->get_by_name("cottonwool")->game_object().get_components_in_children(cotton, true);
+    const auto pieces = std::count_if(cotton.begin(), cotton.end(), [](const DentalTool* p) {
+        return p->tool_type == DentalToolType::Cottonwool && p->applied_at_move && p->applied_to_target &&
+               p->used_sprite_renderer && p->used_sprite_renderer->color().a == 0.0f &&
+               on_layer(p->game_object(), content::TOOL_LAYER);
+    });
+    EXPECT_GE(pieces, 4);
 }
 
 TEST_F(SurgeryContentTest, GarbagePlateHoldsEveryItemAProcedureDropsOnIt) {

@@ -113,6 +113,10 @@ TEST_F(ContentTemplates, ACopiedAnimalIsTappableAndKeepsItsParts) {
     copy->get_component<engine::Animator>()->play("Base Layer.Walking", -1, 0.5f);
     EXPECT_EQ(copy->get_component<engine::Animator>()->current_state(), "Base Layer.Walking");
     EXPECT_NEAR(copy->transform().find("Legs/LegFront")->local_euler_angles().z, 20.0f, 1e-3f);
+    // Drawn facing right, it walks left to the door: the walk mirrors it, and idling faces it right again.
+    EXPECT_FLOAT_EQ(copy->transform().local_scale().x, -1.0f);
+    copy->get_component<engine::Animator>()->play("Base Layer.Idle", -1, 0.0f);
+    EXPECT_FLOAT_EQ(copy->transform().local_scale().x, 1.0f);
 }
 
 TEST_F(ContentTemplates, HallwayBlockHasItsDoorAndSpots) {

@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import animals  # noqa: E402
 import hallway  # noqa: E402
 import interface  # noqa: E402
+import patients  # noqa: E402
 import surgery  # noqa: E402
 
 ART = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -32,6 +33,9 @@ RESIZED = {
     "Blocks/Hallway/floor": ([1792, 96], 32),
     "Blocks/DentalOffice/room": ([1536, 859], 64),
     "UI/loading_background": ([640, 360], None),
+    # The hares' long ears stand above the 4 units of the patient's body: the sprite grows upwards only.
+    "Patients/HareBoy/body": ([300, 480], None),
+    "Patients/HareGirl/body": ([300, 480], None),
 }
 
 
@@ -47,7 +51,9 @@ def drawing(name, w, h):
             return hallway.sprite(part, w, h)
         return surgery.sprite(part, w, h)
     if group == "Patients":
-        return surgery.patient(rest.split("/")[0], w, h)
+        return patients.sprite(rest, w, h)
+    if group == "Surgery":
+        return surgery.surgery_sprite(rest, w, h)
     if group == "UI":
         return interface.sprite(rest, w, h)
     return None

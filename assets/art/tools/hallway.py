@@ -239,6 +239,42 @@ def wall(w, h):
     return doc.text()
 
 
+# The hallway continues past its left end, where the camera looks while it follows an animal to the door:
+# plain wall and floor without decorations, END_WIDTH units wide, drawn at the wall's and floor's scale.
+END_WIDTH = 7.0
+
+
+def wall_end(w, h):
+    left = LEFT - END_WIDTH
+    m = World(left, TOP, w / END_WIDTH)
+    doc = Doc(w, h, LINE * m.ppu / 100 * 1.6)
+    ln = doc.line
+    out = [rect(0, 0, w, h, 0, f'fill="{WALL}"')]
+    # The stripes and panels keep the hallway's rhythm, counted back from its left edge.
+    for i in range(int(END_WIDTH / 1.2) + 2):
+        out.append(rect(m.x(LEFT - i * 1.2), 0, m.s(0.5), m.y(RAIL_Y), 0, f'fill="{WALL_STRIPE}" opacity="0.7"'))
+    out.append(rect(0, m.y(RAIL_Y), w, m.y(SKIRTING_Y) - m.y(RAIL_Y), 0, f'fill="{PANEL}"'))
+    for i in range(1, int(END_WIDTH / 2.5) + 2):
+        x = LEFT + 0.25 - i * 2.5
+        out.append(rect(m.x(x), m.y(RAIL_Y - 0.35), m.s(2.0), m.s(RAIL_Y - SKIRTING_Y - 0.75), m.s(0.2),
+                        f'fill="{lighter(PANEL, 0.25)}" stroke="{darker(PANEL, 0.15)}" stroke-width="{f(ln * 0.6)}"'))
+    out.append(rect(-ln, m.y(RAIL_Y + 0.15), w + 2 * ln, m.s(0.3), m.s(0.1), f'fill="#ffffff" {stroke(ln)}'))
+    out += _floor_boards(m, doc, SKIRTING_Y, BOTTOM - 0.1)
+    out.append(rect(-ln, m.y(SKIRTING_Y + 0.35), w + 2 * ln, m.s(0.4), 0, f'fill="{PALETTE["wood"]}" {stroke(ln)}'))
+    out.append(rect(0, m.y(SKIRTING_Y) + ln / 2, w, m.s(0.25), 0, f'fill="{INK}" opacity="0.08"'))
+    doc.add(*out)
+    return doc.text()
+
+
+def floor_end(w, h):
+    m = World(LEFT - END_WIDTH, -3.0, w / END_WIDTH)
+    doc = Doc(w, h, LINE * m.ppu / 100 * 1.6)
+    out = _floor_boards(m, doc, -3.0 + 0.3, -6.1)
+    out.append(rect(0, m.y(-5.75), w, m.s(0.3), 0, f'fill="{darker(FLOOR, 0.15)}"'))
+    doc.add(*out)
+    return doc.text()
+
+
 def floor(w, h):
     m = World(LEFT, -3.0, w / WIDTH)
     doc = Doc(w, h, LINE * m.ppu / 100 * 1.6)
@@ -295,6 +331,10 @@ def sprite(part, w, h):
         return wall(w, h)
     if part == "floor":
         return floor(w, h)
+    if part == "wall_end":
+        return wall_end(w, h)
+    if part == "floor_end":
+        return floor_end(w, h)
     if part in ("door_closed", "door_open"):
         return door(w, h, part == "door_open")
     return None

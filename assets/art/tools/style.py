@@ -54,8 +54,10 @@ def f(v):
 
 
 class Doc:
-    def __init__(self, width, height, line=LINE):
-        self.width, self.height, self.line = width, height, line
+    """`top` is how far the drawing reaches above y 0 (its viewBox starts at y -top)."""
+
+    def __init__(self, width, height, line=LINE, top=0):
+        self.width, self.height, self.line, self.top = width, height, line, top
         self.defs, self.body, self._next = [], [], 0
 
     def uid(self, stem):
@@ -82,7 +84,7 @@ class Doc:
     def text(self):
         defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-                f'viewBox="0 0 {self.width} {self.height}">\n{defs}\n' + "\n".join(self.body) + "\n</svg>\n")
+                f'viewBox="0 {f(-self.top)} {self.width} {self.height}">\n{defs}\n' + "\n".join(self.body) + "\n</svg>\n")
 
 
 def stroke(width, color=INK):

@@ -224,7 +224,7 @@ void AutoplayBot::drag_tool(engine::PointerInput& input, const Treatment& treatm
         release(input);
         return;
     }
-    const std::optional<ToolTarget> target = tool_target(*tool, treatment, *touch);
+    const std::optional<ToolTarget> target = tool_target(*tool, treatment, *touch, _sweep_step);
     if (!target) return;
     const engine::Vec3 working = working_point(*tool);
     engine::Vec2 error = target->point.xy() - working.xy();
@@ -234,8 +234,13 @@ void AutoplayBot::drag_tool(engine::PointerInput& input, const Treatment& treatm
             release(input);
             return;
         }
+        if (target->sweep) ++_sweep_step;
         // Back and forth across the target, never standing still.
-        error.x += (_frame % 2 == 0) ? SCRUB_STEP : -SCRUB_STEP;
+        const float sign = (_frame % 2 == 0) ? 1.0f : -1.0f;
+        if (target->stroke)
+            error.y += sign * STROKE_STEP;
+        else
+            error.x += sign * SCRUB_STEP;
     }
     const float length = std::hypot(error.x, error.y);
     if (length > MAX_TOOL_STEP) error = error * (MAX_TOOL_STEP / length);

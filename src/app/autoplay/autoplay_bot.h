@@ -30,6 +30,8 @@ public:
     // Within this distance of its target the tool scrubs back and forth (a brush cleans only moving).
     static constexpr float SCRUB_RADIUS = 0.1f;
     static constexpr float SCRUB_STEP = 0.05f;
+    // The scalpel's strokes up and down across its marker.
+    static constexpr float STROKE_STEP = 0.1f;
 
     // `log` says how long the current patient has taken; it must outlive the bot.
     explicit AutoplayBot(const PatientLog& log);
@@ -63,6 +65,8 @@ private:
     float _swipe_step = 0.0f;
     // Frames to wait before the next press on a tool (after one that picked nothing).
     int _pick_wait = 0;
+    // Points of the x-ray's sweep reached so far.
+    int _sweep_step = 0;
     // The animal of the last tap in the hallway, counted once its walk begins.
     std::string _tapped;
     std::optional<double> _given_up_at;

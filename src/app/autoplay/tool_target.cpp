@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/autoplay/game_view.h"
+#include "app/autoplay/gum_surgery_target.h"
 #include "dental/dental_tool.h"
 #include "dental/dental_tools.h"
 #include "dental/patient.h"
@@ -80,7 +81,9 @@ bool asks_for_a_tool(const Treatment& treatment) {
         treatment.tool_index >= static_cast<int32_t>(steps.size()))
         return false;
     const DentalTools* tools = treatment.tools.get();
-    return steps[static_cast<size_t>(treatment.tool_index)].tool_name != "next" && tools && tools->tray_on_screen;
+    // The x-ray waits beside the patient, not in the tray.
+    const bool in_reach = treatment.next_tool->tool_type == DentalToolType::XRay || (tools && tools->tray_on_screen);
+    return steps[static_cast<size_t>(treatment.tool_index)].tool_name != "next" && in_reach;
 }
 
 const engine::GameObject* tool_to_pick(const Treatment& treatment) {
@@ -93,6 +96,8 @@ const engine::GameObject* tool_to_pick(const Treatment& treatment) {
                 if (tooth && shown(tooth->veneer.get())) return tooth->veneer.get();
             }
             return nullptr;
+        case DentalToolType::Cottonwool:
+            return cottonwool_piece_to_pick(treatment);
         case DentalToolType::Braces:
             for (const DentalTool* brace : tools_of_type(static_cast<int32_t>(DentalToolType::Braces)))
                 if (brace->game_object().active_in_hierarchy() && !on_a_tooth(*brace)) return &brace->game_object();
@@ -103,8 +108,9 @@ const engine::GameObject* tool_to_pick(const Treatment& treatment) {
 }
 
 std::optional<ToolTarget> tool_target(const DentalTool& tool, const Treatment& treatment,
-                                      const Vesper::World::TouchController& touch) {
+                                      const Vesper::World::TouchController& touch, int sweep_step) {
     const DentalToolType type = tool.tool_type;
+    if (type == DentalToolType::XRay || tool.applied_to_target) return gum_surgery_target(tool, treatment, sweep_step);
     const bool on_patient = type == DentalToolType::Napkin || type == DentalToolType::Sucker ||
                             type == DentalToolType::BracesUp || type == DentalToolType::BracesDown;
     if (on_patient || tool.applied_to_character) return to_patient(tool, treatment, touch);

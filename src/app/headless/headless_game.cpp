@@ -16,6 +16,7 @@
 #include "app/autoplay/autoplay_bot.h"
 #include "app/headless/game_report.h"
 #include "app/headless/patient_log.h"
+#include "app/headless/tutorial_log.h"
 #include "app/host/game_host.h"
 #include "backends/null/manifest_clip_loader.h"
 #include "backends/null/null_audio_mixer.h"
@@ -76,7 +77,8 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, engine::RenderBackend* rende
       _keys(std::make_unique<backends::NullKeySource>()),
       _null_renderer(renderer ? nullptr : std::make_unique<backends::NullRenderBackend>()),
       _renderer(renderer ? renderer : _null_renderer.get()),
-      _patients(std::make_unique<PatientLog>()) {}
+      _patients(std::make_unique<PatientLog>()),
+      _tutorial(std::make_unique<TutorialLog>()) {}
 
 HeadlessGame::~HeadlessGame() {
     // The fingers leave the gesture layer while the host still runs it.
@@ -143,6 +145,7 @@ void HeadlessGame::step() {
     _slowest_frame_seconds = std::max(_slowest_frame_seconds, took);
     ++_frames;
     _patients->observe();
+    _tutorial->observe();
 }
 
 bool HeadlessGame::autoplay_done() const {
@@ -157,6 +160,7 @@ void HeadlessGame::run() {
 
 engine::Json HeadlessGame::report() const {
     engine::Json report = game_report(*_patients);
+    report["tutorial"] = _tutorial->to_json();
     report["frames"] = _frames;
     engine::Json timing = engine::Json::object();
     timing["boot_ms"] = round4(_boot_seconds * 1000.0);

@@ -26,6 +26,7 @@ namespace app {
 
 class GameHost;
 class PatientLog;
+class TutorialLog;
 namespace autoplay {
 class AutoplayBot;
 }
@@ -83,6 +84,7 @@ private:
     engine::RenderBackend* _renderer;
     std::unique_ptr<engine::FingerScriptPlayer> _player;
     std::unique_ptr<PatientLog> _patients;
+    std::unique_ptr<TutorialLog> _tutorial;
     std::unique_ptr<autoplay::AutoplayBot> _bot;
     std::unique_ptr<GameHost> _host;
     int64_t _frames = 0;

@@ -95,9 +95,9 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
             options.headless = true;
             continue;
         }
-        static const std::set<std::string> with_value{"--data-dir",   "--package",  "--seed",     "--seconds",
-                                                      "--frames",     "--script",   "--report",   "--size",
-                                                      "--screenshot", "--autoplay", "--procedure"};
+        static const std::set<std::string> with_value{"--data-dir",   "--package",  "--seed",      "--seconds",
+                                                      "--frames",     "--script",   "--report",    "--size",
+                                                      "--screenshot", "--autoplay", "--procedure", "--scene"};
         if (!with_value.contains(flag)) {
             error = "unknown flag " + flag;
             return std::nullopt;
@@ -117,6 +117,8 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
             options.report_file = value;
         } else if (flag == "--screenshot") {
             options.screenshot_file = value;
+        } else if (flag == "--scene") {
+            options.scene = value;
         } else if (flag == "--size") {
             if (!parse_size(value, options.width, options.height)) {
                 error = "--size needs WIDTHxHEIGHT in pixels (1 to " + std::to_string(HeadlessOptions::MAX_SIDE) +
@@ -167,10 +169,11 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
         error = "--report is for --headless runs";
         return std::nullopt;
     }
-    if (!screenshot && seen.contains("--size")) {
-        error = "--size is for --screenshot";
-        return std::nullopt;
-    }
+    for (const char* only : {"--size", "--scene"})
+        if (!screenshot && seen.contains(only)) {
+            error = std::string(only) + " is for --screenshot";
+            return std::nullopt;
+        }
     for (const char* only : {"--autoplay", "--procedure"})
         if (seen.contains(only) && !options.headless) {
             error = std::string(only) + " needs --headless";

@@ -4,7 +4,8 @@
 //   fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]
 //            [--script FILE] [--report FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...
 //                                                                                on the null backends
-//   fangwick --screenshot FILE.png [--size WxH] [the headless flags but --report]  the last frame, offscreen
+//   fangwick --screenshot FILE.png [--size WxH] [--scene NAME] [the headless flags but --report]
+//                                                                                the last frame, offscreen
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ struct HeadlessOptions {
     std::string screenshot_file;
     int width = 1280;  // --size, screenshots only
     int height = 720;
+    // --scene, screenshots only: the scene loaded once the game has booted (empty: the game's own).
+    std::string scene;
     std::string data_dir;  // empty: the environment's choice
     std::string package_dir;
     uint64_t seed = 1;
@@ -59,7 +62,7 @@ constexpr const char* USAGE =
     "usage: fangwick [--data-dir DIR] [--package DIR]\n"
     "       fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]\n"
     "                [--script FILE] [--report FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...\n"
-    "       fangwick --screenshot FILE.png [--size WxH] [--data-dir DIR] [--package DIR] [--seed N]\n"
+    "       fangwick --screenshot FILE.png [--size WxH] [--scene NAME] [--data-dir DIR] [--package DIR] [--seed N]\n"
     "                [--seconds S | --frames N] [--script FILE]\n"
     "exit status: 0 the run ended, 1 fatal error (a window that cannot open among them), 2 bad flags or\n"
     "             script, 3 the data folder is in use by another running game\n";

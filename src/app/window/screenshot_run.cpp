@@ -9,8 +9,10 @@
 #include "app/window/frame_drawing.h"
 #include "backends/sdl/sdl_display.h"
 #include "backends/sdl/sdl_render_backend.h"
+#include "engine/context/engine_context.h"
 #include "engine/input/finger_script.h"
 #include "engine/resources/package.h"
+#include "engine/scene/scene.h"
 
 namespace app {
 
@@ -35,6 +37,14 @@ int run_screenshot(const HeadlessOptions& options, std::string& error) {
     const int64_t total = std::max<int64_t>(options.frame_count(), 1);
     if (total == 1) game.host().set_draw_list_builder(&drawing.builder());
     game.boot();
+    if (!options.scene.empty()) {
+        engine::SceneManager& scenes = game.host().engine().scenes();
+        if (!scenes.has_builder(options.scene)) {
+            error = "--scene: there is no scene named \"" + options.scene + "\"";
+            return 2;
+        }
+        scenes.load(options.scene);
+    }
     while (game.frames_run() < total) {
         if (game.frames_run() == total - 1) game.host().set_draw_list_builder(&drawing.builder());
         game.step();

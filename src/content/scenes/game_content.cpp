@@ -1,6 +1,7 @@
 #include "content/scenes/game_content.h"
 
 #include "content/effects/effect_templates.h"
+#include "content/scenes/contact_sheet_scene.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/loading_scene.h"
 #include "content/templates/templates.h"
@@ -34,6 +35,8 @@ void register_game_content() {
     engine::SceneManager& scenes = engine::scenes();
     if (!scenes.has_builder(GAME_SCENE)) scenes.register_builder(GAME_SCENE, build_game_scene);
     if (!scenes.has_builder(LOADING_SCENE)) scenes.register_builder(LOADING_SCENE, build_loading_scene);
+    if (!scenes.has_builder(CONTACT_SHEET_SCENE))
+        scenes.register_builder(CONTACT_SHEET_SCENE, build_contact_sheet_scene);
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
-// The game's authored content, registered with the engine: the scene builders ("Game", "LoadingScene")
+// The game's authored content, registered with the engine: the scene builders ("Game", "LoadingScene",
+// "ContactSheet")
 // and the object templates under their resource paths; and the game world, registered with the framework.
 
 namespace content {

@@ -3,12 +3,14 @@
 #include "content/scenes/play_window_builder.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/surgery_builder.h"
+#include "content/scenes/tutorial_builder.h"
 #include "content/templates/content_layers.h"
 #include "content/templates/hallway_layout.h"
 #include "dental/auto_lock_behaviour.h"
 #include "dental/game_params.h"
 #include "dental/game_prefabs.h"
 #include "dental/hallway_camera_controller.h"
+#include "dental/tool_tutorial.h"
 #include "dental/touch_controller.h"
 #include "dental/treatment.h"
 #include "engine/camera/camera.h"
@@ -210,6 +212,7 @@ void build_game_scene(engine::Scene& /*scene*/) {
     make_level_nodes(parts);
     parts.play_window = build_play_window()->get_component<PlayWindow>();
     parts.treatment = build_surgery();
+    parts.treatment->tool_tutorial = build_tool_tutorial();
     make_frame_counter(*parts.rig);
     make_touch_controller(*parts.rig);
     make_world(parts);

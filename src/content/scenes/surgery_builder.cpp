@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/gum_surgery_builder.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/surgery_layout.h"
 #include "content/templates/content_layers.h"
 #include "dental/dental_tool.h"
 #include "dental/dental_tools.h"
+#include "dental/gum_surgery.h"
 #include "dental/treatment.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -34,7 +36,7 @@ enum class Use {
     Garbage,          // the tweezers
     SurgeryTarget,    // the gum-surgery tools
     WhileMoving,      // tooth tools, forceps, sucker, brace pieces
-    Holder,           // the bowl and the holders of veneers and braces: never dragged themselves
+    Holder,           // the bowl and the holders of veneers, braces and cotton wool: never dragged themselves
 };
 
 struct ToolSpec {
@@ -62,7 +64,7 @@ constexpr std::array<ToolSpec, 21> TRAY_TOOLS{{
     {"Braces", Braces, {2.6f, 0.8f}, Use::Holder},
     {"Syringe", Syringe, {0.5f, 1.7f}, Use::SurgeryTarget},
     {"Scalpel", Scalpel, {0.35f, 1.6f}, Use::SurgeryTarget},
-    {"Cottonwool", Cottonwool, {1.0f, 0.8f}, Use::SurgeryTarget},
+    {"Cottonwool", Cottonwool, {1.0f, 0.8f}, Use::Holder},
     {"AntisepticSurgery", AntisepticSurgery, {0.7f, 1.5f}, Use::SurgeryTarget},
     {"BracesUp", BracesUp, {2.5f, 0.5f}, Use::AtDropOnPatient},
     {"BracesDown", BracesDown, {2.5f, 0.5f}, Use::AtDropOnPatient},
@@ -259,6 +261,8 @@ Treatment* build_surgery() {
         add_tool_parts(*tool);
         if (spec.type == Veneer) add_veneer_slots(*tool);
         if (spec.type == Braces) add_brace_pieces(*tool);
+        if (spec.type == Syringe) add_syringe_parts(*tool);
+        if (spec.type == Cottonwool) add_cottonwool_pieces(*tool);
         if (spec.type == Bowl) tool->transform().set_local_position(layout::BOWL);
         tray->tools.emplace_back(tool);
     }
@@ -268,6 +272,7 @@ Treatment* build_surgery() {
 
     auto* treatment = node("Treatment", nullptr)->add_component<Treatment>();
     treatment->tools = tray;
+    treatment->gum_surgery = build_gum_surgery();
     return treatment;
 }
 

@@ -42,6 +42,11 @@ std::unique_ptr<engine::GameObject> build_hallway() {
     const float middle = layout::LEFT + layout::WIDTH * 0.5f;
     add_sprite(top, "Wall", {middle, 0.0f, 0.0f}, "Blocks/Hallway/wall", "Background", 0);
     add_sprite(top, "Floor", {middle, layout::FLOOR_Y - 1.5f, 0.0f}, "Blocks/Hallway/floor", "Background", 1);
+    // Plain wall and floor 7 units on past the left end, seen while the camera follows an animal to the door.
+    const float end_middle = layout::LEFT - 3.5f;
+    add_sprite(top, "WallEnd", {end_middle, 0.0f, 0.0f}, "Blocks/Hallway/wall_end", "Background", 0);
+    add_sprite(top, "FloorEnd", {end_middle, layout::FLOOR_Y - 1.5f, 0.0f}, "Blocks/Hallway/floor_end", "Background",
+               1);
 
     // Door 3 x 5.5, bottom centre on the floor line.
     engine::Transform* door = add_node(top, "Door", {layout::DOOR_X, layout::FLOOR_Y, 0.0f});

@@ -26,6 +26,8 @@ engine::AnimationClipPtr idle_clip(const std::string& name) {
     clip->name = name + "_idle";
     clip->length = 1.2f;
     clip->scale("Body", {{0.0f, {1.0f, 1.0f, 1.0f}}, {0.6f, {1.0f, 1.03f, 1.0f}}, {1.2f, {1.0f, 1.0f, 1.0f}}});
+    // Facing right again after a walk.
+    clip->scale("", {{0.0f, {1.0f, 1.0f, 1.0f}}, {1.2f, {1.0f, 1.0f, 1.0f}}});
     clip->rotation("Tail", {{0.0f, {0.0f, 0.0f, -6.0f}}, {0.6f, {0.0f, 0.0f, 6.0f}}, {1.2f, {0.0f, 0.0f, -6.0f}}});
     return clip;
 }
@@ -34,6 +36,8 @@ engine::AnimationClipPtr walking_clip(const std::string& name) {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = name + "_walking";
     clip->length = 0.5f;
+    // Drawn facing right, the animals only ever walk left (to the door), so the walk mirrors them.
+    clip->scale("", {{0.0f, {-1.0f, 1.0f, 1.0f}}, {0.5f, {-1.0f, 1.0f, 1.0f}}});
     clip->rotation("Legs/LegFront",
                    {{0.0f, {0.0f, 0.0f, -20.0f}}, {0.25f, {0.0f, 0.0f, 20.0f}}, {0.5f, {0.0f, 0.0f, -20.0f}}});
     clip->rotation("Legs/LegBack",
