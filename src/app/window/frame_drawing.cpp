@@ -23,9 +23,9 @@ FrameDrawing::~FrameDrawing() {
 
 void FrameDrawing::attach(backends::SdlDisplay& display) {
     assert(_pages && "FrameDrawing::attach runs once");
-    _backend = std::make_unique<backends::SdlRenderBackend>(
-        display.renderer(), *_catalogue, *_pages, _resources_dir / "Fonts" / "Quicksand-Bold.ttf", display.is_window());
-    _pages.reset();
+    _backend = std::make_unique<backends::SdlRenderBackend>(display.renderer(), *_catalogue, std::move(_pages),
+                                                            _resources_dir / "Fonts" / "Quicksand-Bold.ttf",
+                                                            display.is_window());
     _builder = std::make_unique<engine::DrawListBuilder>(*_catalogue);
 }
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <chrono>
 #include <string>
 
 #include "backends/sdl/sdl_web.h"
@@ -22,21 +23,35 @@ SDL_Surface* decode(const engine::AtlasPage& page) {
 
 }  // namespace
 
-SdlAtlasPages::SdlAtlasPages(const std::vector<engine::AtlasPage>& pages) {
+SdlAtlasPages::SdlAtlasPages(const std::vector<engine::AtlasPage>& pages) : _pages(pages) {
     // SDL_image's loaders are started here, once, so the workers only read that they are.
     IMG_Init(IMG_INIT_PNG);
-    _decoding.reserve(pages.size());
-    for (const engine::AtlasPage& page : pages) _decoding.push_back(std::async(web::worker_launch(), decode, page));
+    _decoding.resize(_pages.size());
+    for (size_t i = 0; i < _pages.size(); ++i) decode_ahead(i);
 }
 
 SdlAtlasPages::~SdlAtlasPages() {
-    for (std::future<SDL_Surface*>& page : _decoding)
-        if (page.valid()) SDL_FreeSurface(page.get());
+    for (size_t i = 0; i < _decoding.size(); ++i) drop(i);
 }
 
 SDL_Surface* SdlAtlasPages::take(size_t index) {
-    if (index >= _decoding.size() || !_decoding[index].valid()) return nullptr;
+    if (index >= _decoding.size()) return nullptr;
+    if (!_decoding[index].valid()) return decode(_pages[index]);
     return _decoding[index].get();
+}
+
+void SdlAtlasPages::drop(size_t index) {
+    if (index >= _decoding.size() || !_decoding[index].valid()) return;
+    // A decoding deferred to whoever takes it (where there are no threads) has not run: it is not run now.
+    if (_decoding[index].wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
+        _decoding[index] = {};
+    else
+        SDL_FreeSurface(_decoding[index].get());
+}
+
+void SdlAtlasPages::decode_ahead(size_t index) {
+    if (index >= _decoding.size() || _decoding[index].valid()) return;
+    _decoding[index] = std::async(web::worker_launch(), decode, _pages[index]);
 }
 
 }  // namespace backends

@@ -23,6 +23,9 @@ namespace {
 
 // Frames a text texture may go unused before it is freed.
 constexpr int64_t TEXT_KEEP_FRAMES = 120;
+// The frame after which the pages the first frame dropped decode again in the background: late enough
+// that the decoding does not take the processor from the first frames of the game.
+constexpr int64_t DECODE_AGAIN_AFTER_FRAMES = 30;
 
 SDL_Texture* shapes_texture(SDL_Renderer* renderer) {
     std::vector<uint8_t> pixels = engine::shapes_page_pixels();
@@ -83,43 +86,80 @@ struct SdlRenderBackend::Batch {
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalogue& catalogue,
                                    std::filesystem::path font_file, bool present)
+    : SdlRenderBackend(renderer, catalogue, std::make_unique<SdlAtlasPages>(catalogue.pages()), std::move(font_file),
+                       present) {}
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalogue& catalogue,
+                                   std::unique_ptr<SdlAtlasPages> pages, std::filesystem::path font_file, bool present)
     : _renderer(renderer),
       _catalogue(catalogue),
       _font_file(std::move(font_file)),
       _present(present),
+      _atlas(std::move(pages)),
       _batch(std::make_unique<Batch>()) {
-    SdlAtlasPages pages(catalogue.pages());
-    make_page_textures(pages);
+    _pages.assign(_catalogue.pages().size() + 1, nullptr);
+    _page_tried.assign(_pages.size(), false);
+    _pages.front() = shapes_texture(_renderer);
+    check_page_files();
 }
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalogue& catalogue, SdlAtlasPages& pages,
-                                   std::filesystem::path font_file, bool present)
-    : _renderer(renderer),
-      _catalogue(catalogue),
-      _font_file(std::move(font_file)),
-      _present(present),
-      _batch(std::make_unique<Batch>()) {
-    make_page_textures(pages);
-}
-
-void SdlRenderBackend::make_page_textures(SdlAtlasPages& pages) {
-    _pages.push_back(shapes_texture(_renderer));
+void SdlRenderBackend::check_page_files() {
     for (size_t i = 0; i < _catalogue.pages().size(); ++i) {
-        SDL_Surface* image = pages.take(i);
-        SDL_Texture* texture = image ? SDL_CreateTextureFromSurface(_renderer, image) : nullptr;
-        // The image is gone as soon as its texture exists: only one page is ever held twice.
-        SDL_FreeSurface(image);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(_catalogue.pages()[i].file, ec)) continue;
         // The catalogue logs the page by name and turns its sprites flat.
-        else
-            _catalogue.set_page_missing(static_cast<int>(i) + 1);
-        _pages.push_back(texture);
+        _catalogue.set_page_missing(static_cast<int>(i) + 1);
+        _atlas->drop(i);
+        _page_tried[i + 1] = true;
+    }
+}
+
+bool SdlRenderBackend::page_made(int page) const {
+    return page > 0 && page < static_cast<int>(_pages.size()) && _pages[static_cast<size_t>(page)] != nullptr;
+}
+
+void SdlRenderBackend::make_drawn_pages() {
+    bool made = false;
+    if (_frame == 1) {
+        std::vector<bool> drawn(_pages.size(), false);
+        for (const engine::DrawBatch& batch : _batch->plan.batches)
+            if (batch.kind == engine::DrawItem::Kind::Quad && batch.page > 0 &&
+                batch.page < static_cast<int>(_pages.size()))
+                drawn[static_cast<size_t>(batch.page)] = true;
+        for (size_t page = 1; page < _pages.size(); ++page) {
+            if (drawn[page] || _page_tried[page]) continue;
+            _atlas->drop(page - 1);
+            _decode_again.push_back(page - 1);
+        }
+    }
+    for (const engine::DrawBatch& batch : _batch->plan.batches) {
+        if (batch.kind != engine::DrawItem::Kind::Quad || batch.page <= 0 ||
+            batch.page >= static_cast<int>(_pages.size()) || _page_tried[static_cast<size_t>(batch.page)])
+            continue;
+        make_page(batch.page);
+        made = true;
     }
 #ifdef __GLIBC__
     // Freeing the first large page raises the allocator's threshold for handing memory back, so the later
     // pages' freed images would otherwise stay resident for the whole run.
-    malloc_trim(0);
+    if (made) malloc_trim(0);
+#else
+    (void)made;
 #endif
+}
+
+void SdlRenderBackend::make_page(int page) {
+    const auto index = static_cast<size_t>(page);
+    _page_tried[index] = true;
+    SDL_Surface* image = _atlas->take(index - 1);
+    SDL_Texture* texture = image ? SDL_CreateTextureFromSurface(_renderer, image) : nullptr;
+    // The image is gone as soon as its texture exists: only one page is ever held twice.
+    SDL_FreeSurface(image);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // The catalogue logs the page by name and turns its sprites flat from the next frame on.
+    else
+        _catalogue.set_page_missing(page);
+    _pages[index] = texture;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -136,6 +176,7 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
     SDL_SetRenderDrawColor(_renderer, list.background.r, list.background.g, list.background.b, 255);
     SDL_RenderClear(_renderer);
     engine::batch_draw_list(list, _batch->plan);
+    make_drawn_pages();
     for (const engine::DrawBatch& batch : _batch->plan.batches) {
         for (size_t n = batch.first; n < batch.first + batch.count; ++n) {
             const engine::DrawItem& item = list.items[_batch->plan.order[n]];
@@ -148,6 +189,10 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
     }
     drop_unused_texts();
     if (_present) SDL_RenderPresent(_renderer);
+    if (_frame == DECODE_AGAIN_AFTER_FRAMES) {
+        for (const size_t index : _decode_again) _atlas->decode_ahead(index);
+        _decode_again.clear();
+    }
 }
 
 void SdlRenderBackend::add_quad(const engine::DrawItem& item) {
@@ -163,9 +208,14 @@ void SdlRenderBackend::add_quad(const engine::DrawItem& item) {
 void SdlRenderBackend::flush(int page) {
     if (_batch->indices.empty()) return;
     SDL_Texture* texture =
-        page >= 0 && page < static_cast<int>(_pages.size()) ? _pages[static_cast<size_t>(page)] : nullptr;
-    // Quads of a page that failed to load are already flat (the catalogue moved them to the shapes page).
-    if (!texture) texture = _pages.front();
+        page > 0 && page < static_cast<int>(_pages.size()) ? _pages[static_cast<size_t>(page)] : _pages.front();
+    // The quads of a page that could not be read when this frame first drew it: their corners of the
+    // page are not on the shapes page, so they are left out (from the next frame they are flat).
+    if (!texture) {
+        _batch->vertices.clear();
+        _batch->indices.clear();
+        return;
+    }
     SDL_RenderGeometry(_renderer, texture, _batch->vertices.data(), static_cast<int>(_batch->vertices.size()),
                        _batch->indices.data(), static_cast<int>(_batch->indices.size()));
     ++_draw_calls;

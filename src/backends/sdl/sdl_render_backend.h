@@ -3,8 +3,12 @@
 // batch of quads on one texture page goes out as one SDL_RenderGeometry call; each text run is one copy of its cached
 // texture (glyphs are rendered once per distinct text, font size and wrap width, and dropped after a while unused).
 //
-// Atlas pages load through SDL2_image when the backend is made (decoded ahead by SdlAtlasPages where the
-// caller started that early); a page that cannot be loaded is logged by name and its sprites are drawn
+// Atlas pages load through SDL2_image, decoded ahead by SdlAtlasPages, and each becomes a texture the
+// first time a frame draws it: the first frame waits only for the pages it shows. The pages the first
+// frame does not draw are dropped before its textures are made and decode again in the background half
+// a second later (a frame that needs one sooner decodes it then). A page whose file is missing is
+// logged by name when the backend is made and its sprites are drawn flat; one that turns out unreadable
+// when first drawn is logged the same way, that frame leaves its quads out and later frames draw them
 // flat. A missing font is logged once and text is not drawn.
 #include <cstdint>
 #include <filesystem>
@@ -34,8 +38,8 @@ public:
     // `renderer` must outlive the backend. `present` false leaves presenting to the caller (a surface).
     SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalogue& catalogue, std::filesystem::path font_file,
                      bool present = true);
-    // The same with the catalogue's pages already decoding in `pages`; their images are taken and freed.
-    SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalogue& catalogue, SdlAtlasPages& pages,
+    // The same with the catalogue's pages already decoding in `pages`.
+    SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalogue& catalogue, std::unique_ptr<SdlAtlasPages> pages,
                      std::filesystem::path font_file, bool present = true);
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
@@ -47,6 +51,8 @@ public:
     int draw_calls() const { return _draw_calls; }
     int cached_texts() const { return static_cast<int>(_texts.size()); }
     int texts_rendered() const { return _texts_rendered; }
+    // Atlas pages (by page number) that are textures by now.
+    bool page_made(int page) const;
 
 private:
     struct TextTexture {
@@ -57,7 +63,10 @@ private:
     };
     using TextKey = std::tuple<std::string, std::string, int, int>;  // text, font, pixel size, wrap width
 
-    void make_page_textures(SdlAtlasPages& pages);
+    void check_page_files();
+    // Makes the textures of the pages the planned frame draws; on the first frame, drops the others.
+    void make_drawn_pages();
+    void make_page(int page);
     void add_quad(const engine::DrawItem& item);
     void flush(int page);
     void draw_text(const engine::DrawList& list, const engine::DrawItem& item);
@@ -69,7 +78,10 @@ private:
     engine::SpriteCatalogue& _catalogue;
     std::filesystem::path _font_file;
     bool _present;
-    std::vector<SDL_Texture*> _pages;  // by page number; 0 is the shapes page
+    std::unique_ptr<SdlAtlasPages> _atlas;
+    std::vector<SDL_Texture*> _pages;   // by page number; 0 is the shapes page; null until made
+    std::vector<bool> _page_tried;      // by page number: made, or found missing
+    std::vector<size_t> _decode_again;  // the pages the first frame dropped
     std::map<int, _TTF_Font*> _fonts;
     bool _font_failed = false;
     std::map<TextKey, TextTexture> _texts;

@@ -1,9 +1,14 @@
 // The SDL renderer on a software surface: quads of one page are one draw call unless something of
 // another batch lies between them, each text run one more, text is rendered once and then drawn from its cache, and an
-// atlas page that cannot be loaded is named once and its sprites come out flat.
+// atlas page that cannot be loaded is named once and its sprites come out flat. Pages become textures when
+// a frame first draws them.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
+#include <fstream>
 #include <memory>
+#include <utility>
 
 #include "backends/sdl/sdl_display.h"
 #include "backends/sdl/sdl_render_backend.h"
@@ -85,6 +90,89 @@ TEST_F(SdlRenderBackendTest, AnUnreadablePageIsNamedOnceAndItsSpritesGoFlat) {
     EXPECT_EQ(frame.page, engine::SHAPES_PAGE);
     EXPECT_EQ(frame.size, (engine::Vec2{32.0f, 32.0f}));
     EXPECT_EQ(log.count("UI/button"), 0) << "the page's line stands for its sprites";
+}
+
+// A catalogue of two 64 x 64 pages, each a file of one colour; `unreadable` pages are files of junk.
+void write_pages(const std::filesystem::path& dir, engine::SpriteCatalogue& catalogue, bool unreadable_second) {
+    for (const int n : {1, 2}) {
+        const std::filesystem::path file = dir / ("atlas_" + std::to_string(n) + ".bmp");
+        if (n == 2 && unreadable_second) {
+            std::ofstream(file) << "not an image";
+            continue;
+        }
+        SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_TRUE(page);
+        SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, n == 1 ? 255 : 0, n == 2 ? 255 : 0, 0, 255));
+        ASSERT_EQ(SDL_SaveBMP(page, file.string().c_str()), 0) << SDL_GetError();
+        SDL_FreeSurface(page);
+    }
+    ASSERT_TRUE(catalogue.load_text(
+        R"({"pages": [{"file": "atlas_1.bmp", "size": [64, 64]}, {"file": "atlas_2.bmp", "size": [64, 64]}],
+            "sprites": {"A": {"page": 1, "rect": [0, 0, 64, 64]}, "B": {"page": 2, "rect": [0, 0, 64, 64]}}})",
+        dir, "test index"));
+}
+
+engine::DrawItem sprite_quad(engine::SpriteCatalogue& catalogue, const char* name, float x) {
+    const engine::SpriteFrame& frame = catalogue.resolve(name);
+    engine::DrawItem item = quad(frame.page, x);
+    item.uv = frame.uv;
+    item.color = {255, 255, 255, 255};
+    return item;
+}
+
+// The red and green of the drawn pixel at (x, y).
+std::pair<int, int> red_green(backends::SdlDisplay& display, int x, int y) {
+    const SDL_Rect one{x, y, 1, 1};
+    uint8_t rgba[4] = {};
+    EXPECT_EQ(SDL_RenderReadPixels(display.renderer(), &one, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0) << SDL_GetError();
+    return {rgba[0], rgba[1]};
+}
+
+TEST_F(SdlRenderBackendTest, APageBecomesATextureWhenAFrameFirstDrawsIt) {
+    testing_support::TempDir dir;
+    engine::SpriteCatalogue catalogue;
+    write_pages(dir.path(), catalogue, false);
+    backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
+    engine::DrawList list;
+    list.width = 320;
+    list.height = 200;
+    list.items.push_back(sprite_quad(catalogue, "A", 0.0f));
+    backend.render(list);
+    EXPECT_TRUE(backend.page_made(1));
+    EXPECT_FALSE(backend.page_made(2)) << "the first frame does not draw page 2";
+    EXPECT_EQ(red_green(*display, 25, 35), std::make_pair(255, 0));
+
+    // Page 2 was dropped by the first frame: drawn now, it is decoded again and textured, not flat.
+    list.items.push_back(sprite_quad(catalogue, "B", 100.0f));
+    backend.render(list);
+    EXPECT_TRUE(backend.page_made(2));
+    EXPECT_FALSE(catalogue.resolve("B").flat);
+    EXPECT_EQ(red_green(*display, 125, 35), std::make_pair(0, 255));
+}
+
+TEST_F(SdlRenderBackendTest, APageUnreadableWhenFirstDrawnIsNamedOnceLeftOutThenFlat) {
+    testing_support::TempDir dir;
+    engine::SpriteCatalogue catalogue;
+    write_pages(dir.path(), catalogue, true);
+    engine::log::Capture log;
+    backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
+    EXPECT_EQ(log.count("atlas_2.bmp"), 0) << "the file is there: it is only read when drawn";
+    engine::DrawList list;
+    list.width = 320;
+    list.height = 200;
+    list.background = {0, 0, 0, 255};
+    list.items.push_back(sprite_quad(catalogue, "A", 0.0f));
+    list.items.push_back(sprite_quad(catalogue, "B", 100.0f));
+    backend.render(list);
+    EXPECT_EQ(log.count("atlas_2.bmp"), 1);
+    EXPECT_EQ(red_green(*display, 25, 35), std::make_pair(255, 0));
+    EXPECT_EQ(red_green(*display, 125, 35), std::make_pair(0, 0)) << "the unreadable page's quad is left out";
+    EXPECT_EQ(backend.draw_calls(), 1);
+    EXPECT_TRUE(catalogue.resolve("B").flat);
+    list.items.back() = sprite_quad(catalogue, "B", 100.0f);
+    backend.render(list);
+    EXPECT_EQ(backend.draw_calls(), 2) << "page 1, then the flat shape";
+    EXPECT_EQ(log.count("atlas_2.bmp"), 1);
 }
 
 }  // namespace
