@@ -39,7 +39,7 @@ enum class Use {
     Holder,           // the bowl and the holders of veneers, braces and cotton wool: never dragged themselves
 };
 
-struct ToolSpec {
+struct TrayEntry {
     const char* name;
     DentalToolType type;
     Vec2 size;  // the sprite's size in world units
@@ -47,7 +47,7 @@ struct ToolSpec {
 };
 
 // Every tool of the tray in tray order, which is also the order get_by_name searches.
-constexpr std::array<ToolSpec, 21> TRAY_TOOLS{{
+constexpr std::array<TrayEntry, 21> TRAY_TOOLS{{
     {"Napkin", Napkin, {1.3f, 1.1f}, Use::AtDropOnPatient},
     {"Drill", Drill, {0.5f, 1.7f}, Use::WhileMoving},
     {"Rinse", Rinse, {0.7f, 1.5f}, Use::WhileMoving},
@@ -256,14 +256,15 @@ Treatment* build_surgery() {
     Transform& t = tray_object->transform();
     tray->tool_placements3 = slot_row(t, "ToolPlacements3", 3, layout::SLOT_SPACING3);
     tray->tool_placements2 = slot_row(t, "ToolPlacements2", 2, layout::SLOT_SPACING2);
-    for (const ToolSpec& spec : TRAY_TOOLS) {
-        DentalTool* tool = make_tool(spec.name, t, spec.type, spec.size, spec.use, "Surgery/Tools/" + lower(spec.name));
+    for (const TrayEntry& entry : TRAY_TOOLS) {
+        DentalTool* tool =
+            make_tool(entry.name, t, entry.type, entry.size, entry.use, "Surgery/Tools/" + lower(entry.name));
         add_tool_parts(*tool);
-        if (spec.type == Veneer) add_veneer_slots(*tool);
-        if (spec.type == Braces) add_brace_pieces(*tool);
-        if (spec.type == Syringe) add_syringe_parts(*tool);
-        if (spec.type == Cottonwool) add_cottonwool_pieces(*tool);
-        if (spec.type == Bowl) tool->transform().set_local_position(layout::BOWL);
+        if (entry.type == Veneer) add_veneer_slots(*tool);
+        if (entry.type == Braces) add_brace_pieces(*tool);
+        if (entry.type == Syringe) add_syringe_parts(*tool);
+        if (entry.type == Cottonwool) add_cottonwool_pieces(*tool);
+        if (entry.type == Bowl) tool->transform().set_local_position(layout::BOWL);
         tray->tools.emplace_back(tool);
     }
     tray->tools.emplace_back(make_xray_tool());
