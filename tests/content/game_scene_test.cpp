@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "common/engine_fixture.h"
 #include "common/temp_dir.h"
+#include "content/game_scene_fixture.h"
 #include "content/scenes/game_content.h"
 #include "content/templates/hallway_layout.h"
 #include "dental/dental_tool_type.h"
@@ -30,17 +30,7 @@ namespace {
 
 namespace layout = content::hallway_layout;
 
-class GameSceneTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::package().set_dir(FANGWICK_TEST_PACKAGE_DIR);
-        engine::set_data_dir(data.path());
-        content::register_game_content();
-        ASSERT_TRUE(engine::scenes().load(content::GAME_SCENE));
-    }
-    testing_support::TempDir data;
-};
+class GameSceneTest : public testing_support::GameSceneFixture {};
 
 TEST_F(GameSceneTest, WorldComponentHoldsEveryReference) {
     auto* world = Vesper::World::WorldAuthoring::i();

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/engine_fixture.h"
 #include "common/temp_dir.h"
+#include "content/game_scene_fixture.h"
 #include "content/scenes/game_content.h"
 #include "content/scenes/play_window_builder.h"
 #include "engine/resources/data_dir.h"
@@ -40,14 +40,11 @@ bool under(const std::string& path, const std::vector<std::string>& areas) {
                        [&](const std::string& area) { return path == area || path.rfind(area + "/", 0) == 0; });
 }
 
-class PlayWindowTest : public testing_support::EngineTest {
+class PlayWindowTest : public testing_support::GameSceneFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::package().set_dir(FANGWICK_TEST_PACKAGE_DIR);
-        engine::set_data_dir(data.path());
-        content::register_game_content();
-        ASSERT_TRUE(engine::scenes().load(content::GAME_SCENE));
+        GameSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
         window = engine::scenes().find(content::PLAY_WINDOW);
         ASSERT_NE(window, nullptr);
     }
@@ -57,7 +54,6 @@ protected:
         window->get_components_in_children(out, true);
         return out;
     }
-    testing_support::TempDir data;
     engine::GameObject* window = nullptr;
 };
 

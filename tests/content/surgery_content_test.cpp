@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/engine_fixture.h"
 #include "common/temp_dir.h"
+#include "content/game_scene_fixture.h"
 #include "content/scenes/game_content.h"
 #include "content/scenes/surgery_layout.h"
 #include "content/templates/content_layers.h"
@@ -44,14 +44,11 @@ namespace {
 using Vesper::World::GameSystem;
 namespace surgery = content::surgery_layout;
 
-class SurgeryContentTest : public testing_support::EngineTest {
+class SurgeryContentTest : public testing_support::GameSceneFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::package().set_dir(FANGWICK_TEST_PACKAGE_DIR);
-        engine::set_data_dir(data.path());
-        content::register_game_content();
-        ASSERT_TRUE(engine::scenes().load(content::GAME_SCENE));
+        GameSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
         world = Vesper::World::WorldAuthoring::i();
         ASSERT_NE(world, nullptr);
         ASSERT_TRUE(world->treatment);
@@ -67,7 +64,6 @@ protected:
         return object.layer() == layer && object.get_component<engine::Collider2D>() != nullptr;
     }
 
-    testing_support::TempDir data;
     Vesper::World::WorldAuthoring* world = nullptr;
     DentalTools* tray = nullptr;
 };
