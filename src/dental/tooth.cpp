@@ -33,6 +33,14 @@ void set_color(const engine::Ref<engine::SpriteRenderer>& renderer, Color color)
     if (renderer) renderer->set_color(color);
 }
 
+// Advances `progress` by frame time x `speed` and gives `renderer` the colour that far from `from` to `to`.
+float advance_colour(float& progress, float speed, const engine::Ref<engine::SpriteRenderer>& renderer, Color from,
+                     Color to) {
+    progress = step(progress, speed);
+    set_color(renderer, lerp_color(from, to, progress));
+    return progress;
+}
+
 engine::SpriteRenderer* sprite_of(engine::Transform* layer) {
     return layer ? layer->game_object().get_component<engine::SpriteRenderer>() : nullptr;
 }
@@ -129,17 +137,15 @@ float Tooth::treat_stone(float speed) {
 
 float Tooth::drill_cavities(float speed) {
     if (cavities) Vesper::World::EffectSystem::stone_splinters(cavities->transform().position());
-    cavities_drill_progress = step(cavities_drill_progress, speed);
-    set_color(cavities_sprite_renderer, lerp_color(Color::white(), Color::black(), cavities_drill_progress));
-    tool_progress = cavities_drill_progress;
-    return cavities_drill_progress;
+    tool_progress =
+        advance_colour(cavities_drill_progress, speed, cavities_sprite_renderer, Color::white(), Color::black());
+    return tool_progress;
 }
 
 float Tooth::treat_cavities_prep(float speed) {
-    cavities_prep_progress = step(cavities_prep_progress, speed);
-    set_color(cavities_prep_sprite_renderer, lerp_color(TRANSPARENT_WHITE, Color::white(), cavities_prep_progress));
-    tool_progress = cavities_prep_progress;
-    return cavities_prep_progress;
+    tool_progress =
+        advance_colour(cavities_prep_progress, speed, cavities_prep_sprite_renderer, TRANSPARENT_WHITE, Color::white());
+    return tool_progress;
 }
 
 float Tooth::treat_ultraviolet(float speed) {
@@ -156,17 +162,14 @@ float Tooth::treat_ultraviolet(float speed) {
 }
 
 float Tooth::treat_brush(float speed) {
-    dirt_progress = step(dirt_progress, speed);
-    set_color(dirt_sprite_renderer, lerp_color(_dirt_initial_color, Color::clear(), dirt_progress));
-    tool_progress = dirt_progress;
-    return dirt_progress;
+    tool_progress = advance_colour(dirt_progress, speed, dirt_sprite_renderer, _dirt_initial_color, Color::clear());
+    return tool_progress;
 }
 
 float Tooth::treat_antiseptic(float speed) {
-    antiseptic_progress = step(antiseptic_progress, speed);
-    set_color(bacteria_sprite_renderer, lerp_color(Color::white(), Color::clear(), antiseptic_progress));
-    tool_progress = antiseptic_progress;
-    return antiseptic_progress;
+    tool_progress =
+        advance_colour(antiseptic_progress, speed, bacteria_sprite_renderer, Color::white(), Color::clear());
+    return tool_progress;
 }
 
 float Tooth::rinse(float speed) {
