@@ -77,18 +77,48 @@ def _tail(kind, c, w, h, ln):
     return []
 
 
+def _zebra_ears(doc, c, ln):
+    """Long upright leaf-shaped ears, striped across with dark tips, and the mane's striped tuft standing
+    between them; all behind the head, the tips in the sprite's extra room above it."""
+    mark, fur = c["mark"], c["fur"]
+    out = []
+    for x, tilt in ((92, -16), (208, 16)):
+        base, tip, half = 60, -68, 30
+        leaf = (f"M{f(x)} {f(base)} C{f(x - half * 1.25)} {f(base - 30)} {f(x - half)} {f(tip + 34)} "
+                f"{f(x - 3)} {f(tip)} Q{f(x)} {f(tip - 3)} {f(x + 3)} {f(tip)} "
+                f"C{f(x + half)} {f(tip + 34)} {f(x + half * 1.25)} {f(base - 30)} {f(x)} {f(base)} Z")
+        inner = (f"M{f(x)} {f(base - 8)} C{f(x - 21)} {f(base - 34)} {f(x - 19)} {f(tip + 44)} {f(x)} {f(tip + 40)} "
+                 f"C{f(x + 19)} {f(tip + 44)} {f(x + 21)} {f(base - 34)} {f(x)} {f(base - 8)} Z")
+        clip = doc.clip(path(leaf))
+        bands = "".join(path(f"M{f(x - 40)} {f(y)} Q{f(x)} {f(y - 7)} {f(x + 40)} {f(y)} v10 Q{f(x)} {f(y + 3)} "
+                             f"{f(x - 40)} {f(y + 10)} Z", f'fill="{mark}"') for y in (-6, 18))
+        tip_cap = path(f"M{f(x - 40)} {f(tip + 30)} Q{f(x)} {f(tip + 22)} {f(x + 40)} {f(tip + 30)} V{f(tip - 10)} "
+                       f"H{f(x - 40)} Z", f'fill="{mark}"')
+        shade = ellipse(x + half * 0.5, base - 10, half * 0.7, 40, f'fill="{darker(fur, .6)}" opacity="0.14"')
+        out.append(f'<g transform="rotate({tilt} {f(x)} {f(base)})">' + path(leaf, f'fill="{fur}"') +
+                   f'<g {clip}>' + bands + tip_cap + shade + "</g>" +
+                   path(inner, f'fill="{c["inner"]}"') + path(leaf, f'fill="none" {stroke(ln)}') + "</g>")
+    # The tuft: three rounded locks, dark with a light band across, rising from the crown.
+    tuft = blob([(118, 40), (114, -4), (126, -34), (138, -14), (150, -46), (162, -14), (174, -34), (186, -4),
+                 (182, 40)])
+    clip = doc.clip(path(tuft))
+    out += [path(tuft, f'fill="{mark}"'),
+            f'<g {clip}>' + path("M100 -18 Q150 -30 200 -18 v8 Q150 -22 100 -10 Z", f'fill="{fur}"') + "</g>",
+            path(tuft, f'fill="none" {stroke(ln)}')]
+    return out
+
+
 def _ears(kind, c, ln):
     out = []
-    if kind in ("Fox", "Zebra"):
+    if kind == "Fox":
         for x, sgn in ((52, -1), (248, 1)):
             d = (f"M{f(x - 34 * sgn)} {f(70)} Q{f(x + 4 * sgn)} {f(20)} {f(x + 22 * sgn)} {f(2)} "
                  f"Q{f(x + 34 * sgn)} {f(40)} {f(x + 32 * sgn)} {f(84)} Z")
             inner = (f"M{f(x - 14 * sgn)} {f(66)} Q{f(x + 8 * sgn)} {f(34)} {f(x + 20 * sgn)} {f(18)} "
                      f"Q{f(x + 26 * sgn)} {f(46)} {f(x + 22 * sgn)} {f(74)} Z")
-            out += [path(d, f'fill="{c["fur"]}"'), path(inner, f'fill="{c["inner"]}"')]
-            if kind == "Fox":
-                out.append(path(f"M{f(x + 12 * sgn)} {f(14)} L{f(x + 22 * sgn)} {f(2)} L{f(x + 30 * sgn)} {f(22)} Z",
-                                f'fill="{c["mark"]}" {stroke(ln * 0.5, c["mark"])}'))
+            out += [path(d, f'fill="{c["fur"]}"'), path(inner, f'fill="{c["inner"]}"'),
+                    path(f"M{f(x + 12 * sgn)} {f(14)} L{f(x + 22 * sgn)} {f(2)} L{f(x + 30 * sgn)} {f(22)} Z",
+                         f'fill="{c["mark"]}" {stroke(ln * 0.5, c["mark"])}')]
             out.append(path(d, f'fill="none" {stroke(ln)}'))
     elif kind == "Hare":
         # Long ears spread out from the crown's corners (straight up they would leave the sprite).
@@ -206,7 +236,7 @@ def body(name, w, h):
     for x in (w * 0.1, w * 0.9):
         doc.add(ellipse(x, h * 0.9, w * 0.1, h * 0.09, f'fill="{arm}" {stroke(ln)}'),
                 ellipse(x - 4, h * 0.87, w * 0.04, h * 0.025, 'fill="#ffffff" opacity="0.3"'))
-    doc.add(*_ears(kind, c, ln))
+    doc.add(*(_zebra_ears(doc, c, ln) if kind == "Zebra" else _ears(kind, c, ln)))
     cx, cy, rx, ry = HEAD
     if kind == "Elephant":
         rx = 122
