@@ -350,14 +350,14 @@ def tooth(w, h, upper):
 
 
 def stone(w, h):
-    """Tartar: a crusty yellow-brown band along the gum on both rows, so one sprite serves both."""
+    """Tartar: a crusty yellow-brown band along the gum on both rows, so one sprite serves both. Kept
+    light (a thin outline, no specks) so a row with every layer shown still reads as teeth."""
     doc = Doc(w, h, 2)
     out = []
     for y0, sgn in ((0, 1), (h, -1)):
-        pts = [(3, y0 + sgn * 4)] + [(w * (i + 0.5) / 5, y0 + sgn * h * (0.14 + 0.05 * ((i * 7) % 3))) for i in range(5)]
+        pts = [(3, y0 + sgn * 4)] + [(w * (i + 0.5) / 5, y0 + sgn * h * (0.12 + 0.04 * ((i * 7) % 3))) for i in range(5)]
         pts += [(w - 3, y0 + sgn * 4), (w * 0.5, y0 + sgn * 3)]
-        out.append(path(blob(pts), 'fill="#d9b45a" stroke="#a67c2e" stroke-width="2" stroke-linejoin="round"'))
-        out += [circle(w * x, y0 + sgn * h * 0.08, 2, 'fill="#a67c2e"') for x in (0.3, 0.7)]
+        out.append(path(blob(pts), 'fill="#dcbb68" stroke="#b38a3e" stroke-width="1.2" stroke-linejoin="round"'))
     doc.add(*out)
     return doc.text()
 
@@ -366,7 +366,7 @@ def cavity(w, h):
     doc = Doc(w, h, 2)
     d = blob([(w * 0.5, h * 0.1), (w * 0.86, h * 0.3), (w * 0.8, h * 0.78), (w * 0.42, h * 0.9), (w * 0.12, h * 0.6),
               (w * 0.2, h * 0.22)])
-    doc.add(path(d, f'fill="#6b4a2e" stroke="#3b2a33" stroke-width="1.5"'),
+    doc.add(path(d, f'fill="#6b4a2e" stroke="#3b2a33" stroke-width="1"'),
             ellipse(w * 0.55, h * 0.55, w * 0.2, h * 0.16, 'fill="#3b2a33" opacity="0.6"'))
     return doc.text()
 
@@ -375,16 +375,16 @@ def filling(w, h):
     doc = Doc(w, h, 2)
     d = blob([(w * 0.5, h * 0.08), (w * 0.9, h * 0.3), (w * 0.84, h * 0.8), (w * 0.42, h * 0.92), (w * 0.1, h * 0.6),
               (w * 0.18, h * 0.2)])
-    doc.add(path(d, 'fill="#eef6ff" stroke="#9fb6d2" stroke-width="1.5"'),
+    doc.add(path(d, 'fill="#eef6ff" stroke="#9fb6d2" stroke-width="1"'),
             ellipse(w * 0.38, h * 0.36, w * 0.14, h * 0.1, 'fill="#ffffff"'))
     return doc.text()
 
 
 def dirt(w, h):
     doc = Doc(w, h, 2)
-    smears = [(0.3, 0.35, 0.22, 0.16), (0.66, 0.58, 0.2, 0.18), (0.4, 0.76, 0.16, 0.12)]
-    doc.add(*[ellipse(w * x, h * y, w * rx, h * ry, 'fill="#8a6a3c" opacity="0.75"') for x, y, rx, ry in smears],
-            *[circle(w * x, h * y, 2, 'fill="#5e4426"') for x, y in ((0.22, 0.3), (0.7, 0.52), (0.48, 0.8))])
+    smears = [(0.34, 0.4, 0.22, 0.16), (0.62, 0.66, 0.2, 0.16)]
+    doc.add(*[ellipse(w * x, h * y, w * rx, h * ry, 'fill="#8a6a3c" opacity="0.6"') for x, y, rx, ry in smears],
+            circle(w * 0.66, h * 0.62, 1.6, 'fill="#5e4426" opacity="0.8"'))
     return doc.text()
 
 
@@ -394,20 +394,20 @@ def bacteria(w, h):
     for cx, cy, r, col in ((w * 0.34, h * 0.36, w * 0.22, "#7ccf4a"), (w * 0.66, h * 0.66, w * 0.2, "#b57be0")):
         pts = [(cx + r * (1 + 0.18 * (-1) ** i) * math.cos(i * math.pi / 5), cy + r * (1 + 0.18 * (-1) ** i) *
                 math.sin(i * math.pi / 5)) for i in range(10)]
-        doc.add(path(blob(pts), f'fill="{col}" {stroke(1.5)}'),
+        doc.add(path(blob(pts), f'fill="{col}" {stroke(1)}'),
                 circle(cx - r * 0.32, cy - r * 0.1, r * 0.28, 'fill="#ffffff"'),
                 circle(cx + r * 0.32, cy - r * 0.1, r * 0.28, 'fill="#ffffff"'),
                 circle(cx - r * 0.28, cy - r * 0.05, r * 0.13, f'fill="{INK}"'),
                 circle(cx + r * 0.36, cy - r * 0.05, r * 0.13, f'fill="{INK}"'),
                 path(f"M{f(cx - r * 0.3)} {f(cy + r * 0.45)} Q{f(cx)} {f(cy + r * 0.25)} {f(cx + r * 0.3)} {f(cy + r * 0.45)}",
-                     f'fill="none" {stroke(1.2)}'))
+                     f'fill="none" {stroke(0.9)}'))
     return doc.text()
 
 
 def gel(w, h):
     doc = Doc(w, h, 2)
     d = rounded_box(3, 3, w - 6, h - 6, w * 0.4, w * 0.4)
-    doc.add(path(d, f'fill="{PALETTE["pink"]}" opacity="0.55" stroke="#e0559a" stroke-width="1.5"'),
+    doc.add(path(d, f'fill="{PALETTE["pink"]}" opacity="0.55" stroke="#e0559a" stroke-width="1"'),
             ellipse(w * 0.34, h * 0.3, w * 0.12, h * 0.14, 'fill="#ffffff" opacity="0.7"'),
             circle(w * 0.64, h * 0.62, w * 0.07, 'fill="#ffffff" opacity="0.6"'))
     return doc.text()
