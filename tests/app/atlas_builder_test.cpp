@@ -1,5 +1,6 @@
 // The art build's packing step: sprites with art are packed onto a page and listed with their place,
-// sprites without art are listed flat, and a missing or wrong source fails naming the file.
+// sprites without art are listed flat, the first frame's sprites get pages of their own, and a missing
+// or wrong source fails naming the file.
 #include "app/atlas/atlas_builder.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,30 @@ TEST_F(AtlasBuilderTest, AGroupOfSpritesSharesOnePage) {
     for (const char* name : {"Hud/a", "Hud/b", "Room/a"}) EXPECT_EQ(sprites[name]["page"], 2) << name;
 }
 
+// The first frame's sprites (the catalogue's "start" prefixes) come first on a page of their own marked
+// "start", however the names sort; the other pages are not marked. Pages are only as high as their sprites
+// need: the wide room takes a shelf across the top and the popup goes beneath it.
+TEST_F(AtlasBuilderTest, TheFirstFramesSpritesHaveAStartPageOfTheirOwn) {
+    app::AtlasBuildOptions o = options(R"({"start": ["Hud/", "Room/b"], "sprites": {
+        "Dialog/a": {"size": [360, 100], "svg": "UI/button_accept.svg"},
+        "Hud/a": {"size": [192, 192], "svg": "UI/popup.svg"},
+        "Room/a": {"size": [360, 100], "svg": "UI/button_accept.svg"},
+        "Room/b": {"size": [360, 100], "svg": "UI/button_accept.svg"}}})");
+    o.page_size = 400;
+    const app::AtlasBuildResult r = app::build_atlas(o);
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.pages, 2);
+    std::ifstream in(dir.path() / "out" / "atlas.json");
+    const nlohmann::json index = nlohmann::json::parse(in);
+    for (const char* name : {"Hud/a", "Room/b"}) EXPECT_EQ(index["sprites"][name]["page"], 1) << name;
+    for (const char* name : {"Dialog/a", "Room/a"}) EXPECT_EQ(index["sprites"][name]["page"], 2) << name;
+    EXPECT_EQ(index["pages"][0].value("start", false), true);
+    EXPECT_FALSE(index["pages"][1].contains("start"));
+    EXPECT_EQ(index["pages"][0]["size"][1], 102 + 194) << "a shelf of 102 rows and the popup's 194 beneath";
+    EXPECT_EQ(index["sprites"]["Room/b"]["rect"][1], 1);
+    EXPECT_EQ(index["sprites"]["Hud/a"]["rect"][1], 103);
+}
+
 TEST_F(AtlasBuilderTest, ABadSourceFailsNamingTheFile) {
     struct Case {
         const char* catalogue;
@@ -87,6 +112,7 @@ TEST_F(AtlasBuilderTest, ABadSourceFailsNamingTheFile) {
          "UI/popup.svg: is 192x192 pixels, the catalogue says 100x100"},
         {R"({"sprites": {"UI/popup": {"svg": "UI/popup.svg"}}})", "sprite \"UI/popup\" needs a size"},
         {R"({"sprites": {"UI/big": {"size": [4000, 10], "svg": "UI/popup.svg"}}})", "UI/popup.svg: is 192x192"},
+        {R"({"start": ["UI/", 3], "sprites": {}})", "\"start\" lists sprite name prefixes"},
     };
     for (const Case& c : cases) {
         const app::AtlasBuildResult r = app::build_atlas(options(c.catalogue));

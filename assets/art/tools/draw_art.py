@@ -62,14 +62,15 @@ def drawing(name, w, h):
     return None
 
 
-def catalogue_text(sprites):
+def catalogue_text(start, sprites):
     lines = [f"  {json.dumps(name)}: {json.dumps(entry, separators=(', ', ': '))}" for name, entry in sprites.items()]
-    return '{"sprites": {\n' + ",\n".join(lines) + "\n}}\n"
+    return '{"start": ' + json.dumps(start) + ',\n "sprites": {\n' + ",\n".join(lines) + "\n}}\n"
 
 
 def build():
     with open(CATALOGUE, encoding="utf-8") as f:
-        sprites = json.load(f)["sprites"]
+        source = json.load(f)
+    sprites = source["sprites"]
     files = {}
     for name in sorted(sprites):
         entry = sprites[name]
@@ -86,7 +87,8 @@ def build():
         files[os.path.join(ART, entry["svg"])] = svg
     ordered = {name: {k: sprites[name][k] for k in ("size", "pivot", "pixels_per_unit", "border", "svg")
                       if k in sprites[name]} for name in sorted(sprites)}
-    files[CATALOGUE] = catalogue_text(ordered)
+    # The first frame's sprites (hallway, waiting animals, interface) are kept as the catalogue lists them.
+    files[CATALOGUE] = catalogue_text(source.get("start", []), ordered)
     return files
 
 

@@ -1,6 +1,6 @@
 #include "app/atlas/atlas_builder.h"
 
-#include "app/atlas/qoi_image.h"
+#include "engine/render/qoi.h"
 
 #include <stb_image.h>
 #include <stb_rect_pack.h>
@@ -33,6 +33,7 @@ struct Sprite {
     json entry;  // the source entry (size, pivot, pixels_per_unit, border)
     fs::path svg;
     Pixels pixels;
+    bool start = false;  // drawn by the game's first frame
     int page = 0;
     int x = 0, y = 0;  // where the image starts on its page
 };
@@ -72,34 +73,59 @@ void blit(std::vector<unsigned char>& page, int page_width, int page_height, con
     }
 }
 
-// The sprites drawn together: those under one top folder of their names ("UI", "Characters", ...).
-std::string_view group_of(const std::string& name) {
-    const size_t slash = name.find('/');
-    return slash == std::string::npos ? std::string_view(name) : std::string_view(name).substr(0, slash);
+// The sprites drawn together: those the first frame draws (one group), and the others by the top folder
+// of their names ("UI", "Characters", ...).
+std::string_view group_of(const Sprite& s) {
+    if (s.start) return {};
+    const size_t slash = s.name.find('/');
+    return slash == std::string::npos ? std::string_view(s.name) : std::string_view(s.name).substr(0, slash);
 }
 
-// Packs `sprites` from scratch onto one page of `side` x `side`, placing those that fit; returns how many.
-size_t pack_page(const std::vector<Sprite*>& sprites, int side, int padding, int page) {
-    std::vector<stbrp_node> nodes(static_cast<size_t>(side));
-    stbrp_context context;
-    stbrp_init_target(&context, side, side, nodes.data(), static_cast<int>(nodes.size()));
-    std::vector<stbrp_rect> rects(sprites.size());
-    for (size_t i = 0; i < sprites.size(); ++i) {
-        rects[i].id = static_cast<int>(i);
-        rects[i].w = sprites[i]->pixels.width + padding;
-        rects[i].h = sprites[i]->pixels.height + padding;
-    }
-    stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+// Packs `sprites` from scratch onto one page of `side` x `height` (`side` when 0) with one of the
+// packer's two rules for where a sprite goes, placing those that fit; returns how many. Sprites wider
+// than half the page can share no row with each other: each takes a shelf of its own across the top, and
+// the packer fills the rows beneath (left to it, the tallest sprites would take the bottom first and push
+// a wide one above the gaps beside them).
+size_t pack_page(const std::vector<Sprite*>& sprites, int side, int padding, int page, int height = 0,
+                 int heuristic = STBRP_HEURISTIC_Skyline_default) {
+    const int page_height = height > 0 ? height : side;
     size_t placed = 0;
-    for (const stbrp_rect& r : rects) {
-        Sprite* s = sprites[static_cast<size_t>(r.id)];
-        if (!r.was_packed) {
-            s->page = 0;
+    int top = 0;  // rows taken by the shelves
+    std::vector<Sprite*> rest;
+    for (Sprite* s : sprites) {
+        const int w = s->pixels.width + padding, h = s->pixels.height + padding;
+        if (w * 2 <= side) {
+            rest.push_back(s);
             continue;
         }
+        s->page = 0;
+        if (w > side || top + h > page_height) continue;
+        s->page = page;
+        s->x = padding / 2;
+        s->y = top + padding / 2;
+        top += h;
+        ++placed;
+    }
+    if (rest.empty()) return placed;
+    for (Sprite* s : rest) s->page = 0;
+    if (top >= page_height) return placed;
+    std::vector<stbrp_node> nodes(static_cast<size_t>(side));
+    stbrp_context context;
+    stbrp_init_target(&context, side, page_height - top, nodes.data(), static_cast<int>(nodes.size()));
+    stbrp_setup_heuristic(&context, heuristic);
+    std::vector<stbrp_rect> rects(rest.size());
+    for (size_t i = 0; i < rest.size(); ++i) {
+        rects[i].id = static_cast<int>(i);
+        rects[i].w = rest[i]->pixels.width + padding;
+        rects[i].h = rest[i]->pixels.height + padding;
+    }
+    stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+    for (const stbrp_rect& r : rects) {
+        if (!r.was_packed) continue;
+        Sprite* s = rest[static_cast<size_t>(r.id)];
         s->page = page;
         s->x = r.x + padding / 2;
-        s->y = r.y + padding / 2;
+        s->y = top + r.y + padding / 2;
         ++placed;
     }
     return placed;
@@ -109,17 +135,18 @@ size_t pack_page(const std::vector<Sprite*>& sprites, int side, int padding, int
 // none. A group of sprites drawn together goes onto one page where it fits whole (sharing the page with
 // earlier groups while there is room), so drawing it takes one call: a group joins the open page only if
 // everything already there still fits beside it, else it starts a page of its own; a group too large for
-// any page fills pages in turn.
+// any page fills pages in turn. The first frame's sprites come first (the caller sorts them so) and share
+// their pages with no others, so the game decodes only those pages before its first frame.
 bool pack(std::vector<Sprite*>& sprites, int side, int padding, int& page_count, std::string& error) {
     std::vector<std::vector<Sprite*>> groups;
     for (Sprite* s : sprites) {
-        if (groups.empty() || group_of(groups.back().front()->name) != group_of(s->name)) groups.emplace_back();
+        if (groups.empty() || group_of(*groups.back().front()) != group_of(*s)) groups.emplace_back();
         groups.back().push_back(s);
     }
     page_count = 0;
     std::vector<Sprite*> open;  // the sprites on page `page_count`
     for (std::vector<Sprite*>& group : groups) {
-        if (!open.empty()) {
+        if (!open.empty() && open.front()->start == group.front()->start) {
             std::vector<Sprite*> both = open;
             both.insert(both.end(), group.begin(), group.end());
             if (pack_page(both, side, padding, page_count) == both.size()) {
@@ -146,6 +173,28 @@ bool pack(std::vector<Sprite*>& sprites, int side, int padding, int& page_count,
         }
         open = std::move(left);
     }
+    // Each page as low as its sprites allow: a page costs its whole area in memory, used or not.
+    for (int page = 1; page <= page_count; ++page) {
+        std::vector<Sprite*> on_page;
+        for (Sprite* s : sprites)
+            if (s->page == page) on_page.push_back(s);
+        int best_height = side + 1, best_heuristic = STBRP_HEURISTIC_Skyline_default;
+        for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+            int low = 1, high = side;  // `high` rows hold them all
+            while (low < high) {
+                const int mid = (low + high) / 2;
+                if (pack_page(on_page, side, padding, page, mid, heuristic) == on_page.size())
+                    high = mid;
+                else
+                    low = mid + 1;
+            }
+            if (high < best_height && pack_page(on_page, side, padding, page, high, heuristic) == on_page.size()) {
+                best_height = high;
+                best_heuristic = heuristic;
+            }
+        }
+        pack_page(on_page, side, padding, page, std::min(best_height, side), best_heuristic);
+    }
     return true;
 }
 
@@ -166,6 +215,15 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
         return result;
     }
     const fs::path art_dir = options.catalogue.parent_path();
+    // "start": the name prefixes of the sprites the game's first frame draws.
+    std::vector<std::string> start_prefixes;
+    for (const json& prefix : source.value("start", json::array())) {
+        if (!prefix.is_string()) {
+            result.error = options.catalogue.string() + ": \"start\" lists sprite name prefixes";
+            return result;
+        }
+        start_prefixes.push_back(prefix.get<std::string>());
+    }
 
     std::vector<Sprite> sprites;
     for (const auto& [name, entry] : source["sprites"].items()) {
@@ -173,7 +231,8 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
             result.error = options.catalogue.string() + ": sprite \"" + name + "\" needs a size of two whole numbers";
             return result;
         }
-        Sprite s{name, entry, {}, {}, 0, 0, 0};
+        Sprite s{name, entry, {}, {}, false, 0, 0, 0};
+        for (const std::string& prefix : start_prefixes) s.start = s.start || name.starts_with(prefix);
         if (entry.contains("svg")) {
             if (!entry["svg"].is_string()) {
                 result.error = options.catalogue.string() + ": sprite \"" + name + "\": svg must be a file name";
@@ -203,6 +262,7 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
     std::vector<Sprite*> with_art;
     for (Sprite& s : sprites)
         if (!s.svg.empty()) with_art.push_back(&s);
+    std::stable_partition(with_art.begin(), with_art.end(), [](const Sprite* s) { return s->start; });
     if (!pack(with_art, options.page_size, options.padding, result.pages, result.error)) return result;
 
     std::error_code ec;
@@ -211,8 +271,10 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
     index["pages"] = json::array();
     for (int page = 1; page <= result.pages; ++page) {
         int width = 1, height = 1;
+        bool start = false;
         for (const Sprite* s : with_art)
             if (s->page == page) {
+                start = start || s->start;
                 width = std::max(width, s->x + s->pixels.width + options.padding / 2);
                 height = std::max(height, s->y + s->pixels.height + options.padding / 2);
             }
@@ -221,11 +283,16 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
             if (s->page == page) blit(pixels, width, height, *s);
         const std::string file = "atlas_" + std::to_string(page) + ".qoi";
         const fs::path path = options.out_dir / file;
-        if (!write_qoi(path, width, height, pixels)) {
+        const std::vector<uint8_t> bytes = engine::encode_qoi(width, height, pixels);
+        std::ofstream page_out(path, std::ios::binary | std::ios::trunc);
+        page_out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!page_out) {
             result.error = path.string() + ": cannot write the atlas page";
             return result;
         }
-        index["pages"].push_back({{"file", file}, {"size", {width, height}}});
+        json entry = {{"file", file}, {"size", {width, height}}};
+        if (start) entry["start"] = true;
+        index["pages"].push_back(entry);
     }
 
     json& out = index["sprites"] = json::object();

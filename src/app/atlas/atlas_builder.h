@@ -5,7 +5,9 @@
 //
 // Catalogue source (assets/art/catalogue.json): {"sprites": {NAME: {"size": [w, h], "pivot": [x, y],
 // "pixels_per_unit": 100, "border": [l, b, r, t], "svg": "UI/popup.svg"}}}. Only "size" is required; a
-// sprite without "svg" has no art yet and is listed in the index without a page.
+// sprite without "svg" has no art yet and is listed in the index without a page. An optional "start":
+// [PREFIX, ...] names the sprites the game's first frame draws: they go onto pages of their own, marked
+// "start" in the index, which are all the game decodes before that frame.
 #include <filesystem>
 #include <string>
 

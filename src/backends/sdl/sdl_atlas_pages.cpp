@@ -1,57 +1,87 @@
 #include "backends/sdl/sdl_atlas_pages.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
+#include <algorithm>
 #include <chrono>
-#include <string>
 
 #include "backends/sdl/sdl_web.h"
+#include "engine/render/qoi.h"
 
 namespace backends {
 
 namespace {
 
-SDL_Surface* decode(const engine::AtlasPage& page) {
-    SDL_Surface* surface = IMG_Load(page.file.string().c_str());
-    if (surface && (surface->w != page.width || surface->h != page.height)) {
-        SDL_FreeSurface(surface);
-        surface = nullptr;
+PagePixels decode(const engine::AtlasPage& page) {
+    PagePixels out;
+    engine::QoiReader reader = engine::QoiReader::from_file(page.file);
+    if (!reader.ok()) {
+        out.error = reader.error();
+        return out;
     }
-    return surface;
+    if (reader.width() != page.width || reader.height() != page.height) {
+        out.error = "is " + std::to_string(reader.width()) + "x" + std::to_string(reader.height()) +
+                    " pixels, the index says " + std::to_string(page.width) + "x" + std::to_string(page.height);
+        return out;
+    }
+    out.width = reader.width();
+    out.height = reader.height();
+    while (reader.rows_read() < reader.height()) {
+        const int rows = std::min(PagePixels::BAND_ROWS, reader.height() - reader.rows_read());
+        std::vector<uint8_t>& band =
+            out.bands.emplace_back(static_cast<size_t>(rows) * static_cast<size_t>(out.width) * 4);
+        if (!reader.read_rows(rows, band.data())) {
+            PagePixels failed;
+            failed.error = reader.error();
+            return failed;
+        }
+    }
+    return out;
+}
+
+bool finished(const std::future<PagePixels>& f) {
+    return f.valid() && f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
 
-SdlAtlasPages::SdlAtlasPages(const std::vector<engine::AtlasPage>& pages) : _pages(pages) {
-    // SDL_image's loaders are started here, once, so the workers only read that they are.
-    IMG_Init(IMG_INIT_PNG);
-    _decoding.resize(_pages.size());
-    for (size_t i = 0; i < _pages.size(); ++i) decode_ahead(i);
+SdlAtlasPages::SdlAtlasPages(const std::vector<engine::AtlasPage>& pages)
+    : _pages(pages), _decoding(pages.size()), _taken(pages.size(), false) {
+    for (size_t i = 0; i < _pages.size(); ++i)
+        if (_pages[i].start) _decoding[i] = std::async(web::worker_launch(), decode, _pages[i]);
 }
 
-SdlAtlasPages::~SdlAtlasPages() {
-    for (size_t i = 0; i < _decoding.size(); ++i) drop(i);
+PagePixels SdlAtlasPages::take(size_t index) {
+    if (index >= _pages.size()) {
+        PagePixels none;
+        none.error = "no such page";
+        return none;
+    }
+    _taken[index] = true;
+    PagePixels pixels = _decoding[index].valid() ? _decoding[index].get() : decode(_pages[index]);
+    start_next();
+    return pixels;
 }
 
-SDL_Surface* SdlAtlasPages::take(size_t index) {
-    if (index >= _decoding.size()) return nullptr;
-    if (!_decoding[index].valid()) return decode(_pages[index]);
-    return _decoding[index].get();
+void SdlAtlasPages::decode_rest() {
+    _rest = true;
+    start_next();
 }
 
-void SdlAtlasPages::drop(size_t index) {
-    if (index >= _decoding.size() || !_decoding[index].valid()) return;
-    // A decoding deferred to whoever takes it (where there are no threads) has not run: it is not run now.
-    if (_decoding[index].wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
-        _decoding[index] = {};
-    else
-        SDL_FreeSurface(_decoding[index].get());
+std::optional<size_t> SdlAtlasPages::ready() {
+    for (size_t i = 0; i < _pages.size(); ++i)
+        if (!_taken[i] && finished(_decoding[i])) return i;
+    return std::nullopt;
 }
 
-void SdlAtlasPages::decode_ahead(size_t index) {
-    if (index >= _decoding.size() || _decoding[index].valid()) return;
-    _decoding[index] = std::async(web::worker_launch(), decode, _pages[index]);
+void SdlAtlasPages::start_next() {
+    if (!_rest) return;
+    // One background decoding at a time: the game keeps the other core for itself.
+    for (size_t i = 0; i < _pages.size(); ++i)
+        if (!_taken[i] && _decoding[i].valid() && !finished(_decoding[i])) return;
+    for (size_t i = 0; i < _pages.size(); ++i) {
+        if (_taken[i] || _decoding[i].valid()) continue;
+        _decoding[i] = std::async(web::worker_launch(), decode, _pages[i]);
+        return;
+    }
 }
 
 }  // namespace backends

@@ -23,9 +23,39 @@ namespace {
 
 // Frames a text texture may go unused before it is freed.
 constexpr int64_t TEXT_KEEP_FRAMES = 120;
-// The frame after which the pages the first frame dropped decode again in the background: late enough
-// that the decoding does not take the processor from the first frames of the game.
-constexpr int64_t DECODE_AGAIN_AFTER_FRAMES = 30;
+// The frame after which the pages the start did not need decode in the background: late enough that the
+// decoding does not take the processor from the first frames of the game.
+constexpr int64_t DECODE_REST_AFTER_FRAMES = 30;
+
+// Hands memory freed by the allocator back to the system at once, so a page's freed band does not stay
+// resident beside the texture that took it.
+void give_back_freed_memory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+// A texture of `pixels`, filled band by band, each band freed once the texture has it; nullptr when the
+// renderer refuses it.
+SDL_Texture* texture_of(SDL_Renderer* renderer, backends::PagePixels& pixels) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    if (!texture) return nullptr;
+    int y = 0;
+    for (std::vector<uint8_t>& band : pixels.bands) {
+        const int rows = static_cast<int>(band.size() / (static_cast<size_t>(pixels.width) * 4));
+        const SDL_Rect rect{0, y, pixels.width, rows};
+        if (SDL_UpdateTexture(texture, &rect, band.data(), pixels.width * 4) != 0) {
+            SDL_DestroyTexture(texture);
+            return nullptr;
+        }
+        y += rows;
+        std::vector<uint8_t>().swap(band);
+        give_back_freed_memory();
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
 
 SDL_Texture* shapes_texture(SDL_Renderer* renderer) {
     std::vector<uint8_t> pixels = engine::shapes_page_pixels();
@@ -109,7 +139,6 @@ void SdlRenderBackend::check_page_files() {
         if (std::filesystem::is_regular_file(_catalogue.pages()[i].file, ec)) continue;
         // The catalogue logs the page by name and turns its sprites flat.
         _catalogue.set_page_missing(static_cast<int>(i) + 1);
-        _atlas->drop(i);
         _page_tried[i + 1] = true;
     }
 }
@@ -119,47 +148,27 @@ bool SdlRenderBackend::page_made(int page) const {
 }
 
 void SdlRenderBackend::make_drawn_pages() {
-    bool made = false;
-    if (_frame == 1) {
-        std::vector<bool> drawn(_pages.size(), false);
-        for (const engine::DrawBatch& batch : _batch->plan.batches)
-            if (batch.kind == engine::DrawItem::Kind::Quad && batch.page > 0 &&
-                batch.page < static_cast<int>(_pages.size()))
-                drawn[static_cast<size_t>(batch.page)] = true;
-        for (size_t page = 1; page < _pages.size(); ++page) {
-            if (drawn[page] || _page_tried[page]) continue;
-            _atlas->drop(page - 1);
-            _decode_again.push_back(page - 1);
-        }
-    }
-    for (const engine::DrawBatch& batch : _batch->plan.batches) {
-        if (batch.kind != engine::DrawItem::Kind::Quad || batch.page <= 0 ||
-            batch.page >= static_cast<int>(_pages.size()) || _page_tried[static_cast<size_t>(batch.page)])
-            continue;
-        make_page(batch.page);
-        made = true;
-    }
-#ifdef __GLIBC__
-    // Freeing the first large page raises the allocator's threshold for handing memory back, so the later
-    // pages' freed images would otherwise stay resident for the whole run.
-    if (made) malloc_trim(0);
-#else
-    (void)made;
-#endif
+    for (const engine::DrawBatch& batch : _batch->plan.batches)
+        if (batch.kind == engine::DrawItem::Kind::Quad && batch.page > 0 &&
+            batch.page < static_cast<int>(_pages.size()) && !_page_tried[static_cast<size_t>(batch.page)])
+            make_page(batch.page);
 }
 
 void SdlRenderBackend::make_page(int page) {
     const auto index = static_cast<size_t>(page);
     _page_tried[index] = true;
-    SDL_Surface* image = _atlas->take(index - 1);
-    SDL_Texture* texture = image ? SDL_CreateTextureFromSurface(_renderer, image) : nullptr;
-    // The image is gone as soon as its texture exists: only one page is ever held twice.
-    SDL_FreeSurface(image);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    PagePixels pixels = _atlas->take(index - 1);
+    SDL_Texture* texture = pixels.ok() ? texture_of(_renderer, pixels) : nullptr;
     // The catalogue logs the page by name and turns its sprites flat from the next frame on.
-    else
-        _catalogue.set_page_missing(page);
+    if (!texture) _catalogue.set_page_missing(page);
     _pages[index] = texture;
+}
+
+void SdlRenderBackend::make_background_page() {
+    if (_frame == DECODE_REST_AFTER_FRAMES) _atlas->decode_rest();
+    if (_frame < DECODE_REST_AFTER_FRAMES) return;
+    // One page a frame, so no frame waits for more than one upload.
+    if (const std::optional<size_t> index = _atlas->ready()) make_page(static_cast<int>(*index) + 1);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -189,10 +198,7 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
     }
     drop_unused_texts();
     if (_present) SDL_RenderPresent(_renderer);
-    if (_frame == DECODE_AGAIN_AFTER_FRAMES) {
-        for (const size_t index : _decode_again) _atlas->decode_ahead(index);
-        _decode_again.clear();
-    }
+    make_background_page();
 }
 
 void SdlRenderBackend::add_quad(const engine::DrawItem& item) {

@@ -3,10 +3,10 @@
 // batch of quads on one texture page goes out as one SDL_RenderGeometry call; each text run is one copy of its cached
 // texture (glyphs are rendered once per distinct text, font size and wrap width, and dropped after a while unused).
 //
-// Atlas pages load through SDL2_image, decoded ahead by SdlAtlasPages, and each becomes a texture the
-// first time a frame draws it: the first frame waits only for the pages it shows. The pages the first
-// frame does not draw are dropped before its textures are made and decode again in the background half
-// a second later (a frame that needs one sooner decodes it then). A page whose file is missing is
+// Atlas pages are decoded by SdlAtlasPages: the start pages ahead, while the window opens; each becomes
+// a texture the first time a frame draws it, so the first frame waits only for the pages it shows. Half
+// a second in, the other pages decode in the background and become textures one a frame as they are
+// ready (a frame that draws one sooner decodes it then). A page whose file is missing is
 // logged by name when the backend is made and its sprites are drawn flat; one that turns out unreadable
 // when first drawn is logged the same way, that frame leaves its quads out and later frames draw them
 // flat. A missing font is logged once and text is not drawn.
@@ -64,9 +64,11 @@ private:
     using TextKey = std::tuple<std::string, std::string, int, int>;  // text, font, pixel size, wrap width
 
     void check_page_files();
-    // Makes the textures of the pages the planned frame draws; on the first frame, drops the others.
+    // Makes the textures of the pages the planned frame draws.
     void make_drawn_pages();
     void make_page(int page);
+    // After the first frames: starts the background decoding, then makes a texture of a decoded page.
+    void make_background_page();
     void add_quad(const engine::DrawItem& item);
     void flush(int page);
     void draw_text(const engine::DrawList& list, const engine::DrawItem& item);
@@ -79,9 +81,8 @@ private:
     std::filesystem::path _font_file;
     bool _present;
     std::unique_ptr<SdlAtlasPages> _atlas;
-    std::vector<SDL_Texture*> _pages;   // by page number; 0 is the shapes page; null until made
-    std::vector<bool> _page_tried;      // by page number: made, or found missing
-    std::vector<size_t> _decode_again;  // the pages the first frame dropped
+    std::vector<SDL_Texture*> _pages;  // by page number; 0 is the shapes page; null until made
+    std::vector<bool> _page_tried;     // by page number: made, or found missing
     std::map<int, _TTF_Font*> _fonts;
     bool _font_failed = false;
     std::map<TextKey, TextTexture> _texts;

@@ -163,8 +163,9 @@ bool SpriteCatalogue::load_text(std::string_view text, const std::filesystem::pa
             log::error("sprite catalogue " + source + ": a page needs a file and a size; every sprite is drawn flat");
             return false;
         }
-        _pages.push_back(
-            {page_dir / page["file"].get<std::string>(), page["size"][0].get<int>(), page["size"][1].get<int>()});
+        const json start = page.value("start", json(false));
+        _pages.push_back({page_dir / page["file"].get<std::string>(), page["size"][0].get<int>(),
+                          page["size"][1].get<int>(), start.is_boolean() && start.get<bool>()});
     }
     for (const auto& [name, entry] : j["sprites"].items()) {
         SpriteFrame frame;

@@ -3,12 +3,13 @@
 // renderers, interface images and raw images resolve their names here.
 //
 // The art build writes an index (JSON) beside its atlas pages:
-//   {"pages": [{"file": "atlas_1.qoi", "size": [2048, 1024]}],
+//   {"pages": [{"file": "atlas_1.qoi", "size": [2048, 1024], "start": true}],
 //    "sprites": {"UI/popup": {"page": 1, "rect": [x, y, w, h], "pivot": [0.5, 0.5],
 //                             "pixels_per_unit": 100, "border": [left, bottom, right, top]},
 //                "Patients/FoxBoy/body": {"size": [w, h], "pivot": [0.5, 0], "pixels_per_unit": 100}}}
 // Page numbers count from 1 (page 0 is the built-in shapes page). A sprite without a page has no art
 // yet: it is drawn flat, as a rounded shape of its size in a colour of its own derived from its name.
+// "start" marks the pages that hold what the game's first frame draws.
 #include <array>
 #include <filesystem>
 #include <map>
@@ -42,6 +43,7 @@ struct AtlasPage {
     std::filesystem::path file;
     int width = 0;
     int height = 0;
+    bool start = false;  // holds sprites the game's first frame draws
 };
 
 class SpriteCatalogue {

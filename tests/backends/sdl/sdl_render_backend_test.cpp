@@ -16,6 +16,7 @@
 #include "common/temp_dir.h"
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/qoi.h"
 #include "engine/render/shapes_page.h"
 #include "engine/render/sprite_catalogue.h"
 
@@ -92,23 +93,30 @@ TEST_F(SdlRenderBackendTest, AnUnreadablePageIsNamedOnceAndItsSpritesGoFlat) {
     EXPECT_EQ(log.count("UI/button"), 0) << "the page's line stands for its sprites";
 }
 
-// A catalogue of two 64 x 64 pages, each a file of one colour; `unreadable` pages are files of junk.
+// A catalogue of two 64 x 300 pages (three bands of rows), each a file of one colour with its third band
+// blue; page 1 is a start page; `unreadable_second` makes page 2 a file of junk.
 void write_pages(const std::filesystem::path& dir, engine::SpriteCatalogue& catalogue, bool unreadable_second) {
     for (const int n : {1, 2}) {
-        const std::filesystem::path file = dir / ("atlas_" + std::to_string(n) + ".bmp");
+        const std::filesystem::path file = dir / ("atlas_" + std::to_string(n) + ".qoi");
+        std::ofstream out(file, std::ios::binary);
         if (n == 2 && unreadable_second) {
-            std::ofstream(file) << "not an image";
+            out << "not an image";
             continue;
         }
-        SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_TRUE(page);
-        SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, n == 1 ? 255 : 0, n == 2 ? 255 : 0, 0, 255));
-        ASSERT_EQ(SDL_SaveBMP(page, file.string().c_str()), 0) << SDL_GetError();
-        SDL_FreeSurface(page);
+        std::vector<uint8_t> rgba(64 * 300 * 4, 255);
+        for (size_t i = 0; i < rgba.size(); i += 4) {
+            const bool third_band = i >= 64 * 256 * 4;
+            rgba[i] = n == 1 && !third_band ? 255 : 0;
+            rgba[i + 1] = n == 2 && !third_band ? 255 : 0;
+            rgba[i + 2] = third_band ? 255 : 0;
+        }
+        const std::vector<uint8_t> bytes = engine::encode_qoi(64, 300, rgba);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     ASSERT_TRUE(catalogue.load_text(
-        R"({"pages": [{"file": "atlas_1.bmp", "size": [64, 64]}, {"file": "atlas_2.bmp", "size": [64, 64]}],
-            "sprites": {"A": {"page": 1, "rect": [0, 0, 64, 64]}, "B": {"page": 2, "rect": [0, 0, 64, 64]}}})",
+        R"({"pages": [{"file": "atlas_1.qoi", "size": [64, 300], "start": true},
+                      {"file": "atlas_2.qoi", "size": [64, 300]}],
+            "sprites": {"A": {"page": 1, "rect": [0, 0, 64, 300]}, "B": {"page": 2, "rect": [0, 0, 64, 300]}}})",
         dir, "test index"));
 }
 
@@ -128,6 +136,14 @@ std::pair<int, int> red_green(backends::SdlDisplay& display, int x, int y) {
     return {rgba[0], rgba[1]};
 }
 
+// The blue of the drawn pixel at (x, y).
+int blue(backends::SdlDisplay& display, int x, int y) {
+    const SDL_Rect one{x, y, 1, 1};
+    uint8_t rgba[4] = {};
+    EXPECT_EQ(SDL_RenderReadPixels(display.renderer(), &one, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0) << SDL_GetError();
+    return rgba[2];
+}
+
 TEST_F(SdlRenderBackendTest, APageBecomesATextureWhenAFrameFirstDrawsIt) {
     testing_support::TempDir dir;
     engine::SpriteCatalogue catalogue;
@@ -142,12 +158,35 @@ TEST_F(SdlRenderBackendTest, APageBecomesATextureWhenAFrameFirstDrawsIt) {
     EXPECT_FALSE(backend.page_made(2)) << "the first frame does not draw page 2";
     EXPECT_EQ(red_green(*display, 25, 35), std::make_pair(255, 0));
 
-    // Page 2 was dropped by the first frame: drawn now, it is decoded again and textured, not flat.
+    // Page 2 is no start page: drawn now, it is decoded there and then and textured, not flat, its bands
+    // in their places (the quad shows the page's 300 rows in 50 pixels: the third band from y 53 on).
     list.items.push_back(sprite_quad(catalogue, "B", 100.0f));
     backend.render(list);
     EXPECT_TRUE(backend.page_made(2));
     EXPECT_FALSE(catalogue.resolve("B").flat);
     EXPECT_EQ(red_green(*display, 125, 35), std::make_pair(0, 255));
+    EXPECT_EQ(blue(*display, 125, 57), 255);
+    EXPECT_EQ(blue(*display, 125, 50), 0);
+}
+
+TEST_F(SdlRenderBackendTest, PagesNoFrameDrewBecomeTexturesInTheBackgroundAfterTheFirstFrames) {
+    testing_support::TempDir dir;
+    engine::SpriteCatalogue catalogue;
+    write_pages(dir.path(), catalogue, false);
+    backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
+    engine::DrawList list;
+    list.width = 320;
+    list.height = 200;
+    list.items.push_back(sprite_quad(catalogue, "A", 0.0f));
+    // Page 2 waits while the game starts, then decodes on a worker and is made a texture when it is ready.
+    for (int frame = 0; frame < 29; ++frame) backend.render(list);
+    EXPECT_FALSE(backend.page_made(2));
+    for (int frame = 0; frame < 2000 && !backend.page_made(2); ++frame) {
+        backend.render(list);
+        SDL_Delay(1);
+    }
+    EXPECT_TRUE(backend.page_made(2));
+    EXPECT_FALSE(catalogue.resolve("B").flat);
 }
 
 TEST_F(SdlRenderBackendTest, APageUnreadableWhenFirstDrawnIsNamedOnceLeftOutThenFlat) {
@@ -156,7 +195,7 @@ TEST_F(SdlRenderBackendTest, APageUnreadableWhenFirstDrawnIsNamedOnceLeftOutThen
     write_pages(dir.path(), catalogue, true);
     engine::log::Capture log;
     backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
-    EXPECT_EQ(log.count("atlas_2.bmp"), 0) << "the file is there: it is only read when drawn";
+    EXPECT_EQ(log.count("atlas_2.qoi"), 0) << "the file is there: it is only read when drawn";
     engine::DrawList list;
     list.width = 320;
     list.height = 200;
@@ -164,7 +203,7 @@ TEST_F(SdlRenderBackendTest, APageUnreadableWhenFirstDrawnIsNamedOnceLeftOutThen
     list.items.push_back(sprite_quad(catalogue, "A", 0.0f));
     list.items.push_back(sprite_quad(catalogue, "B", 100.0f));
     backend.render(list);
-    EXPECT_EQ(log.count("atlas_2.bmp"), 1);
+    EXPECT_EQ(log.count("atlas_2.qoi"), 1);
     EXPECT_EQ(red_green(*display, 25, 35), std::make_pair(255, 0));
     EXPECT_EQ(red_green(*display, 125, 35), std::make_pair(0, 0)) << "the unreadable page's quad is left out";
     EXPECT_EQ(backend.draw_calls(), 1);
@@ -172,7 +211,7 @@ TEST_F(SdlRenderBackendTest, APageUnreadableWhenFirstDrawnIsNamedOnceLeftOutThen
     list.items.back() = sprite_quad(catalogue, "B", 100.0f);
     backend.render(list);
     EXPECT_EQ(backend.draw_calls(), 2) << "page 1, then the flat shape";
-    EXPECT_EQ(log.count("atlas_2.bmp"), 1);
+    EXPECT_EQ(log.count("atlas_2.qoi"), 1);
 }
 
 }  // namespace
