@@ -64,6 +64,13 @@ TEST(OptionsTest, TheModeFollowsTheFlags) {
     EXPECT_EQ(shot->height, 480);
     EXPECT_EQ(shot->frame_count(), 3);
     EXPECT_EQ(shot->scene, "ContactSheet");
+    // A screenshot takes the bot and the procedures as a headless run does.
+    const auto played = parse_options(
+        {"--screenshot", "a.png", "--autoplay", "2", "--procedure", "*=napkin", "--seconds", "30"}, error);
+    ASSERT_TRUE(played) << error;
+    EXPECT_EQ(played->autoplay, 2);
+    EXPECT_EQ(played->procedures.size(), 1u);
+    EXPECT_EQ(played->frame_count(), 1800);
 }
 
 TEST(OptionsTest, BadCommandLinesNameTheProblem) {
@@ -92,8 +99,10 @@ TEST(OptionsTest, BadCommandLinesNameTheProblem) {
         {{"--screenshot", "a.png", "--size", "9000x480"}, "--size needs WIDTHxHEIGHT"},
         {{"--headless", "--autoplay", "0"}, "--autoplay needs a number of patients from 1"},
         {{"--headless", "--autoplay", "many"}, "--autoplay needs a number of patients from 1"},
-        {{"--autoplay", "3"}, "--autoplay needs --headless"},
-        {{"--screenshot", "a.png", "--procedure", "*=napkin"}, "--procedure needs --headless"},
+        {{"--autoplay", "3"}, "--autoplay needs --headless or --screenshot"},
+        {{"--procedure", "*=napkin"}, "--procedure needs --headless or --screenshot"},
+        {{"--screenshot", "a.png", "--autoplay", "0"}, "--autoplay needs a number of patients from 1"},
+        {{"--screenshot", "a.png", "--procedure", "Fox=napkin"}, "--procedure: no patient template \"Fox\""},
         {{"--headless", "--procedure", "napkin"}, "--procedure needs TEMPLATE=TEXT"},
         {{"--headless", "--procedure", "FoxBoy=napkin"}, "--procedure: no patient template \"FoxBoy\""},
         {{"--headless", "--procedure", "foxboypatient=napkin"}, "--procedure: no patient template"},

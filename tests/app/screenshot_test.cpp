@@ -1,6 +1,6 @@
 // `fangwick --screenshot` as a user runs it, with no display: the same flags give the same bytes, a
-// swipe changes them, the size flag (or a script's own screen) sizes the picture, and a window that
-// cannot open ends the run with one line and status 1.
+// swipe or the autoplay bot changes them, the size flag (or a script's own screen) sizes the picture,
+// and a window that cannot open ends the run with one line and status 1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,6 +47,33 @@ TEST_F(ScreenshotTest, SameFlagsSameBytesAndASwipeChangesThem) {
         {"at": 3.0, "drag": {"from": [1000, 400], "to": [300, 400], "seconds": 0.4}}]})";
     ASSERT_EQ(shoot("swiped.png", "--seconds 4.5 --script " + script.string()).status, 0);
     EXPECT_TRUE(a != read_bytes(dir.path() / "swiped.png"));
+}
+
+TEST_F(ScreenshotTest, TheBotPlaysInTheRunAndThePictureIsTheFrameAtTheTimeGiven) {
+    // Seed 7 sends an elephant to the surgery first; at 12 s it is in the chair, being treated.
+    const std::string bot = "--size 160x90 --seed 7 --autoplay 1 ";
+    ASSERT_EQ(shoot("at8.png", bot + "--seconds 8").status, 0);
+    ASSERT_EQ(shoot("at12.png", bot + "--seconds 12").status, 0);
+    ASSERT_EQ(shoot("at12_again.png", bot + "--seconds 12").status, 0);
+    const std::string at12 = read_bytes(dir.path() / "at12.png");
+    ASSERT_GT(at12.size(), 100u);
+    EXPECT_TRUE(at12 != read_bytes(dir.path() / "at8.png"));
+    EXPECT_TRUE(at12 == read_bytes(dir.path() / "at12_again.png"));
+
+    // Without the bot nobody leaves the hallway; with another procedure the same moment looks different.
+    ASSERT_EQ(shoot("idle12.png", "--size 160x90 --seed 7 --seconds 12").status, 0);
+    EXPECT_TRUE(at12 != read_bytes(dir.path() / "idle12.png"));
+    ASSERT_EQ(shoot("xray16.png", bot + "--seconds 16 --procedure '*=napkin; next; xray'").status, 0);
+    ASSERT_EQ(shoot("own16.png", bot + "--seconds 16").status, 0);
+    EXPECT_TRUE(read_bytes(dir.path() / "xray16.png") != read_bytes(dir.path() / "own16.png"));
+
+    // Once its one patient is played the run ends, however long it was given.
+    ASSERT_EQ(shoot("long.png", bot + "--seconds 200 --procedure '*=napkin'").status, 0);
+    ASSERT_EQ(shoot("longer.png", bot + "--seconds 300 --procedure '*=napkin'").status, 0);
+    EXPECT_TRUE(read_bytes(dir.path() / "long.png") == read_bytes(dir.path() / "longer.png"));
+
+    // A bad value ends the run as it ends a headless one.
+    EXPECT_EQ(shoot("bad.png", "--autoplay 0").status, 2);
 }
 
 TEST_F(ScreenshotTest, SizeGivesThePictureItsPixels) {

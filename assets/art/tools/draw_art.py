@@ -36,6 +36,9 @@ RESIZED = {
     # The hares' long ears stand above the 4 units of the patient's body: the sprite grows upwards only.
     "Patients/HareBoy/body": ([300, 480], None),
     "Patients/HareGirl/body": ([300, 480], None),
+    # So do the zebras' ears and mane.
+    "Patients/ZebraBoy/body": ([300, 480], None),
+    "Patients/ZebraGirl/body": ([300, 480], None),
 }
 
 

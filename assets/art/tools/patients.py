@@ -77,18 +77,48 @@ def _tail(kind, c, w, h, ln):
     return []
 
 
+def _zebra_ears(doc, c, ln):
+    """Long upright leaf-shaped ears, striped across with dark tips, and the mane's striped tuft standing
+    between them; all behind the head, the tips in the sprite's extra room above it."""
+    mark, fur = c["mark"], c["fur"]
+    out = []
+    for x, tilt in ((92, -16), (208, 16)):
+        base, tip, half = 60, -68, 30
+        leaf = (f"M{f(x)} {f(base)} C{f(x - half * 1.25)} {f(base - 30)} {f(x - half)} {f(tip + 34)} "
+                f"{f(x - 3)} {f(tip)} Q{f(x)} {f(tip - 3)} {f(x + 3)} {f(tip)} "
+                f"C{f(x + half)} {f(tip + 34)} {f(x + half * 1.25)} {f(base - 30)} {f(x)} {f(base)} Z")
+        inner = (f"M{f(x)} {f(base - 8)} C{f(x - 21)} {f(base - 34)} {f(x - 19)} {f(tip + 44)} {f(x)} {f(tip + 40)} "
+                 f"C{f(x + 19)} {f(tip + 44)} {f(x + 21)} {f(base - 34)} {f(x)} {f(base - 8)} Z")
+        clip = doc.clip(path(leaf))
+        bands = "".join(path(f"M{f(x - 40)} {f(y)} Q{f(x)} {f(y - 7)} {f(x + 40)} {f(y)} v10 Q{f(x)} {f(y + 3)} "
+                             f"{f(x - 40)} {f(y + 10)} Z", f'fill="{mark}"') for y in (-6, 18))
+        tip_cap = path(f"M{f(x - 40)} {f(tip + 30)} Q{f(x)} {f(tip + 22)} {f(x + 40)} {f(tip + 30)} V{f(tip - 10)} "
+                       f"H{f(x - 40)} Z", f'fill="{mark}"')
+        shade = ellipse(x + half * 0.5, base - 10, half * 0.7, 40, f'fill="{darker(fur, .6)}" opacity="0.14"')
+        out.append(f'<g transform="rotate({tilt} {f(x)} {f(base)})">' + path(leaf, f'fill="{fur}"') +
+                   f'<g {clip}>' + bands + tip_cap + shade + "</g>" +
+                   path(inner, f'fill="{c["inner"]}"') + path(leaf, f'fill="none" {stroke(ln)}') + "</g>")
+    # The tuft: three rounded locks, dark with a light band across, rising from the crown.
+    tuft = blob([(118, 40), (114, -4), (126, -34), (138, -14), (150, -46), (162, -14), (174, -34), (186, -4),
+                 (182, 40)])
+    clip = doc.clip(path(tuft))
+    out += [path(tuft, f'fill="{mark}"'),
+            f'<g {clip}>' + path("M100 -18 Q150 -30 200 -18 v8 Q150 -22 100 -10 Z", f'fill="{fur}"') + "</g>",
+            path(tuft, f'fill="none" {stroke(ln)}')]
+    return out
+
+
 def _ears(kind, c, ln):
     out = []
-    if kind in ("Fox", "Zebra"):
+    if kind == "Fox":
         for x, sgn in ((52, -1), (248, 1)):
             d = (f"M{f(x - 34 * sgn)} {f(70)} Q{f(x + 4 * sgn)} {f(20)} {f(x + 22 * sgn)} {f(2)} "
                  f"Q{f(x + 34 * sgn)} {f(40)} {f(x + 32 * sgn)} {f(84)} Z")
             inner = (f"M{f(x - 14 * sgn)} {f(66)} Q{f(x + 8 * sgn)} {f(34)} {f(x + 20 * sgn)} {f(18)} "
                      f"Q{f(x + 26 * sgn)} {f(46)} {f(x + 22 * sgn)} {f(74)} Z")
-            out += [path(d, f'fill="{c["fur"]}"'), path(inner, f'fill="{c["inner"]}"')]
-            if kind == "Fox":
-                out.append(path(f"M{f(x + 12 * sgn)} {f(14)} L{f(x + 22 * sgn)} {f(2)} L{f(x + 30 * sgn)} {f(22)} Z",
-                                f'fill="{c["mark"]}" {stroke(ln * 0.5, c["mark"])}'))
+            out += [path(d, f'fill="{c["fur"]}"'), path(inner, f'fill="{c["inner"]}"'),
+                    path(f"M{f(x + 12 * sgn)} {f(14)} L{f(x + 22 * sgn)} {f(2)} L{f(x + 30 * sgn)} {f(22)} Z",
+                         f'fill="{c["mark"]}" {stroke(ln * 0.5, c["mark"])}')]
             out.append(path(d, f'fill="none" {stroke(ln)}'))
     elif kind == "Hare":
         # Long ears spread out from the crown's corners (straight up they would leave the sprite).
@@ -206,7 +236,7 @@ def body(name, w, h):
     for x in (w * 0.1, w * 0.9):
         doc.add(ellipse(x, h * 0.9, w * 0.1, h * 0.09, f'fill="{arm}" {stroke(ln)}'),
                 ellipse(x - 4, h * 0.87, w * 0.04, h * 0.025, 'fill="#ffffff" opacity="0.3"'))
-    doc.add(*_ears(kind, c, ln))
+    doc.add(*(_zebra_ears(doc, c, ln) if kind == "Zebra" else _ears(kind, c, ln)))
     cx, cy, rx, ry = HEAD
     if kind == "Elephant":
         rx = 122
@@ -320,14 +350,14 @@ def tooth(w, h, upper):
 
 
 def stone(w, h):
-    """Tartar: a crusty yellow-brown band along the gum on both rows, so one sprite serves both."""
+    """Tartar: a crusty yellow-brown band along the gum on both rows, so one sprite serves both. Kept
+    light (a thin outline, no specks) so a row with every layer shown still reads as teeth."""
     doc = Doc(w, h, 2)
     out = []
     for y0, sgn in ((0, 1), (h, -1)):
-        pts = [(3, y0 + sgn * 4)] + [(w * (i + 0.5) / 5, y0 + sgn * h * (0.14 + 0.05 * ((i * 7) % 3))) for i in range(5)]
+        pts = [(3, y0 + sgn * 4)] + [(w * (i + 0.5) / 5, y0 + sgn * h * (0.12 + 0.04 * ((i * 7) % 3))) for i in range(5)]
         pts += [(w - 3, y0 + sgn * 4), (w * 0.5, y0 + sgn * 3)]
-        out.append(path(blob(pts), 'fill="#d9b45a" stroke="#a67c2e" stroke-width="2" stroke-linejoin="round"'))
-        out += [circle(w * x, y0 + sgn * h * 0.08, 2, 'fill="#a67c2e"') for x in (0.3, 0.7)]
+        out.append(path(blob(pts), 'fill="#dcbb68" stroke="#b38a3e" stroke-width="1.2" stroke-linejoin="round"'))
     doc.add(*out)
     return doc.text()
 
@@ -336,7 +366,7 @@ def cavity(w, h):
     doc = Doc(w, h, 2)
     d = blob([(w * 0.5, h * 0.1), (w * 0.86, h * 0.3), (w * 0.8, h * 0.78), (w * 0.42, h * 0.9), (w * 0.12, h * 0.6),
               (w * 0.2, h * 0.22)])
-    doc.add(path(d, f'fill="#6b4a2e" stroke="#3b2a33" stroke-width="1.5"'),
+    doc.add(path(d, f'fill="#6b4a2e" stroke="#3b2a33" stroke-width="1"'),
             ellipse(w * 0.55, h * 0.55, w * 0.2, h * 0.16, 'fill="#3b2a33" opacity="0.6"'))
     return doc.text()
 
@@ -345,16 +375,16 @@ def filling(w, h):
     doc = Doc(w, h, 2)
     d = blob([(w * 0.5, h * 0.08), (w * 0.9, h * 0.3), (w * 0.84, h * 0.8), (w * 0.42, h * 0.92), (w * 0.1, h * 0.6),
               (w * 0.18, h * 0.2)])
-    doc.add(path(d, 'fill="#eef6ff" stroke="#9fb6d2" stroke-width="1.5"'),
+    doc.add(path(d, 'fill="#eef6ff" stroke="#9fb6d2" stroke-width="1"'),
             ellipse(w * 0.38, h * 0.36, w * 0.14, h * 0.1, 'fill="#ffffff"'))
     return doc.text()
 
 
 def dirt(w, h):
     doc = Doc(w, h, 2)
-    smears = [(0.3, 0.35, 0.22, 0.16), (0.66, 0.58, 0.2, 0.18), (0.4, 0.76, 0.16, 0.12)]
-    doc.add(*[ellipse(w * x, h * y, w * rx, h * ry, 'fill="#8a6a3c" opacity="0.75"') for x, y, rx, ry in smears],
-            *[circle(w * x, h * y, 2, 'fill="#5e4426"') for x, y in ((0.22, 0.3), (0.7, 0.52), (0.48, 0.8))])
+    smears = [(0.34, 0.4, 0.22, 0.16), (0.62, 0.66, 0.2, 0.16)]
+    doc.add(*[ellipse(w * x, h * y, w * rx, h * ry, 'fill="#8a6a3c" opacity="0.6"') for x, y, rx, ry in smears],
+            circle(w * 0.66, h * 0.62, 1.6, 'fill="#5e4426" opacity="0.8"'))
     return doc.text()
 
 
@@ -364,20 +394,20 @@ def bacteria(w, h):
     for cx, cy, r, col in ((w * 0.34, h * 0.36, w * 0.22, "#7ccf4a"), (w * 0.66, h * 0.66, w * 0.2, "#b57be0")):
         pts = [(cx + r * (1 + 0.18 * (-1) ** i) * math.cos(i * math.pi / 5), cy + r * (1 + 0.18 * (-1) ** i) *
                 math.sin(i * math.pi / 5)) for i in range(10)]
-        doc.add(path(blob(pts), f'fill="{col}" {stroke(1.5)}'),
+        doc.add(path(blob(pts), f'fill="{col}" {stroke(1)}'),
                 circle(cx - r * 0.32, cy - r * 0.1, r * 0.28, 'fill="#ffffff"'),
                 circle(cx + r * 0.32, cy - r * 0.1, r * 0.28, 'fill="#ffffff"'),
                 circle(cx - r * 0.28, cy - r * 0.05, r * 0.13, f'fill="{INK}"'),
                 circle(cx + r * 0.36, cy - r * 0.05, r * 0.13, f'fill="{INK}"'),
                 path(f"M{f(cx - r * 0.3)} {f(cy + r * 0.45)} Q{f(cx)} {f(cy + r * 0.25)} {f(cx + r * 0.3)} {f(cy + r * 0.45)}",
-                     f'fill="none" {stroke(1.2)}'))
+                     f'fill="none" {stroke(0.9)}'))
     return doc.text()
 
 
 def gel(w, h):
     doc = Doc(w, h, 2)
     d = rounded_box(3, 3, w - 6, h - 6, w * 0.4, w * 0.4)
-    doc.add(path(d, f'fill="{PALETTE["pink"]}" opacity="0.55" stroke="#e0559a" stroke-width="1.5"'),
+    doc.add(path(d, f'fill="{PALETTE["pink"]}" opacity="0.55" stroke="#e0559a" stroke-width="1"'),
             ellipse(w * 0.34, h * 0.3, w * 0.12, h * 0.14, 'fill="#ffffff" opacity="0.7"'),
             circle(w * 0.64, h * 0.62, w * 0.07, 'fill="#ffffff" opacity="0.6"'))
     return doc.text()

@@ -174,13 +174,9 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
             error = std::string(only) + " is for --screenshot";
             return std::nullopt;
         }
-    for (const char* only : {"--autoplay", "--procedure"})
-        if (seen.contains(only) && !options.headless) {
-            error = std::string(only) + " needs --headless";
-            return std::nullopt;
-        }
     if (!options.headless && !screenshot) {
-        for (const char* only : {"--seed", "--seconds", "--frames", "--script", "--report"})
+        for (const char* only :
+             {"--seed", "--seconds", "--frames", "--script", "--report", "--autoplay", "--procedure"})
             if (seen.contains(only)) {
                 error = std::string(only) + " needs --headless or --screenshot";
                 return std::nullopt;

@@ -54,8 +54,8 @@ struct HeadlessOptions {
 
 // The options, or nullopt with `error` naming the flag and what is wrong with it (unknown flags, missing or
 // malformed values, a flag given twice, both lengths at once, --headless with --screenshot, flags that
-// only a headless run or a screenshot takes given to the window, --autoplay and --procedure outside a headless
-// run, a procedure for a template that does not exist or with a text that is not a procedure).
+// only a headless run or a screenshot takes given to the window (--autoplay and --procedure among them), a
+// procedure for a template that does not exist or with a text that is not a procedure).
 std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& args, std::string& error);
 
 constexpr const char* USAGE =
@@ -63,7 +63,7 @@ constexpr const char* USAGE =
     "       fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]\n"
     "                [--script FILE] [--report FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...\n"
     "       fangwick --screenshot FILE.png [--size WxH] [--scene NAME] [--data-dir DIR] [--package DIR] [--seed N]\n"
-    "                [--seconds S | --frames N] [--script FILE]\n"
+    "                [--seconds S | --frames N] [--script FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...\n"
     "exit status: 0 the run ended, 1 fatal error (a window that cannot open among them), 2 bad flags or\n"
     "             script, 3 the data folder is in use by another running game\n";
 

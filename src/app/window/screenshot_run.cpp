@@ -46,8 +46,12 @@ int run_screenshot(const HeadlessOptions& options, std::string& error) {
         scenes.load(options.scene);
     }
     while (game.frames_run() < total) {
-        if (game.frames_run() == total - 1) game.host().set_draw_list_builder(&drawing.builder());
+        // An autoplay run ends as the headless one does, once its patients are played; which frame that is
+        // shows only afterwards, so the picture is the one frame after it.
+        const bool last = game.frames_run() == total - 1 || game.autoplay_done();
+        if (last) game.host().set_draw_list_builder(&drawing.builder());
         game.step();
+        if (last) break;
     }
     return display->save_png(options.screenshot_file, error) ? 0 : 1;
 }

@@ -2,7 +2,9 @@
 // `fangwick --screenshot FILE.png`: the headless run (same flags, same fixed 60 Hz step, same result for
 // the same flags) with its last frame drawn by SDL's software renderer onto a surface and written as a
 // PNG. Needs no display and no sound card. The picture is --size pixels, or the screen a --script names
-// (the taps of a script land on its own screen).
+// (the taps of a script land on its own screen). With --autoplay the bot plays (and --procedure gives
+// the patients their procedures) as in the headless run; a run whose patients are all played before
+// its length ends one frame after the last of them, and that frame is the picture.
 #include <string>
 
 #include "app/headless/options.h"

@@ -50,7 +50,7 @@ private:
     size_t _at = 0;              // the next byte of the data
     Pixel _pixel{0, 0, 0, 255};  // the previous pixel
     Pixel _seen[64] = {};        // the colours seen, by their hash
-    int _run = 0;  // repeats of _pixel still owed
+    int _run = 0;                // repeats of _pixel still owed
 };
 
 }  // namespace engine
