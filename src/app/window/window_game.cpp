@@ -25,7 +25,8 @@ namespace {
 
 struct OpenedAudio {
     std::shared_ptr<backends::SdlAudioMixer> mixer;
-    std::string error;  // why there is none
+    std::shared_ptr<backends::SdlClipLoader> clip_loader;  // decoding the package's clips from the start
+    std::string error;                                     // why there is no mixer
 };
 
 }  // namespace
@@ -37,7 +38,8 @@ WindowGame::~WindowGame() = default;
 bool WindowGame::open(std::string& error) {
     const std::filesystem::path resources = engine::Package::resolve_dir(_options.package_dir) / "resources";
     // The atlas pages decode while the window opens, and the audio device is probed (which can take tens
-    // of milliseconds) while the pages become textures: the first frame waits only for the slowest.
+    // of milliseconds) while the pages become textures: the first frame waits only for the slowest. The
+    // sounds decode on from there in the background, the music first.
     _drawing = std::make_unique<FrameDrawing>(resources);
     backends::SdlDisplay::WindowOptions window;
     window.icon_file = (resources / "Textures" / "icon.png").string();
@@ -50,9 +52,11 @@ bool WindowGame::open(std::string& error) {
     }
     _display = backends::SdlDisplay::open_window(window, error);
     if (!_display) return false;
-    std::future<OpenedAudio> audio = std::async(backends::web::worker_launch(), [] {
+    std::future<OpenedAudio> audio = std::async(backends::web::worker_launch(), [resources] {
         OpenedAudio opened;
         opened.mixer = backends::SdlAudioMixer::open(opened.error);
+        if (opened.mixer)
+            opened.clip_loader = std::make_shared<backends::SdlClipLoader>(resources / "Sounds", opened.mixer->bank());
         return opened;
     });
     _events = std::make_unique<backends::SdlEvents>(*_display);
@@ -70,7 +74,7 @@ bool WindowGame::open(std::string& error) {
     _mixer = std::move(opened.mixer);
     if (_mixer) {
         backends.mixer = _mixer;
-        backends.clip_loader = std::make_shared<backends::SdlClipLoader>(resources / "Sounds", _mixer->bank());
+        backends.clip_loader = std::move(opened.clip_loader);
     } else {
         engine::log::error("audio: " + opened.error + "; the game runs silent");
         // The silent mixer still keeps each sound's time, so the game hears its clips end.

@@ -19,6 +19,8 @@ public:
     engine::AudioClipPtr load(const std::string& name) override;
     bool ok() const { return _ok; }
     size_t size() const { return _lengths.size(); }
+    // Seconds by file name.
+    const std::map<std::string, float>& lengths() const { return _lengths; }
 
 private:
     ManifestClipLoader() = default;

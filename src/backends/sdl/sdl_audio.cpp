@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "backends/null/manifest_clip_loader.h"
+#include "backends/sdl/sdl_web.h"
 #include "engine/core/log.h"
 
 namespace backends {
@@ -31,17 +33,97 @@ std::string stem(const std::string& file) {
 }  // namespace
 
 SdlClipBank::~SdlClipBank() {
+    stop_decoding();
     for (auto& [name, chunk] : _chunks) Mix_FreeChunk(chunk);
 }
 
-Mix_Chunk* SdlClipBank::find(const std::string& clip) const {
+void SdlClipBank::stop_decoding() {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stop = true;
+    }
+    if (_worker.joinable()) _worker.join();
+}
+
+Mix_Chunk* SdlClipBank::decode(const std::filesystem::path& file, std::string& why) {
+    std::lock_guard<std::mutex> lock(_decoder);
+    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    if (!chunk) why = "sound " + file.string() + ": " + Mix_GetError();
+    return chunk;
+}
+
+Mix_Chunk* SdlClipBank::find(const std::string& clip) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    // A clip wanted now goes to the front of the worker's queue: the wait is for it and at most the clip
+    // in hand.
+    const auto queued = std::find_if(_queue.begin(), _queue.end(), [&](const auto& c) { return c.first == clip; });
+    if (queued != _queue.end() && queued != _queue.begin()) {
+        auto wanted = std::move(*queued);
+        _queue.erase(queued);
+        _queue.push_front(std::move(wanted));
+    }
+    _decoded.wait(lock, [&] { return !_pending.contains(clip); });
+    if (auto failed = _failed.find(clip); failed != _failed.end()) {
+        engine::log::error(failed->second);
+        _failed.erase(failed);
+    }
     auto it = _chunks.find(clip);
     return it == _chunks.end() ? nullptr : it->second;
 }
 
 void SdlClipBank::add(const std::string& clip, Mix_Chunk* chunk) {
-    if (Mix_Chunk* old = find(clip)) Mix_FreeChunk(old);
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (auto it = _chunks.find(clip); it != _chunks.end()) Mix_FreeChunk(it->second);
     _chunks[clip] = chunk;
+}
+
+void SdlClipBank::decode_in_background(std::vector<std::pair<std::string, std::filesystem::path>> clips) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    if (_stop) return;
+    for (auto& clip : clips) {
+        _pending.insert(clip.first);
+        _queue.push_back(std::move(clip));
+    }
+    if (_running) return;
+    if (_worker.joinable()) {
+        // An earlier worker ran out of clips and is ending.
+        lock.unlock();
+        _worker.join();
+        lock.lock();
+    }
+    _running = true;
+    _worker = std::thread(&SdlClipBank::decode_queue, this);
+}
+
+void SdlClipBank::decode_queue() {
+    for (;;) {
+        std::pair<std::string, std::filesystem::path> next;
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            if (_stop || _queue.empty()) {
+                for (const auto& [clip, file] : _queue) _pending.erase(clip);
+                _queue.clear();
+                _running = false;
+                _decoded.notify_all();
+                return;
+            }
+            next = std::move(_queue.front());
+            _queue.pop_front();
+        }
+        std::string why;
+        Mix_Chunk* chunk = decode(next.second, why);
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            if (chunk) {
+                if (auto it = _chunks.find(next.first); it != _chunks.end()) Mix_FreeChunk(it->second);
+                _chunks[next.first] = chunk;
+            } else {
+                _failed[next.first] = why;
+            }
+            _pending.erase(next.first);
+        }
+        _decoded.notify_all();
+    }
 }
 
 std::shared_ptr<SdlAudioMixer> SdlAudioMixer::open(std::string& error) {
@@ -67,6 +149,8 @@ std::shared_ptr<SdlAudioMixer> SdlAudioMixer::open(std::string& error) {
 
 SdlAudioMixer::~SdlAudioMixer() {
     Mix_HaltChannel(-1);
+    // The clip loader may keep the bank beyond the mixer: its decoding ends while the device is open.
+    _bank->stop_decoding();
     _bank.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -116,6 +200,25 @@ int SdlAudioMixer::channels() const { return Mix_AllocateChannels(-1); }
 
 int SdlAudioMixer::playing() const { return Mix_Playing(-1); }
 
+SdlClipLoader::SdlClipLoader(std::filesystem::path sounds_dir, std::shared_ptr<SdlClipBank> bank)
+    : _dir(std::move(sounds_dir)), _bank(std::move(bank)) {
+    // A page built without threads decodes each clip when it loads.
+    if (web::in_browser()) return;
+    const std::filesystem::path manifest = _dir / "manifest.json";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(manifest, ec)) return;
+    const ManifestClipLoader lengths(manifest.string());
+    _lengths = lengths.lengths();
+    std::vector<std::pair<std::string, std::filesystem::path>> clips;
+    for (const auto& [file, seconds] : _lengths) clips.emplace_back(stem(file), _dir / file);
+    // The shortest first, so a clip the game plays before its turn (the music, as the game starts; see
+    // SdlClipBank::find) waits for little more than its own decoding.
+    std::stable_sort(clips.begin(), clips.end(), [&](const auto& a, const auto& b) {
+        return _lengths.at(a.second.filename().string()) < _lengths.at(b.second.filename().string());
+    });
+    _bank->decode_in_background(std::move(clips));
+}
+
 engine::AudioClipPtr SdlClipLoader::load(const std::string& name) {
     if (auto it = _loaded.find(name); it != _loaded.end()) return it->second;
     std::filesystem::path file = _dir / name;
@@ -132,14 +235,21 @@ engine::AudioClipPtr SdlClipLoader::load(const std::string& name) {
         }
         if (file.empty()) return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-    if (!chunk) {
-        engine::log::error("sound " + file.string() + ": " + Mix_GetError());
-        return nullptr;
-    }
     const std::string clip_name = name == file.filename().string() ? stem(name) : name;
-    _bank->add(clip_name, chunk);
-    auto clip = std::make_shared<engine::AudioClip>(engine::AudioClip{clip_name, seconds_of(*chunk)});
+    float seconds = 0.0f;
+    if (auto length = _lengths.find(file.filename().string()); length != _lengths.end()) {
+        seconds = length->second;  // the bank decodes it in the background
+    } else {
+        std::string why;
+        Mix_Chunk* chunk = _bank->decode(file, why);
+        if (!chunk) {
+            engine::log::error(why);
+            return nullptr;
+        }
+        _bank->add(clip_name, chunk);
+        seconds = seconds_of(*chunk);
+    }
+    auto clip = std::make_shared<engine::AudioClip>(engine::AudioClip{clip_name, seconds});
     _loaded[name] = clip;
     return clip;
 }

@@ -1,7 +1,8 @@
-// Sound over SDL_mixer on SDL's disk audio driver (no sound card): the hallway music, decoded when it
-// loads, plays through an engine audio source and the mix written to the disk file is not silent; the
-// clip's length comes from its decoded samples; a device that did not open does not stand in the way of
-// the next.
+// Sound over SDL_mixer on SDL's disk audio driver (no sound card): the hallway music, decoded in the
+// background from the loader's start, plays through an engine audio source and the mix written to the
+// disk file is not silent; a clip's length is the manifest's, or else its decoded samples'; a clip that
+// cannot be decoded is named once and plays as silence; a device that did not open does not stand in the
+// way of the next.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,8 +14,10 @@
 
 #include "backends/sdl/sdl_audio.h"
 #include "common/engine_fixture.h"
+#include "common/temp_dir.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 
 namespace {
@@ -95,6 +98,55 @@ TEST_F(SdlAudioTest, OneShotsGetChannelsOfTheirOwnAndNeverStopTheMusic) {
     EXPECT_GT(mixer->channels(), channels);
     effects->stop();
     EXPECT_EQ(mixer->playing(), 1);
+}
+
+// A mono 16-bit WAV file of `seconds` of a tone.
+void write_wav(const std::filesystem::path& file, double seconds) {
+    const auto samples = static_cast<uint32_t>(seconds * 44100.0);
+    std::ofstream out(file, std::ios::binary);
+    const auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + samples * 2);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(44100);
+    u32(44100 * 2);
+    u16(2);
+    u16(16);
+    out << "data";
+    u32(samples * 2);
+    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>(i % 100 < 50 ? 8000 : -8000));
+}
+
+TEST_F(SdlAudioTest, ManifestClipsDecodeInTheBackgroundOthersWhenLoadedAndAFileOfJunkPlaysSilent) {
+    testing_support::TempDir dir;
+    write_wav(dir.path() / "tone.wav", 0.25);
+    write_wav(dir.path() / "extra.wav", 0.5);
+    std::ofstream(dir.path() / "junk.wav") << "not a sound";
+    // The manifest's length stands for the file's (here unlike it, to tell them apart).
+    std::ofstream(dir.path() / "manifest.json") << R"({"tone.wav": 0.2, "junk.wav": 1.0})";
+    engine::log::Capture log;
+    engine::audio().set_clip_loader(std::make_shared<backends::SdlClipLoader>(dir.path(), mixer->bank()));
+
+    const engine::AudioClipPtr tone = engine::audio().load_clip("tone");
+    const engine::AudioClipPtr extra = engine::audio().load_clip("extra");
+    const engine::AudioClipPtr junk = engine::audio().load_clip("junk");
+    ASSERT_TRUE(tone && extra && junk);
+    EXPECT_FLOAT_EQ(tone->length, 0.2f);
+    EXPECT_NEAR(extra->length, 0.5f, 0.001f) << "not in the manifest: decoded when loaded";
+    EXPECT_FLOAT_EQ(junk->length, 1.0f);
+    EXPECT_EQ(log.count("junk.wav"), 0) << "its decoding may not have been reached yet";
+
+    auto* source = engine::GameObject::create("Effects")->add_component<engine::AudioSource>();
+    source->play_one_shot(tone);
+    EXPECT_EQ(mixer->playing(), 1) << "the clip waits for its decoding, then plays";
+    source->play_one_shot(junk);
+    source->play_one_shot(junk);
+    EXPECT_EQ(mixer->playing(), 1) << "a clip of junk gives no sound";
+    EXPECT_EQ(log.count("junk.wav"), 1) << "named once, on the game's thread";
 }
 
 }  // namespace
