@@ -29,7 +29,9 @@ CATALOGUE = os.path.join(ART, "catalogue.json")
 # Sprites drawn at something other than their nominal 100 pixels per unit keep their world size:
 # name -> (pixel size, pixels per unit).
 RESIZED = {
-    "Blocks/Hallway/wall": ([2044, 490], 36.5),
+    # The wall goes on 2 units above the view, seen when the camera rises with an animal walking in.
+    "Blocks/Hallway/wall": ([2044, 563], 36.5),
+    "Blocks/Hallway/wall_end": ([256, 563], 36.5),
     "Blocks/Hallway/floor": ([1792, 96], 32),
     "Blocks/DentalOffice/room": ([1536, 859], 64),
     "UI/loading_background": ([640, 360], None),

@@ -199,8 +199,13 @@ def _bunting(m, line):
     return out
 
 
+# The wall's sprites reach this far above the view's top (the camera rises a little as it follows an
+# animal walking to the door); their pivots keep their bottoms on the view's bottom.
+CEILING = 2.0
+
+
 def wall(w, h):
-    m = World(LEFT, TOP, w / WIDTH)
+    m = World(LEFT, TOP + CEILING, w / WIDTH)
     doc = Doc(w, h, LINE * m.ppu / 100 * 1.6)
     ln = doc.line
     out = [rect(0, 0, w, h, 0, f'fill="{WALL}"')]
@@ -246,7 +251,7 @@ END_WIDTH = 7.0
 
 def wall_end(w, h):
     left = LEFT - END_WIDTH
-    m = World(left, TOP, w / END_WIDTH)
+    m = World(left, TOP + CEILING, w / END_WIDTH)
     doc = Doc(w, h, LINE * m.ppu / 100 * 1.6)
     ln = doc.line
     out = [rect(0, 0, w, h, 0, f'fill="{WALL}"')]
