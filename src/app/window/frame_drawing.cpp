@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-#include "backends/sdl/sdl_atlas_pages.h"
 #include "backends/sdl/sdl_display.h"
 #include "backends/sdl/sdl_render_backend.h"
 #include "engine/render/draw_list_builder.h"
@@ -13,7 +12,6 @@ namespace app {
 FrameDrawing::FrameDrawing(const std::filesystem::path& resources_dir)
     : _resources_dir(resources_dir), _catalogue(std::make_unique<engine::SpriteCatalogue>()) {
     _catalogue->load(resources_dir / "Textures" / "atlas.json");
-    _pages = std::make_unique<backends::SdlAtlasPages>(_catalogue->pages());
 }
 
 FrameDrawing::~FrameDrawing() {
@@ -22,10 +20,9 @@ FrameDrawing::~FrameDrawing() {
 }
 
 void FrameDrawing::attach(backends::SdlDisplay& display) {
-    assert(_pages && "FrameDrawing::attach runs once");
-    _backend = std::make_unique<backends::SdlRenderBackend>(display.renderer(), *_catalogue, std::move(_pages),
-                                                            _resources_dir / "Fonts" / "Quicksand-Bold.ttf",
-                                                            display.is_window());
+    assert(!_backend && "FrameDrawing::attach runs once");
+    _backend = std::make_unique<backends::SdlRenderBackend>(
+        display.renderer(), *_catalogue, _resources_dir / "Fonts" / "Quicksand-Bold.ttf", display.is_window());
     _builder = std::make_unique<engine::DrawListBuilder>(*_catalogue);
 }
 

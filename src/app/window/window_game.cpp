@@ -37,9 +37,9 @@ WindowGame::~WindowGame() = default;
 
 bool WindowGame::open(std::string& error) {
     const std::filesystem::path resources = engine::Package::resolve_dir(_options.package_dir) / "resources";
-    // The atlas pages decode while the window opens, and the audio device is probed (which can take tens
-    // of milliseconds) while the pages become textures: the first frame waits only for the slowest. The
-    // sounds decode on from there in the background, the music first.
+    // Once the window is open, the start pages decode and the audio device is probed (which can take tens
+    // of milliseconds) beside the game's boot: the first frame waits only for the slowest. The sounds
+    // decode on from there in the background.
     _drawing = std::make_unique<FrameDrawing>(resources);
     backends::SdlDisplay::WindowOptions window;
     window.icon_file = (resources / "Textures" / "icon.png").string();

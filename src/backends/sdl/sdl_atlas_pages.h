@@ -1,8 +1,8 @@
 #pragma once
 // The atlas pages' pixels, decoded from their files ahead of the renderer that turns them into
 // textures. The start pages (those holding what the first frame draws) each decode on a worker of their
-// own from the moment this is made, so decoding runs beside whatever the caller does meanwhile (opening
-// the window) and the pages beside each other. The other pages wait until decode_rest(), then decode one
+// own from the moment this is made, so decoding runs beside whatever the caller does meanwhile (booting
+// the game) and the pages beside each other. The other pages wait until decode_rest(), then decode one
 // at a time in the background; a page taken before its turn decodes there and then.
 //
 // A page's pixels come in bands of rows, so the renderer can hand each band to the page's texture and

@@ -116,16 +116,11 @@ struct SdlRenderBackend::Batch {
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalogue& catalogue,
                                    std::filesystem::path font_file, bool present)
-    : SdlRenderBackend(renderer, catalogue, std::make_unique<SdlAtlasPages>(catalogue.pages()), std::move(font_file),
-                       present) {}
-
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalogue& catalogue,
-                                   std::unique_ptr<SdlAtlasPages> pages, std::filesystem::path font_file, bool present)
     : _renderer(renderer),
       _catalogue(catalogue),
       _font_file(std::move(font_file)),
       _present(present),
-      _atlas(std::move(pages)),
+      _atlas(std::make_unique<SdlAtlasPages>(catalogue.pages())),
       _batch(std::make_unique<Batch>()) {
     _pages.assign(_catalogue.pages().size() + 1, nullptr);
     _page_tried.assign(_pages.size(), false);

@@ -3,7 +3,7 @@
 // batch of quads on one texture page goes out as one SDL_RenderGeometry call; each text run is one copy of its cached
 // texture (glyphs are rendered once per distinct text, font size and wrap width, and dropped after a while unused).
 //
-// Atlas pages are decoded by SdlAtlasPages: the start pages ahead, while the window opens; each becomes
+// Atlas pages are decoded by SdlAtlasPages: the start pages from the backend's making on; each becomes
 // a texture the first time a frame draws it, so the first frame waits only for the pages it shows. Half
 // a second in, the other pages decode in the background and become textures one a frame as they are
 // ready (a frame that draws one sooner decodes it then). A page whose file is missing is
@@ -36,11 +36,9 @@ class SdlAtlasPages;
 class SdlRenderBackend final : public engine::RenderBackend {
 public:
     // `renderer` must outlive the backend. `present` false leaves presenting to the caller (a surface).
+    // The catalogue's start pages begin decoding at once.
     SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalogue& catalogue, std::filesystem::path font_file,
                      bool present = true);
-    // The same with the catalogue's pages already decoding in `pages`.
-    SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalogue& catalogue, std::unique_ptr<SdlAtlasPages> pages,
-                     std::filesystem::path font_file, bool present = true);
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
