@@ -249,8 +249,12 @@ def body(name, w, h):
     doc.add(f'<g {clip}>' + "".join(inside) + "</g>")
     doc.add(path(face, f'fill="none" {stroke(ln)}'))
     if kind == "Zebra":
-        doc.add(path(blob([(132, 40), (128, 4), (150, -6), (172, 4), (168, 40), (150, 30)]),
-                     f'fill="{c["mark"]}" {stroke(ln)}'))
+        # The forelock, striped like the tuft behind it so the two read as one striped mane.
+        lock = blob([(132, 40), (128, 4), (150, -6), (172, 4), (168, 40), (150, 30)])
+        clip = doc.clip(path(lock))
+        doc.add(path(lock, f'fill="{c["mark"]}"'),
+                f'<g {clip}>' + path("M120 12 Q150 4 180 12 v9 Q150 13 120 21 Z", f'fill="{c["fur"]}"') + "</g>",
+                path(lock, f'fill="none" {stroke(ln)}'))
     if kind == "Monkey":
         doc.add(path("M150 62 Q138 40 150 22 Q166 34 150 62", f'fill="{c["fur"]}" {stroke(ln * .8)}'))
     patch = c["mark"] if kind == "Panda" else None
