@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <fstream>
 #include <memory>
 #include <utility>
@@ -128,20 +129,19 @@ engine::DrawItem sprite_quad(engine::SpriteCatalogue& catalogue, const char* nam
     return item;
 }
 
-// The red and green of the drawn pixel at (x, y).
-std::pair<int, int> red_green(backends::SdlDisplay& display, int x, int y) {
+// The drawn pixel at (x, y), as RGBA.
+std::array<uint8_t, 4> pixel(backends::SdlDisplay& display, int x, int y) {
     const SDL_Rect one{x, y, 1, 1};
-    uint8_t rgba[4] = {};
-    EXPECT_EQ(SDL_RenderReadPixels(display.renderer(), &one, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0) << SDL_GetError();
-    return {rgba[0], rgba[1]};
+    std::array<uint8_t, 4> rgba{};
+    EXPECT_EQ(SDL_RenderReadPixels(display.renderer(), &one, SDL_PIXELFORMAT_RGBA32, rgba.data(), 4), 0)
+        << SDL_GetError();
+    return rgba;
 }
 
-// The blue of the drawn pixel at (x, y).
-int blue(backends::SdlDisplay& display, int x, int y) {
-    const SDL_Rect one{x, y, 1, 1};
-    uint8_t rgba[4] = {};
-    EXPECT_EQ(SDL_RenderReadPixels(display.renderer(), &one, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0) << SDL_GetError();
-    return rgba[2];
+// The red and green of the drawn pixel at (x, y).
+std::pair<int, int> red_green(backends::SdlDisplay& display, int x, int y) {
+    const std::array<uint8_t, 4> rgba = pixel(display, x, y);
+    return {rgba[0], rgba[1]};
 }
 
 TEST_F(SdlRenderBackendTest, APageBecomesATextureWhenAFrameFirstDrawsIt) {
@@ -165,8 +165,8 @@ TEST_F(SdlRenderBackendTest, APageBecomesATextureWhenAFrameFirstDrawsIt) {
     EXPECT_TRUE(backend.page_made(2));
     EXPECT_FALSE(catalogue.resolve("B").flat);
     EXPECT_EQ(red_green(*display, 125, 35), std::make_pair(0, 255));
-    EXPECT_EQ(blue(*display, 125, 57), 255);
-    EXPECT_EQ(blue(*display, 125, 50), 0);
+    EXPECT_EQ(pixel(*display, 125, 57)[2], 255);
+    EXPECT_EQ(pixel(*display, 125, 50)[2], 0);
 }
 
 TEST_F(SdlRenderBackendTest, PagesNoFrameDrewBecomeTexturesInTheBackgroundAfterTheFirstFrames) {
