@@ -204,23 +204,31 @@ def _bunting(m, line):
 CEILING = 2.0
 
 
-def wall(w, h):
-    m = World(LEFT, TOP + CEILING, w / WIDTH)
-    doc = Doc(w, h, LINE * m.ppu / 100 * 1.6)
+def _plain_wall(m, doc, w, h, stripe_xs, panel_xs):
+    """The wall without decorations: wallpaper stripes starting at `stripe_xs`, panels under the rail
+    starting at `panel_xs` (world x), the rail, the floor boards and the skirting."""
     ln = doc.line
     out = [rect(0, 0, w, h, 0, f'fill="{WALL}"')]
-    # Soft wallpaper stripes, a band of panels under the rail, the rail, the skirting.
-    for i in range(int(WIDTH / 1.2) + 1):
-        out.append(rect(m.x(LEFT + i * 1.2), 0, m.s(0.5), m.y(RAIL_Y), 0, f'fill="{WALL_STRIPE}" opacity="0.7"'))
+    for x in stripe_xs:
+        out.append(rect(m.x(x), 0, m.s(0.5), m.y(RAIL_Y), 0, f'fill="{WALL_STRIPE}" opacity="0.7"'))
     out.append(rect(0, m.y(RAIL_Y), w, m.y(SKIRTING_Y) - m.y(RAIL_Y), 0, f'fill="{PANEL}"'))
-    for i in range(int(WIDTH / 2.5) + 1):
-        x = LEFT + 0.25 + i * 2.5
+    for x in panel_xs:
         out.append(rect(m.x(x), m.y(RAIL_Y - 0.35), m.s(2.0), m.s(RAIL_Y - SKIRTING_Y - 0.75), m.s(0.2),
                         f'fill="{lighter(PANEL, 0.25)}" stroke="{darker(PANEL, 0.15)}" stroke-width="{f(ln * 0.6)}"'))
     out.append(rect(-ln, m.y(RAIL_Y + 0.15), w + 2 * ln, m.s(0.3), m.s(0.1), f'fill="#ffffff" {stroke(ln)}'))
     out += _floor_boards(m, doc, SKIRTING_Y, BOTTOM - 0.1)
     out.append(rect(-ln, m.y(SKIRTING_Y + 0.35), w + 2 * ln, m.s(0.4), 0, f'fill="{PALETTE["wood"]}" {stroke(ln)}'))
     out.append(rect(0, m.y(SKIRTING_Y) + ln / 2, w, m.s(0.25), 0, f'fill="{INK}" opacity="0.08"'))
+    return out
+
+
+def wall(w, h):
+    m = World(LEFT, TOP + CEILING, w / WIDTH)
+    doc = Doc(w, h, LINE * m.ppu / 100 * 1.6)
+    ln = doc.line
+    # Soft wallpaper stripes, a band of panels under the rail, the rail, the skirting.
+    out = _plain_wall(m, doc, w, h, [LEFT + i * 1.2 for i in range(int(WIDTH / 1.2) + 1)],
+                      [LEFT + 0.25 + i * 2.5 for i in range(int(WIDTH / 2.5) + 1)])
     out += _bunting(m, ln)
     # A picture above each waiting spot, a plant or a toy between them.
     for i, x in enumerate(SPOTS):
@@ -253,20 +261,9 @@ def wall_end(w, h):
     left = LEFT - END_WIDTH
     m = World(left, TOP + CEILING, w / END_WIDTH)
     doc = Doc(w, h, LINE * m.ppu / 100 * 1.6)
-    ln = doc.line
-    out = [rect(0, 0, w, h, 0, f'fill="{WALL}"')]
     # The stripes and panels keep the hallway's rhythm, counted back from its left edge.
-    for i in range(int(END_WIDTH / 1.2) + 2):
-        out.append(rect(m.x(LEFT - i * 1.2), 0, m.s(0.5), m.y(RAIL_Y), 0, f'fill="{WALL_STRIPE}" opacity="0.7"'))
-    out.append(rect(0, m.y(RAIL_Y), w, m.y(SKIRTING_Y) - m.y(RAIL_Y), 0, f'fill="{PANEL}"'))
-    for i in range(1, int(END_WIDTH / 2.5) + 2):
-        x = LEFT + 0.25 - i * 2.5
-        out.append(rect(m.x(x), m.y(RAIL_Y - 0.35), m.s(2.0), m.s(RAIL_Y - SKIRTING_Y - 0.75), m.s(0.2),
-                        f'fill="{lighter(PANEL, 0.25)}" stroke="{darker(PANEL, 0.15)}" stroke-width="{f(ln * 0.6)}"'))
-    out.append(rect(-ln, m.y(RAIL_Y + 0.15), w + 2 * ln, m.s(0.3), m.s(0.1), f'fill="#ffffff" {stroke(ln)}'))
-    out += _floor_boards(m, doc, SKIRTING_Y, BOTTOM - 0.1)
-    out.append(rect(-ln, m.y(SKIRTING_Y + 0.35), w + 2 * ln, m.s(0.4), 0, f'fill="{PALETTE["wood"]}" {stroke(ln)}'))
-    out.append(rect(0, m.y(SKIRTING_Y) + ln / 2, w, m.s(0.25), 0, f'fill="{INK}" opacity="0.08"'))
+    out = _plain_wall(m, doc, w, h, [LEFT - i * 1.2 for i in range(int(END_WIDTH / 1.2) + 2)],
+                      [LEFT + 0.25 - i * 2.5 for i in range(1, int(END_WIDTH / 2.5) + 2)])
     doc.add(*out)
     return doc.text()
 

@@ -209,13 +209,14 @@ SdlClipLoader::SdlClipLoader(std::filesystem::path sounds_dir, std::shared_ptr<S
     if (!std::filesystem::is_regular_file(manifest, ec)) return;
     const ManifestClipLoader lengths(manifest.string());
     _lengths = lengths.lengths();
-    std::vector<std::pair<std::string, std::filesystem::path>> clips;
-    for (const auto& [file, seconds] : _lengths) clips.emplace_back(stem(file), _dir / file);
     // The shortest first, so a clip the game plays before its turn (the music, as the game starts; see
     // SdlClipBank::find) waits for little more than its own decoding.
-    std::stable_sort(clips.begin(), clips.end(), [&](const auto& a, const auto& b) {
-        return _lengths.at(a.second.filename().string()) < _lengths.at(b.second.filename().string());
-    });
+    std::vector<std::pair<float, std::string>> by_length;
+    for (const auto& [file, seconds] : _lengths) by_length.emplace_back(seconds, file);
+    std::stable_sort(by_length.begin(), by_length.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<std::string, std::filesystem::path>> clips;
+    for (const auto& [seconds, file] : by_length) clips.emplace_back(stem(file), _dir / file);
     _bank->decode_in_background(std::move(clips));
 }
 

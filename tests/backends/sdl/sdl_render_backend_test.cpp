@@ -36,6 +36,14 @@ engine::DrawItem quad(int page, float x) {
     return item;
 }
 
+// An empty draw list the size of the test surface.
+engine::DrawList surface_list() {
+    engine::DrawList list;
+    list.width = 320;
+    list.height = 200;
+    return list;
+}
+
 class SdlRenderBackendTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -54,9 +62,7 @@ protected:
 TEST_F(SdlRenderBackendTest, QuadsOfOnePageBatchAndTextIsCached) {
     engine::SpriteCatalogue catalogue;
     backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
-    engine::DrawList list;
-    list.width = 320;
-    list.height = 200;
+    engine::DrawList list = surface_list();
     for (float x : {0.0f, 60.0f, 120.0f}) list.items.push_back(quad(engine::SHAPES_PAGE, x));
     engine::DrawItem text = quad(0, 0.0f);
     text.kind = engine::DrawItem::Kind::Text;
@@ -149,9 +155,7 @@ TEST_F(SdlRenderBackendTest, APageBecomesATextureWhenAFrameFirstDrawsIt) {
     engine::SpriteCatalogue catalogue;
     write_pages(dir.path(), catalogue, false);
     backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
-    engine::DrawList list;
-    list.width = 320;
-    list.height = 200;
+    engine::DrawList list = surface_list();
     list.items.push_back(sprite_quad(catalogue, "A", 0.0f));
     backend.render(list);
     EXPECT_TRUE(backend.page_made(1));
@@ -174,9 +178,7 @@ TEST_F(SdlRenderBackendTest, PagesNoFrameDrewBecomeTexturesInTheBackgroundAfterT
     engine::SpriteCatalogue catalogue;
     write_pages(dir.path(), catalogue, false);
     backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
-    engine::DrawList list;
-    list.width = 320;
-    list.height = 200;
+    engine::DrawList list = surface_list();
     list.items.push_back(sprite_quad(catalogue, "A", 0.0f));
     // Page 2 waits while the game starts, then decodes on a worker and is made a texture when it is ready.
     for (int frame = 0; frame < 29; ++frame) backend.render(list);
@@ -196,9 +198,7 @@ TEST_F(SdlRenderBackendTest, APageUnreadableWhenFirstDrawnIsNamedOnceLeftOutThen
     engine::log::Capture log;
     backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
     EXPECT_EQ(log.count("atlas_2.qoi"), 0) << "the file is there: it is only read when drawn";
-    engine::DrawList list;
-    list.width = 320;
-    list.height = 200;
+    engine::DrawList list = surface_list();
     list.background = {0, 0, 0, 255};
     list.items.push_back(sprite_quad(catalogue, "A", 0.0f));
     list.items.push_back(sprite_quad(catalogue, "B", 100.0f));
