@@ -9,9 +9,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "app/host/game_host.h"
-#include "backends/null/null_audio_mixer.h"
+#include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_simulated_events.h"
 #include "common/temp_dir.h"
 #include "engine/audio/audio.h"
@@ -50,7 +51,14 @@ protected:
         unsetenv("SDL_RENDER_DRIVER");
     }
     int64_t frames() { return game->host().engine().clock().frame_count(); }
-    bool silent() { return dynamic_cast<backends::NullAudioMixer*>(&game->host().engine().audio().mixer()); }
+    bool silent() { return !dynamic_cast<backends::SdlAudioMixer*>(&game->host().engine().audio().mixer()); }
+    // Runs frames until the audio has opened or failed to (it opens on a worker after the first frame).
+    void run_until_audio_settles() {
+        for (int i = 0; i < 500 && silent() && log.count("the game runs silent") == 0; ++i) {
+            ASSERT_TRUE(game->run_once());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
 
     testing_support::TempDir dir;
     engine::log::Capture log;
@@ -82,16 +90,18 @@ TEST_F(WindowGameTest, AMinimisedWindowStopsTheGameAndWaitsOnEvents) {
 
 TEST_F(WindowGameTest, NoAudioDeviceIsOneLineAndTheSilentMixer) {
     open("no-such-audio-driver");
-    EXPECT_TRUE(silent());
+    run_until_audio_settles();
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(game->run_once());
+    EXPECT_TRUE(silent());
     EXPECT_EQ(log.count("the game runs silent"), 1);
     EXPECT_EQ(log.errors(), 1) << "the game's clips still load, silent";
 }
 
 TEST_F(WindowGameTest, ALostAudioDeviceHandsOverToTheSilentMixer) {
     open("dummy");
+    EXPECT_TRUE(silent()) << "the game starts before its audio";
+    run_until_audio_settles();
     ASSERT_FALSE(silent()) << "the dummy driver opens a device";
-    ASSERT_TRUE(game->run_once());
     backends::simulated::audio_device_removed();
     const int64_t before = frames();
     ASSERT_TRUE(game->run_once());

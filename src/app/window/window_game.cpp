@@ -8,41 +8,29 @@
 #include "app/host/game_host.h"
 #include "app/window/frame_drawing.h"
 #include "backends/null/manifest_clip_loader.h"
-#include "backends/null/null_audio_mixer.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_display.h"
 #include "backends/sdl/sdl_events.h"
 #include "backends/sdl/sdl_platform.h"
 #include "backends/sdl/sdl_render_backend.h"
 #include "backends/sdl/sdl_web.h"
+#include "engine/audio/audio.h"
 #include "engine/context/engine_context.h"
 #include "engine/core/log.h"
 #include "engine/resources/package.h"
 
 namespace app {
 
-namespace {
-
-struct OpenedAudio {
-    std::shared_ptr<backends::SdlAudioMixer> mixer;
-    std::shared_ptr<backends::SdlClipLoader> clip_loader;  // decoding the package's clips from the start
-    std::string error;                                     // why there is no mixer
-};
-
-}  // namespace
-
 WindowGame::WindowGame(HeadlessOptions options) : _options(std::move(options)) {}
 
 WindowGame::~WindowGame() = default;
 
 bool WindowGame::open(std::string& error) {
-    const std::filesystem::path resources = engine::Package::resolve_dir(_options.package_dir) / "resources";
-    // Once the window is open, the start pages decode and the audio device is probed (which can take tens
-    // of milliseconds) beside the game's boot: the first frame waits only for the slowest. The sounds
-    // decode on from there in the background.
-    _drawing = std::make_unique<FrameDrawing>(resources);
+    _resources = engine::Package::resolve_dir(_options.package_dir) / "resources";
+    // Once the window is open, the start pages decode beside the game's boot. The game starts silent, on
+    // the clips' lengths alone: the audio opens after the first frame (see take_audio).
+    _drawing = std::make_unique<FrameDrawing>(_resources);
     backends::SdlDisplay::WindowOptions window;
-    window.icon_file = (resources / "Textures" / "icon.png").string();
     if (backends::web::in_browser()) {
         const backends::web::PageSize page = backends::web::page_size();
         if (page.width > 0 && page.height > 0) {
@@ -52,41 +40,48 @@ bool WindowGame::open(std::string& error) {
     }
     _display = backends::SdlDisplay::open_window(window, error);
     if (!_display) return false;
-    std::future<OpenedAudio> audio = std::async(backends::web::worker_launch(), [resources] {
-        OpenedAudio opened;
-        opened.mixer = backends::SdlAudioMixer::open(opened.error);
-        if (opened.mixer)
-            opened.clip_loader = std::make_shared<backends::SdlClipLoader>(resources / "Sounds", opened.mixer->bank());
-        return opened;
-    });
     _events = std::make_unique<backends::SdlEvents>(*_display);
     _drawing->attach(*_display);
 
     GameBackends backends{
-        .mixer = nullptr,
-        .clip_loader = nullptr,
+        .mixer = nullptr,  // silent until the audio opens
+        .clip_loader =
+            std::make_shared<backends::ManifestClipLoader>((_resources / "Sounds" / "manifest.json").string()),
         .platform = std::make_shared<backends::SdlPlatform>(),
         .pointer_sources = {_events.get()},
         .key_source = _events.get(),
         .renderer = &_drawing->backend(),
     };
-    OpenedAudio opened = audio.get();
-    _mixer = std::move(opened.mixer);
-    if (_mixer) {
-        backends.mixer = _mixer;
-        backends.clip_loader = std::move(opened.clip_loader);
-    } else {
-        engine::log::error("audio: " + opened.error + "; the game runs silent");
-        // The silent mixer still keeps each sound's time, so the game hears its clips end.
-        backends.mixer = std::make_shared<backends::NullAudioMixer>();
-        backends.clip_loader =
-            std::make_shared<backends::ManifestClipLoader>((resources / "Sounds" / "manifest.json").string());
-    }
     _host = std::make_unique<GameHost>(std::move(backends), GameFolders{_options.package_dir, _options.data_dir},
                                        _options.seed);
     _display->sync_screen();
     _host->set_draw_list_builder(&_drawing->builder());
     return true;
+}
+
+void WindowGame::take_audio() {
+    if (!_audio_opening) {
+        // On a worker of its own: loading SDL_mixer and probing the device can take tens of milliseconds.
+        _audio_opening = true;
+        _audio = std::async(backends::web::worker_launch(), [sounds = _resources / "Sounds"] {
+            OpenedAudio opened;
+            opened.mixer = backends::SdlAudioMixer::open(opened.error);
+            if (opened.mixer)
+                opened.clip_loader = std::make_shared<backends::SdlClipLoader>(sounds, opened.mixer->bank());
+            return opened;
+        });
+        return;
+    }
+    if (!_audio.valid() || _audio.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
+    OpenedAudio opened = _audio.get();
+    if (!opened.mixer) {
+        engine::log::error("audio: " + opened.error + "; the game runs silent");
+        return;
+    }
+    _mixer = std::move(opened.mixer);
+    engine::Audio& audio = _host->engine().audio();
+    audio.set_clip_loader(std::move(opened.clip_loader));
+    audio.hand_over(_mixer);
 }
 
 void WindowGame::boot() {
@@ -107,7 +102,12 @@ bool WindowGame::run_once() {
     if (report.quit) return false;
     if (report.audio_device_lost) {
         engine::log::error("audio: the device went away; the game goes on silent");
-        _host->engine().audio().set_mixer(std::make_shared<backends::NullAudioMixer>());
+        _host->engine().audio().set_mixer(nullptr);
+    }
+    if (_frames > 0) {
+        // Once the first frame is on the screen: the audio, and the window's icon.
+        take_audio();
+        if (_frames == 1) _display->set_icon((_resources / "Textures" / "icon.png").string());
     }
     const Clock::time_point now = Clock::now();
     if (_events->hidden()) {
@@ -118,6 +118,7 @@ bool WindowGame::run_once() {
     const double step = std::min(std::chrono::duration<double>(now - _last).count(), MAX_STEP_SECONDS);
     _last = now;
     _host->step(static_cast<float>(step));
+    ++_frames;
     if (!_display->vsync() && !backends::web::in_browser()) {
         const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
         _next += frame;

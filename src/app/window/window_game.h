@@ -5,10 +5,17 @@
 // and drawing and waits on events. Closing the window ends the run: GameHost tears the game down first,
 // then the backends go in the reverse order of their making (every save was already written when made).
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "app/headless/options.h"
+
+namespace engine {
+class AudioClipLoader;
+}  // namespace engine
 
 namespace backends {
 class SdlAudioMixer;
@@ -50,13 +57,26 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    // The audio device and its clips, opened on a worker while the game starts.
+    struct OpenedAudio {
+        std::shared_ptr<backends::SdlAudioMixer> mixer;
+        std::shared_ptr<engine::AudioClipLoader> clip_loader;  // decoding the package's clips from the start
+        std::string error;                                     // why there is no mixer
+    };
+    // Starts opening the audio on the first call; hands the mixer to the game on the first call after it
+    // has opened (or logs why there is none).
+    void take_audio();
 
     HeadlessOptions _options;
+    std::filesystem::path _resources;
     // Closed after the window is gone: closing SDL's audio can wait on its driver for a moment.
     std::shared_ptr<backends::SdlAudioMixer> _mixer;
     std::unique_ptr<backends::SdlDisplay> _display;
     std::unique_ptr<backends::SdlEvents> _events;
     std::unique_ptr<FrameDrawing> _drawing;
+    bool _audio_opening = false;
+    std::future<OpenedAudio> _audio;  // until take_audio() has it
+    int64_t _frames = 0;              // stepped so far
     // Declared last: the game goes first, while every backend it talks to is still there.
     std::unique_ptr<GameHost> _host;
     Clock::time_point _last;  // when the last frame was stepped

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "backends/sdl/sdl_web.h"
 #include "engine/render/qoi.h"
@@ -24,20 +27,27 @@ PagePixels decode(const engine::AtlasPage& page) {
     }
     out.width = reader.width();
     out.height = reader.height();
-    while (reader.rows_read() < reader.height()) {
-        const int rows = std::min(PagePixels::BAND_ROWS, reader.height() - reader.rows_read());
-        std::vector<uint8_t>& band =
-            out.bands.emplace_back(static_cast<size_t>(rows) * static_cast<size_t>(out.width) * 4);
-        if (!reader.read_rows(rows, band.data())) {
-            PagePixels failed;
-            failed.error = reader.error();
-            return failed;
-        }
+    // Left uninitialised: the decoder writes every byte, and so touches the memory once.
+    out.rgba.reset(new uint8_t[static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4]);
+    if (!reader.read_rows(out.height, out.rgba.get())) {
+        PagePixels failed;
+        failed.error = reader.error();
+        return failed;
     }
     return out;
 }
 
-bool finished(const std::future<PagePixels>& f) {
+// Frees `pixels` and hands the memory back to the system at once, so it does not stay resident beside the
+// texture that took it.
+void free_pixels(PagePixels pixels) {
+    pixels.rgba.reset();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+template <class T>
+bool finished(const std::future<T>& f) {
     return f.valid() && f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -70,6 +80,15 @@ std::optional<size_t> SdlAtlasPages::ready() {
     for (size_t i = 0; i < _pages.size(); ++i)
         if (!_taken[i] && finished(_decoding[i])) return i;
     return std::nullopt;
+}
+
+void SdlAtlasPages::release(PagePixels pixels) {
+    if (web::in_browser()) {
+        free_pixels(std::move(pixels));
+        return;
+    }
+    std::erase_if(_releasing, [](const std::future<void>& f) { return finished(f); });
+    _releasing.push_back(std::async(std::launch::async, free_pixels, std::move(pixels)));
 }
 
 void SdlAtlasPages::start_next() {

@@ -4,11 +4,9 @@
 // own from the moment this is made, so decoding runs beside whatever the caller does meanwhile (booting
 // the game) and the pages beside each other. The other pages wait until decode_rest(), then decode one
 // at a time in the background; a page taken before its turn decodes there and then.
-//
-// A page's pixels come in bands of rows, so the renderer can hand each band to the page's texture and
-// free it at once: no page is ever held whole twice.
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,12 +15,11 @@
 
 namespace backends {
 
-// A page's pixels: RGBA rows from the top, in bands of BAND_ROWS rows (the last may be shorter).
+// A page's pixels: width x height RGBA pixels, rows from the top.
 struct PagePixels {
-    static constexpr int BAND_ROWS = 128;
     int width = 0;
     int height = 0;
-    std::vector<std::vector<uint8_t>> bands;
+    std::unique_ptr<uint8_t[]> rgba;
     std::string error;  // why there are none
 
     bool ok() const { return error.empty(); }
@@ -31,7 +28,7 @@ struct PagePixels {
 class SdlAtlasPages {
 public:
     explicit SdlAtlasPages(const std::vector<engine::AtlasPage>& pages);
-    // Waits for the workers (a future of std::async does).
+    // Waits for the workers (a future of std::async does), freeing included.
     ~SdlAtlasPages() = default;
     SdlAtlasPages(const SdlAtlasPages&) = delete;
     SdlAtlasPages& operator=(const SdlAtlasPages&) = delete;
@@ -45,6 +42,9 @@ public:
     void decode_rest();
     // A page decoded in the background (or ahead, as a start page) that nobody has taken yet, if any.
     std::optional<size_t> ready();
+    // Frees pixels a texture has taken, on a worker: handing megabytes back to the system takes it
+    // milliseconds, which the frame need not wait for (a page built without threads frees them here).
+    void release(PagePixels pixels);
 
 private:
     void start_next();
@@ -52,6 +52,7 @@ private:
     std::vector<engine::AtlasPage> _pages;
     std::vector<std::future<PagePixels>> _decoding;
     std::vector<bool> _taken;
+    std::vector<std::future<void>> _releasing;
     bool _rest = false;
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "backends/null/manifest_clip_loader.h"
+#include "backends/sdl/sdl_libraries.h"
 #include "backends/sdl/sdl_web.h"
 #include "engine/core/log.h"
 
@@ -15,12 +16,18 @@ namespace {
 
 constexpr int FIRST_CHANNELS = 16;
 
+// The mixer library, which SdlAudioMixer::open loaded: nothing here runs before a mixer is open.
+const MixerLibrary& mix() {
+    std::string unused;
+    return *mixer_library(unused);
+}
+
 int mixer_volume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
 float seconds_of(const Mix_Chunk& chunk) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0.0f;
+    if (!mix().Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0.0f;
     const int bytes = static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8;
     return static_cast<float>(chunk.alen) / static_cast<float>(frequency * channels * std::max(bytes, 1));
 }
@@ -34,7 +41,7 @@ std::string stem(const std::string& file) {
 
 SdlClipBank::~SdlClipBank() {
     stop_decoding();
-    for (auto& [name, chunk] : _chunks) Mix_FreeChunk(chunk);
+    for (auto& [name, chunk] : _chunks) mix().Mix_FreeChunk(chunk);
 }
 
 void SdlClipBank::stop_decoding() {
@@ -47,7 +54,7 @@ void SdlClipBank::stop_decoding() {
 
 Mix_Chunk* SdlClipBank::decode(const std::filesystem::path& file, std::string& why) {
     std::lock_guard<std::mutex> lock(_decoder);
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    Mix_Chunk* chunk = mix().Mix_LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1);
     if (!chunk) why = "sound " + file.string() + ": " + Mix_GetError();
     return chunk;
 }
@@ -73,7 +80,7 @@ Mix_Chunk* SdlClipBank::find(const std::string& clip) {
 
 void SdlClipBank::add(const std::string& clip, Mix_Chunk* chunk) {
     std::lock_guard<std::mutex> lock(_mutex);
-    if (auto it = _chunks.find(clip); it != _chunks.end()) Mix_FreeChunk(it->second);
+    if (auto it = _chunks.find(clip); it != _chunks.end()) mix().Mix_FreeChunk(it->second);
     _chunks[clip] = chunk;
 }
 
@@ -115,7 +122,7 @@ void SdlClipBank::decode_queue() {
         {
             std::lock_guard<std::mutex> lock(_mutex);
             if (chunk) {
-                if (auto it = _chunks.find(next.first); it != _chunks.end()) Mix_FreeChunk(it->second);
+                if (auto it = _chunks.find(next.first); it != _chunks.end()) mix().Mix_FreeChunk(it->second);
                 _chunks[next.first] = chunk;
             } else {
                 _failed[next.first] = why;
@@ -129,30 +136,35 @@ void SdlClipBank::decode_queue() {
 std::shared_ptr<SdlAudioMixer> SdlAudioMixer::open(std::string& error) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
+    std::string why;
+    if (!mixer_library(why)) {
+        error = "no mixer: " + why;
+        return nullptr;
+    }
     // An earlier attempt that found no device left SDL's audio up (see below): start afresh, so a driver
     // chosen since is the one tried.
-    if (SDL_WasInit(SDL_INIT_AUDIO) && !Mix_QuerySpec(&frequency, &format, &channels))
+    if (SDL_WasInit(SDL_INIT_AUDIO) && !mix().Mix_QuerySpec(&frequency, &format, &channels))
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no audio: ") + SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (mix().Mix_OpenAudio(FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
         error = std::string("no audio device opens: ") + Mix_GetError();
         // SDL's audio stays up: quitting it waits for the driver's device-watching thread to wake (up to a
         // tenth of a second here), and that wait would hold up the game's first frame.
         return nullptr;
     }
-    Mix_AllocateChannels(FIRST_CHANNELS);
+    mix().Mix_AllocateChannels(FIRST_CHANNELS);
     return std::shared_ptr<SdlAudioMixer>(new SdlAudioMixer);
 }
 
 SdlAudioMixer::~SdlAudioMixer() {
-    Mix_HaltChannel(-1);
+    mix().Mix_HaltChannel(-1);
     // The clip loader may keep the bank beyond the mixer: its decoding ends while the device is open.
     _bank->stop_decoding();
     _bank.reset();
-    Mix_CloseAudio();
+    mix().Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -160,14 +172,14 @@ void SdlAudioMixer::start(const engine::VoiceStart& voice) {
     Mix_Chunk* chunk = voice.clip ? _bank->find(voice.clip->name) : nullptr;
     if (!chunk) return;
     const int loops = voice.loop ? -1 : 0;
-    int channel = Mix_PlayChannel(-1, chunk, loops);
+    int channel = mix().Mix_PlayChannelTimed(-1, chunk, loops, -1);
     if (channel < 0) {
         // Every channel is busy: make more rather than cut a sound short (the music above all).
-        Mix_AllocateChannels(channels() * 2);
-        channel = Mix_PlayChannel(-1, chunk, loops);
+        mix().Mix_AllocateChannels(channels() * 2);
+        channel = mix().Mix_PlayChannelTimed(-1, chunk, loops, -1);
     }
     if (channel < 0) return;
-    Mix_Volume(channel, mixer_volume(voice.volume));
+    mix().Mix_Volume(channel, mixer_volume(voice.volume));
     _voice_on_channel[channel] = voice.voice;
 }
 
@@ -180,25 +192,25 @@ int SdlAudioMixer::channel_of(engine::VoiceId voice) const {
 void SdlAudioMixer::stop(engine::VoiceId voice) {
     const int channel = channel_of(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    mix().Mix_HaltChannel(channel);
     _voice_on_channel.erase(channel);
 }
 
 void SdlAudioMixer::pause(engine::VoiceId voice) {
-    if (const int channel = channel_of(voice); channel >= 0) Mix_Pause(channel);
+    if (const int channel = channel_of(voice); channel >= 0) mix().Mix_Pause(channel);
 }
 
 void SdlAudioMixer::resume(engine::VoiceId voice) {
-    if (const int channel = channel_of(voice); channel >= 0) Mix_Resume(channel);
+    if (const int channel = channel_of(voice); channel >= 0) mix().Mix_Resume(channel);
 }
 
 void SdlAudioMixer::set_volume(engine::VoiceId voice, float volume) {
-    if (const int channel = channel_of(voice); channel >= 0) Mix_Volume(channel, mixer_volume(volume));
+    if (const int channel = channel_of(voice); channel >= 0) mix().Mix_Volume(channel, mixer_volume(volume));
 }
 
-int SdlAudioMixer::channels() const { return Mix_AllocateChannels(-1); }
+int SdlAudioMixer::channels() const { return mix().Mix_AllocateChannels(-1); }
 
-int SdlAudioMixer::playing() const { return Mix_Playing(-1); }
+int SdlAudioMixer::playing() const { return mix().Mix_Playing(-1); }
 
 SdlClipLoader::SdlClipLoader(std::filesystem::path sounds_dir, std::shared_ptr<SdlClipBank> bank)
     : _dir(std::move(sounds_dir)), _bank(std::move(bank)) {

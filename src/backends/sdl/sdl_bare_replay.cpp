@@ -1,11 +1,12 @@
 #include "backends/sdl/sdl_bare_replay.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <map>
+#include <string>
 
+#include "backends/sdl/sdl_libraries.h"
 #include "engine/render/shapes_page.h"
 #include "engine/render/sprite_catalogue.h"
 
@@ -36,8 +37,11 @@ SdlBareReplay::SdlBareReplay(SDL_Renderer* renderer, const engine::SpriteCatalog
                                            engine::SHAPES_PAGE_WIDTH * 4, SDL_PIXELFORMAT_RGBA32);
     d.pages[0] = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
-    for (size_t i = 0; i < catalogue.pages().size(); ++i)
-        d.pages[static_cast<int>(i) + 1] = IMG_LoadTexture(renderer, catalogue.pages()[i].file.string().c_str());
+    std::string error;
+    if (const ImageLibrary* image = image_library(error))
+        for (size_t i = 0; i < catalogue.pages().size(); ++i)
+            d.pages[static_cast<int>(i) + 1] =
+                image->IMG_LoadTexture(renderer, catalogue.pages()[i].file.string().c_str());
     for (auto& [page, texture] : d.pages)
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     TTF_Font* font = TTF_WasInit() ? TTF_OpenFont(font_file.c_str(), 32) : nullptr;

@@ -1,11 +1,11 @@
 #include "backends/sdl/sdl_display.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <cmath>
 
+#include "backends/sdl/sdl_libraries.h"
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
 
@@ -13,12 +13,8 @@ namespace backends {
 
 namespace {
 
-// SDL_image and SDL_ttf are started with the first display and stay up for the process.
-bool start_image_and_text(std::string& error) {
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-        error = std::string("SDL_image cannot read PNG files: ") + IMG_GetError();
-        return false;
-    }
+// SDL_ttf is started with the first display and stays up for the process.
+bool start_text(std::string& error) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         error = std::string("SDL_ttf does not start: ") + TTF_GetError();
         return false;
@@ -37,7 +33,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open_window(const WindowOptions& options
     }
     std::unique_ptr<SdlDisplay> d(new SdlDisplay);
     d->_video = true;
-    if (!start_image_and_text(error)) return nullptr;
+    if (!start_text(error)) return nullptr;
     d->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!d->_window) {
@@ -58,20 +54,25 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open_window(const WindowOptions& options
     d->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     d->_accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     engine::log::info(std::string("window: renderer ") + info.name + (d->_vsync ? " with vsync" : " without vsync"));
-    if (!options.icon_file.empty()) {
-        if (SDL_Surface* icon = IMG_Load(options.icon_file.c_str())) {
-            SDL_SetWindowIcon(d->_window, icon);
-            SDL_FreeSurface(icon);
-        } else {
-            engine::log::error("window icon " + options.icon_file + ": " + IMG_GetError());
-        }
-    }
     return d;
+}
+
+void SdlDisplay::set_icon(const std::string& file) {
+    if (!_window) return;
+    std::string error;
+    const ImageLibrary* image = image_library(error);
+    SDL_Surface* icon = image ? image->IMG_Load(file.c_str()) : nullptr;
+    if (!icon) {
+        engine::log::error("window icon " + file + ": " + (image ? SDL_GetError() : error));
+        return;
+    }
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
 }
 
 std::unique_ptr<SdlDisplay> SdlDisplay::open_surface(int width, int height, std::string& error) {
     std::unique_ptr<SdlDisplay> d(new SdlDisplay);
-    if (!start_image_and_text(error)) return nullptr;
+    if (!start_text(error)) return nullptr;
     d->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!d->_surface) {
         error = std::string("no surface of that size: ") + SDL_GetError();
@@ -134,8 +135,10 @@ bool SdlDisplay::save_png(const std::string& file, std::string& error) const {
         error = "only a surface target can be saved";
         return false;
     }
-    if (IMG_SavePNG(_surface, file.c_str()) != 0) {
-        error = file + ": " + IMG_GetError();
+    const ImageLibrary* image = image_library(error);
+    if (!image) return false;
+    if (image->IMG_SavePNG(_surface, file.c_str()) != 0) {
+        error = file + ": " + SDL_GetError();
         return false;
     }
     return true;

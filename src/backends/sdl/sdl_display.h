@@ -21,7 +21,6 @@ public:
         int width = 1280;
         int height = 720;
         bool software = false;  // never try the accelerated renderer
-        std::string icon_file;  // a PNG; empty: none
     };
 
     // nullptr, with `error` saying why, when no window can be opened.
@@ -36,6 +35,9 @@ public:
     bool is_window() const { return _window != nullptr; }
     bool vsync() const { return _vsync; }
     bool accelerated() const { return _accelerated; }
+    // Gives the window the PNG `file` as its icon (SDL_image is opened for it); one log line when it
+    // cannot be read. Nothing for a surface target.
+    void set_icon(const std::string& file);
 
     // Puts the engine's screen in line with the drawable's size and the display's density (160 dpi when
     // the display does not say). The display opens before the engine exists; its owner calls this once

@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include <utility>
 
 #include "backends/sdl/sdl_atlas_pages.h"
 #include "engine/core/log.h"
@@ -27,33 +25,10 @@ constexpr int64_t TEXT_KEEP_FRAMES = 120;
 // decoding does not take the processor from the first frames of the game.
 constexpr int64_t DECODE_REST_AFTER_FRAMES = 30;
 
-// Hands memory freed by the allocator back to the system at once, so a page's freed band does not stay
-// resident beside the texture that took it.
-void give_back_freed_memory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
-// A texture of `pixels`, filled band by band, each band freed once the texture has it; nullptr when the
-// renderer refuses it.
-SDL_Texture* texture_of(SDL_Renderer* renderer, backends::PagePixels& pixels) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
-    if (!texture) return nullptr;
-    int y = 0;
-    for (std::vector<uint8_t>& band : pixels.bands) {
-        const int rows = static_cast<int>(band.size() / (static_cast<size_t>(pixels.width) * 4));
-        const SDL_Rect rect{0, y, pixels.width, rows};
-        if (SDL_UpdateTexture(texture, &rect, band.data(), pixels.width * 4) != 0) {
-            SDL_DestroyTexture(texture);
-            return nullptr;
-        }
-        y += rows;
-        std::vector<uint8_t>().swap(band);
-        give_back_freed_memory();
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+// An empty texture for a page of `width` x `height` pixels; nullptr when the renderer refuses it.
+SDL_Texture* page_texture(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
 
@@ -126,6 +101,13 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalog
     _page_tried.assign(_pages.size(), false);
     _pages.front() = shapes_texture(_renderer);
     check_page_files();
+    // The start pages' textures are made now, while their pixels decode (making one takes the graphics
+    // driver milliseconds of its own): the first frame then only fills them.
+    _unfilled.assign(_pages.size(), nullptr);
+    for (size_t i = 0; i < _catalogue.pages().size(); ++i) {
+        const engine::AtlasPage& page = _catalogue.pages()[i];
+        if (page.start && !_page_tried[i + 1]) _unfilled[i + 1] = page_texture(_renderer, page.width, page.height);
+    }
 }
 
 void SdlRenderBackend::check_page_files() {
@@ -153,9 +135,17 @@ void SdlRenderBackend::make_page(int page) {
     const auto index = static_cast<size_t>(page);
     _page_tried[index] = true;
     PagePixels pixels = _atlas->take(index - 1);
-    SDL_Texture* texture = pixels.ok() ? texture_of(_renderer, pixels) : nullptr;
-    // The catalogue logs the page by name and turns its sprites flat from the next frame on.
-    if (!texture) _catalogue.set_page_missing(page);
+    SDL_Texture* texture = std::exchange(_unfilled[index], nullptr);
+    if (pixels.ok() && !texture) texture = page_texture(_renderer, pixels.width, pixels.height);
+    const bool filled =
+        pixels.ok() && texture && SDL_UpdateTexture(texture, nullptr, pixels.rgba.get(), pixels.width * 4) == 0;
+    _atlas->release(std::move(pixels));
+    if (!filled) {
+        if (texture) SDL_DestroyTexture(texture);
+        texture = nullptr;
+        // The catalogue logs the page by name and turns its sprites flat from the next frame on.
+        _catalogue.set_page_missing(page);
+    }
     _pages[index] = texture;
 }
 
@@ -170,6 +160,8 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, t] : _texts) SDL_DestroyTexture(t.texture);
     for (auto& [size, f] : _fonts) TTF_CloseFont(f);
     for (SDL_Texture* t : _pages)
+        if (t) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : _unfilled)
         if (t) SDL_DestroyTexture(t);
 }
 

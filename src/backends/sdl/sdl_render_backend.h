@@ -3,8 +3,9 @@
 // batch of quads on one texture page goes out as one SDL_RenderGeometry call; each text run is one copy of its cached
 // texture (glyphs are rendered once per distinct text, font size and wrap width, and dropped after a while unused).
 //
-// Atlas pages are decoded by SdlAtlasPages: the start pages from the backend's making on; each becomes
-// a texture the first time a frame draws it, so the first frame waits only for the pages it shows. Half
+// Atlas pages are decoded by SdlAtlasPages: the start pages from the backend's making on (their empty
+// textures are made then too); each page becomes a texture the first time a frame draws it, so the first
+// frame waits only for the pages it shows. Half
 // a second in, the other pages decode in the background and become textures one a frame as they are
 // ready (a frame that draws one sooner decodes it then). A page whose file is missing is
 // logged by name when the backend is made and its sprites are drawn flat; one that turns out unreadable
@@ -79,8 +80,9 @@ private:
     std::filesystem::path _font_file;
     bool _present;
     std::unique_ptr<SdlAtlasPages> _atlas;
-    std::vector<SDL_Texture*> _pages;  // by page number; 0 is the shapes page; null until made
-    std::vector<bool> _page_tried;     // by page number: made, or found missing
+    std::vector<SDL_Texture*> _pages;     // by page number; 0 is the shapes page; null until made
+    std::vector<SDL_Texture*> _unfilled;  // by page number: start pages' textures, made ahead of their pixels
+    std::vector<bool> _page_tried;        // by page number: made, or found missing
     std::map<int, _TTF_Font*> _fonts;
     bool _font_failed = false;
     std::map<TextKey, TextTexture> _texts;

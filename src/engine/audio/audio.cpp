@@ -24,6 +24,15 @@ void Audio::set_mixer(std::shared_ptr<AudioMixer> mixer) {
     _mixer = mixer ? std::move(mixer) : std::make_shared<SilentMixer>();
 }
 
+void Audio::hand_over(std::shared_ptr<AudioMixer> mixer) {
+    set_mixer(std::move(mixer));
+    for (AudioSource* s : _sources) {
+        if (!s->_main) continue;
+        s->start_voice(*s->_main, false);
+        if (s->_paused) _mixer->pause(s->_main->id);
+    }
+}
+
 void Audio::set_clip_loader(std::shared_ptr<AudioClipLoader> loader) { _loader = std::move(loader); }
 
 AudioClipPtr Audio::load_clip(const std::string& name) {

@@ -20,6 +20,11 @@ public:
     // nullptr puts back the silent default.
     void set_mixer(std::shared_ptr<AudioMixer> mixer);
     AudioMixer& mixer() { return *_mixer; }
+    // Installs `mixer` and starts on it, from their beginnings, the main clips sounding now (those of
+    // paused sources paused), so a mixer that arrives after the game has started (an audio device that
+    // was still opening when the first frames were drawn) takes the music over. One-shots are short and
+    // are not handed on.
+    void hand_over(std::shared_ptr<AudioMixer> mixer);
     void set_clip_loader(std::shared_ptr<AudioClipLoader> loader);
     // The named clip, or nullptr (logged with the name) when the loader has none.
     AudioClipPtr load_clip(const std::string& name);

@@ -1,9 +1,11 @@
 #include "engine/render/qoi.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
-#include <fstream>
-#include <iterator>
+#include <cstring>
+
+#include "engine/core/atomic_file.h"
 
 namespace engine {
 
@@ -30,8 +32,9 @@ size_t slot_of(const P& p) {
     return (p.r * 3u + p.g * 5u + p.b * 7u + p.a * 11u) % 64u;
 }
 
-uint32_t get_u32(const std::vector<uint8_t>& in, size_t at) {
-    return uint32_t{in[at]} << 24 | uint32_t{in[at + 1]} << 16 | uint32_t{in[at + 2]} << 8 | uint32_t{in[at + 3]};
+uint32_t get_u32(const std::string& in, size_t at) {
+    const auto byte = [&](size_t i) { return uint32_t{static_cast<uint8_t>(in[at + i])}; };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
 }
 
 void put_u32(std::vector<uint8_t>& out, uint32_t v) {
@@ -94,14 +97,14 @@ std::vector<uint8_t> encode_qoi(int width, int height, const std::vector<uint8_t
     return out;
 }
 
-QoiReader::QoiReader(std::vector<uint8_t> bytes) : _bytes(std::move(bytes)) {
+QoiReader::QoiReader(std::string bytes) : _bytes(std::move(bytes)) {
     if (_bytes.size() < HEADER_SIZE + END_MARKER_SIZE || _bytes[0] != 'q' || _bytes[1] != 'o' || _bytes[2] != 'i' ||
         _bytes[3] != 'f') {
         fail("not a QOI image");
         return;
     }
     const uint32_t width = get_u32(_bytes, 4), height = get_u32(_bytes, 8);
-    const uint8_t channels = _bytes[12];
+    const auto channels = static_cast<uint8_t>(_bytes[12]);
     if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE || (channels != 3 && channels != 4)) {
         fail("a QOI header of " + std::to_string(width) + "x" + std::to_string(height) + " pixels and " +
              std::to_string(channels) + " channels");
@@ -113,13 +116,13 @@ QoiReader::QoiReader(std::vector<uint8_t> bytes) : _bytes(std::move(bytes)) {
 }
 
 QoiReader QoiReader::from_file(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string bytes, error;
+    if (!read_whole_file(file, bytes, error)) {
         QoiReader reader({});
-        reader._error = "cannot be read";
+        reader._error = "cannot be read: " + error;
         return reader;
     }
-    return QoiReader(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    return QoiReader(std::move(bytes));
 }
 
 bool QoiReader::fail(std::string why) {
@@ -132,43 +135,50 @@ bool QoiReader::read_rows(int rows, uint8_t* out) {
     if (!ok()) return false;
     // The data ends where the end marker starts: no operation may read into it.
     const size_t end = _bytes.size() - END_MARKER_SIZE;
-    const size_t count = static_cast<size_t>(rows) * static_cast<size_t>(_width);
+    static_assert(sizeof(Pixel) == 4);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(_bytes.data());
+    uint8_t* at = out;
+    uint8_t* const last = out + static_cast<size_t>(rows) * static_cast<size_t>(_width) * 4;
     Pixel p = _pixel;
-    for (size_t i = 0; i < count; ++i) {
+    while (at < last) {
         if (_run > 0) {
-            --_run;
-        } else {
-            if (_at >= end) return fail("the data ends early");
-            const uint8_t op = _bytes[_at++];
-            if (op == OP_RGB || op == OP_RGBA) {
-                const size_t size = op == OP_RGB ? 3 : 4;
-                if (end - _at < size) return fail("the data ends early");
-                p.r = _bytes[_at];
-                p.g = _bytes[_at + 1];
-                p.b = _bytes[_at + 2];
-                if (op == OP_RGBA) p.a = _bytes[_at + 3];
-                _at += size;
-            } else if ((op & 0xc0) == OP_INDEX) {
-                p = _seen[op];
-            } else if ((op & 0xc0) == OP_DIFF) {
-                p.r = static_cast<uint8_t>(p.r + ((op >> 4) & 3) - 2);
-                p.g = static_cast<uint8_t>(p.g + ((op >> 2) & 3) - 2);
-                p.b = static_cast<uint8_t>(p.b + (op & 3) - 2);
-            } else if ((op & 0xc0) == OP_LUMA) {
-                if (_at >= end) return fail("the data ends early");
-                const int dg = (op & 0x3f) - 32, next = _bytes[_at++];
-                p.r = static_cast<uint8_t>(p.r + dg - 8 + ((next >> 4) & 0x0f));
-                p.g = static_cast<uint8_t>(p.g + dg);
-                p.b = static_cast<uint8_t>(p.b + dg - 8 + (next & 0x0f));
-            } else {
-                _run = op & 0x3f;
-            }
-            _seen[slot_of(p)] = p;
+            // Flat art is mostly runs: a run's pixels are written in one go.
+            const auto n = std::min(static_cast<size_t>(_run), static_cast<size_t>(last - at) / 4);
+            for (size_t i = 0; i < n; ++i) std::memcpy(at + i * 4, &p, 4);
+            at += n * 4;
+            _run -= static_cast<int>(n);
+            continue;
         }
-        out[i * 4] = p.r;
-        out[i * 4 + 1] = p.g;
-        out[i * 4 + 2] = p.b;
-        out[i * 4 + 3] = p.a;
+        if (_at >= end) return fail("the data ends early");
+        const uint8_t op = bytes[_at++];
+        if (op == OP_RGB || op == OP_RGBA) {
+            const size_t size = op == OP_RGB ? 3 : 4;
+            if (end - _at < size) return fail("the data ends early");
+            p.r = bytes[_at];
+            p.g = bytes[_at + 1];
+            p.b = bytes[_at + 2];
+            if (op == OP_RGBA) p.a = bytes[_at + 3];
+            _at += size;
+        } else if ((op & 0xc0) == OP_INDEX) {
+            p = _seen[op];
+        } else if ((op & 0xc0) == OP_DIFF) {
+            p.r = static_cast<uint8_t>(p.r + ((op >> 4) & 3) - 2);
+            p.g = static_cast<uint8_t>(p.g + ((op >> 2) & 3) - 2);
+            p.b = static_cast<uint8_t>(p.b + (op & 3) - 2);
+        } else if ((op & 0xc0) == OP_LUMA) {
+            if (_at >= end) return fail("the data ends early");
+            const int dg = (op & 0x3f) - 32, next = bytes[_at++];
+            p.r = static_cast<uint8_t>(p.r + dg - 8 + ((next >> 4) & 0x0f));
+            p.g = static_cast<uint8_t>(p.g + dg);
+            p.b = static_cast<uint8_t>(p.b + dg - 8 + (next & 0x0f));
+        } else {
+            // A run repeats the previous pixel: this one and (op & 0x3f) more.
+            _run = (op & 0x3f) + 1;
+        }
+        _seen[slot_of(p)] = p;
+        if (_run > 0) continue;
+        std::memcpy(at, &p, 4);
+        at += 4;
     }
     _pixel = p;
     _rows_read += rows;

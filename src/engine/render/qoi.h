@@ -20,7 +20,7 @@ public:
 
     // Reads the header of `bytes`; ok() is false when it is not a QOI image of 3 or 4 channels and sides
     // from 1 to MAX_SIDE.
-    explicit QoiReader(std::vector<uint8_t> bytes);
+    explicit QoiReader(std::string bytes);
     // The same from a file; ok() is false when it cannot be read.
     static QoiReader from_file(const std::filesystem::path& file);
 
@@ -38,11 +38,11 @@ public:
 
 private:
     struct Pixel {
-        uint8_t r = 0, g = 0, b = 0, a = 0;
+        uint8_t r = 0, g = 0, b = 0, a = 0;  // in this order in memory: one pixel of RGBA output
     };
     bool fail(std::string why);
 
-    std::vector<uint8_t> _bytes;
+    std::string _bytes;
     std::string _error;
     int _width = 0;
     int _height = 0;

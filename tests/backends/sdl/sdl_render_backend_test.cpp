@@ -100,13 +100,13 @@ TEST_F(SdlRenderBackendTest, AnUnreadablePageIsNamedOnceAndItsSpritesGoFlat) {
     EXPECT_EQ(log.count("UI/button"), 0) << "the page's line stands for its sprites";
 }
 
-// A catalogue of two 64 x 300 pages (three bands of rows), each a file of one colour with its third band
-// blue; page 1 is a start page; `unreadable_second` makes page 2 a file of junk.
-void write_pages(const std::filesystem::path& dir, engine::SpriteCatalogue& catalogue, bool unreadable_second) {
+// A catalogue of two 64 x 300 pages, each a file of one colour with its rows from 256 on blue; page 1 is
+// a start page; page `unreadable` (0: none) is a file of junk.
+void write_pages(const std::filesystem::path& dir, engine::SpriteCatalogue& catalogue, int unreadable) {
     for (const int n : {1, 2}) {
         const std::filesystem::path file = dir / ("atlas_" + std::to_string(n) + ".qoi");
         std::ofstream out(file, std::ios::binary);
-        if (n == 2 && unreadable_second) {
+        if (n == unreadable) {
             out << "not an image";
             continue;
         }
@@ -153,7 +153,7 @@ std::pair<int, int> red_green(backends::SdlDisplay& display, int x, int y) {
 TEST_F(SdlRenderBackendTest, APageBecomesATextureWhenAFrameFirstDrawsIt) {
     testing_support::TempDir dir;
     engine::SpriteCatalogue catalogue;
-    write_pages(dir.path(), catalogue, false);
+    write_pages(dir.path(), catalogue, 0);
     backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
     engine::DrawList list = surface_list();
     list.items.push_back(sprite_quad(catalogue, "A", 0.0f));
@@ -162,8 +162,8 @@ TEST_F(SdlRenderBackendTest, APageBecomesATextureWhenAFrameFirstDrawsIt) {
     EXPECT_FALSE(backend.page_made(2)) << "the first frame does not draw page 2";
     EXPECT_EQ(red_green(*display, 25, 35), std::make_pair(255, 0));
 
-    // Page 2 is no start page: drawn now, it is decoded there and then and textured, not flat, its bands
-    // in their places (the quad shows the page's 300 rows in 50 pixels: the third band from y 53 on).
+    // Page 2 is no start page: drawn now, it is decoded there and then and textured, not flat, its rows
+    // in their places (the quad shows the page's 300 rows in 50 pixels: the blue ones from y 53 on).
     list.items.push_back(sprite_quad(catalogue, "B", 100.0f));
     backend.render(list);
     EXPECT_TRUE(backend.page_made(2));
@@ -176,7 +176,7 @@ TEST_F(SdlRenderBackendTest, APageBecomesATextureWhenAFrameFirstDrawsIt) {
 TEST_F(SdlRenderBackendTest, PagesNoFrameDrewBecomeTexturesInTheBackgroundAfterTheFirstFrames) {
     testing_support::TempDir dir;
     engine::SpriteCatalogue catalogue;
-    write_pages(dir.path(), catalogue, false);
+    write_pages(dir.path(), catalogue, 0);
     backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
     engine::DrawList list = surface_list();
     list.items.push_back(sprite_quad(catalogue, "A", 0.0f));
@@ -194,7 +194,7 @@ TEST_F(SdlRenderBackendTest, PagesNoFrameDrewBecomeTexturesInTheBackgroundAfterT
 TEST_F(SdlRenderBackendTest, APageUnreadableWhenFirstDrawnIsNamedOnceLeftOutThenFlat) {
     testing_support::TempDir dir;
     engine::SpriteCatalogue catalogue;
-    write_pages(dir.path(), catalogue, true);
+    write_pages(dir.path(), catalogue, 2);
     engine::log::Capture log;
     backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
     EXPECT_EQ(log.count("atlas_2.qoi"), 0) << "the file is there: it is only read when drawn";
@@ -212,6 +212,20 @@ TEST_F(SdlRenderBackendTest, APageUnreadableWhenFirstDrawnIsNamedOnceLeftOutThen
     backend.render(list);
     EXPECT_EQ(backend.draw_calls(), 2) << "page 1, then the flat shape";
     EXPECT_EQ(log.count("atlas_2.qoi"), 1);
+}
+
+TEST_F(SdlRenderBackendTest, AnUnreadableStartPageGivesUpItsTextureAndGoesFlat) {
+    testing_support::TempDir dir;
+    engine::SpriteCatalogue catalogue;
+    write_pages(dir.path(), catalogue, 1);
+    engine::log::Capture log;
+    backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
+    engine::DrawList list = surface_list();
+    list.items.push_back(sprite_quad(catalogue, "A", 0.0f));
+    backend.render(list);
+    EXPECT_FALSE(backend.page_made(1)) << "the texture made ahead for it is not kept";
+    EXPECT_EQ(log.count("atlas_1.qoi"), 1);
+    EXPECT_TRUE(catalogue.resolve("A").flat);
 }
 
 }  // namespace

@@ -121,4 +121,33 @@ TEST_F(AudioSourceTest, ClipsComeThroughTheInstalledLoader) {
     EXPECT_EQ(capture.count("no clip named"), 2);
 }
 
+TEST_F(AudioSourceTest, AMixerArrivingLateTakesOverTheMainClipsSoundingNow) {
+    source->set_clip(clip("music", 10.0f));
+    source->set_loop(true);
+    source->set_volume(0.5f);
+    source->play();
+    source->play_one_shot(clip("pop", 1.0f));
+    AudioSource* door = GameObject::create("door")->add_component<AudioSource>();
+    door->set_clip(clip("creak", 3.0f));
+    door->play();
+    door->pause();
+    AudioSource* bell = GameObject::create("bell")->add_component<AudioSource>();
+    bell->set_clip(clip("ding", 0.1f));
+    bell->play();
+    run_frames(10, FRAME);  // the ding is over
+
+    const auto late = std::make_shared<backends::NullAudioMixer>();
+    audio().hand_over(late);
+    EXPECT_EQ(late->sounding(), Names{"music"}) << "the paused creak waits, the pop and the ding are not handed on";
+    ASSERT_EQ(late->history().size(), 2u);
+    EXPECT_FLOAT_EQ(late->history()[0].volume, 0.5f);
+    EXPECT_TRUE(late->history()[0].loop);
+    door->unpause();
+    EXPECT_EQ(late->sounding(), (Names{"music", "creak"}));
+    source->stop();
+    door->stop();
+    EXPECT_TRUE(late->sounding().empty()) << "the voices keep their ids on the new mixer";
+    EXPECT_EQ(mixer->play_count("music"), 1) << "the mixer handed from hears nothing more";
+}
+
 }  // namespace

@@ -90,9 +90,11 @@ std::vector<uint8_t> varied_pixels(int width, int height) {
     return rgba;
 }
 
+std::string as_text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
 // Reads every row of `bytes` in bands of `rows`; empty when the reader fails.
 std::vector<uint8_t> read_all(const std::vector<uint8_t>& bytes, int rows) {
-    engine::QoiReader reader(bytes);
+    engine::QoiReader reader(as_text(bytes));
     if (!reader.ok()) return {};
     std::vector<uint8_t> out(static_cast<size_t>(reader.width()) * static_cast<size_t>(reader.height()) * 4);
     while (reader.rows_read() < reader.height()) {
@@ -133,7 +135,7 @@ TEST(QoiTest, TheReaderRefusesBadHeadersAndFailsOnDataCutShortOrCorrupt) {
         with(12, {5}),                                            // five channels
         std::vector<uint8_t>(bytes.begin(), bytes.begin() + 20),  // a header and no room for data
     };
-    for (size_t i = 0; i < bad_headers.size(); ++i) EXPECT_FALSE(engine::QoiReader(bad_headers[i]).ok()) << i;
+    for (size_t i = 0; i < bad_headers.size(); ++i) EXPECT_FALSE(engine::QoiReader(as_text(bad_headers[i])).ok()) << i;
 
     // Every cut leaves the reader failing (not reading past its bytes, which the sanitizer would catch),
     // except cuts inside the end marker, which it does not need.
@@ -145,7 +147,7 @@ TEST(QoiTest, TheReaderRefusesBadHeadersAndFailsOnDataCutShortOrCorrupt) {
     // One pixel whose data is a run of 62: it runs past the image's end.
     std::vector<uint8_t> run = {'q', 'o', 'i', 'f', 0, 0, 0, 1, 0, 0, 0, 1, 4, 0, 0xc0 | 61};
     run.insert(run.end(), {0, 0, 0, 0, 0, 0, 0, 1});
-    engine::QoiReader reader(run);
+    engine::QoiReader reader(as_text(run));
     ASSERT_TRUE(reader.ok());
     uint8_t pixel[4] = {};
     EXPECT_FALSE(reader.read_rows(1, pixel));
