@@ -61,9 +61,9 @@ TEST_F(DrawListGoldenTest, HallwayWithTheConsentDialog) {
     EXPECT_EQ(list.width, 1280);
     EXPECT_EQ(list.height, 720);
 
-    // Every sprite here has art: one quad each, the dialog nine; the wall and the dialog are clipped to the
-    // screen. The play panel shows its five buttons and the sound icon.
-    EXPECT_EQ(list.items.size(), 41u);
+    // Every sprite here has art: one quad each, the dialog nine; the wall's two pieces in view and the
+    // dialog are clipped to the screen. The play panel shows its five buttons and the sound icon.
+    EXPECT_EQ(list.items.size(), 42u);
     ASSERT_EQ(list.texts.size(), 4u);
     EXPECT_EQ(list.texts[0].text,
               "Fangwick keeps your settings on this device. Please read our privacy policy and terms of use.");
@@ -74,13 +74,24 @@ TEST_F(DrawListGoldenTest, HallwayWithTheConsentDialog) {
     // order), then the interface over it.
     size_t world = 0;
     while (world < list.items.size() && list.items[world].key.pass == 0) ++world;
-    EXPECT_EQ(world, 19u);
+    EXPECT_EQ(world, 20u);
     for (size_t i = 1; i < world; ++i) EXPECT_LE(list.items[i - 1].key, list.items[i].key) << "item " << i;
     for (size_t i = world; i < list.items.size(); ++i) EXPECT_GT(list.items[i].key.pass, 0) << "item " << i;
 
     using Kind = engine::DrawItem::Kind;
     const Golden goldens[] = {
-        {"the wall, first, filling the screen", Kind::Quad, 1, {0.0f, 0.0f}, {1280.0f, 720.0f}, 0xffffffffu},
+        {"the wall's first piece, first, from the screen's left",
+         Kind::Quad,
+         1,
+         {0.0f, 0.0f},
+         {801.7f, 720.0f},
+         0xffffffffu},
+        {"its second piece, over the first's last pixels",
+         Kind::Quad,
+         1,
+         {747.3f, 0.0f},
+         {1280.0f, 720.0f},
+         0xffffffffu},
         {"the floor", Kind::Quad, 1, {0.0f, 521.0f}, {1280.0f, 681.9f}, 0xffffffffu},
         {"the closed door", Kind::Quad, 1, {184.0f, 225.9f}, {344.9f, 521.0f}, 0xffffffffu},
         {"the dialog's sliced middle", Kind::Quad, 1, {254.0f, 164.0f}, {1026.0f, 556.0f}, 0xffffffffu},

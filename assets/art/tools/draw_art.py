@@ -30,7 +30,8 @@ CATALOGUE = os.path.join(ART, "catalogue.json")
 # name -> (pixel size, pixels per unit).
 RESIZED = {
     # The wall goes on 2 units above the view, seen when the camera rises with an animal walking in.
-    "Blocks/Hallway/wall": ([2044, 563], 36.5),
+    **{f"Blocks/Hallway/wall_{k + 1}": (hallway.wall_piece_size(k, 563), hallway.WALL_PPU)
+       for k in range(hallway.WALL_PIECES)},
     "Blocks/Hallway/wall_end": ([256, 563], 36.5),
     "Blocks/Hallway/floor": ([1792, 96], 32),
     "Blocks/DentalOffice/room": ([1536, 859], 64),

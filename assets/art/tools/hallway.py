@@ -222,9 +222,16 @@ def _plain_wall(m, doc, w, h, stripe_xs, panel_xs):
     return out
 
 
-def wall(w, h):
-    m = World(LEFT, TOP + CEILING, w / WIDTH)
-    doc = Doc(w, h, LINE * m.ppu / 100 * 1.6)
+# The wall comes in WALL_PIECES pieces side by side, so that the first frame's atlas page need hold only
+# the two the view starts on. Each piece but the last reaches WALL_OVERLAP pixels on under the next one,
+# which is drawn after it: no seam shows where they meet.
+WALL_PPU = 36.5
+WALL_PIECES = 4
+WALL_OVERLAP = 37
+
+
+def _wall(m, doc, w, h):
+    """The whole wall, `w` x `h` pixels (what is beyond the document's own width is cut off)."""
     ln = doc.line
     # Soft wallpaper stripes, a band of panels under the rail, the rail, the skirting.
     out = _plain_wall(m, doc, w, h, [LEFT + i * 1.2 for i in range(int(WIDTH / 1.2) + 1)],
@@ -248,7 +255,25 @@ def wall(w, h):
     out += _pic_tooth(sx, sy - m.s(0.05), m.s(1.3), ln)
     for i, x in enumerate(SPOTS):
         out += _rug(m, x, RUG_COLORS[i], ln)
-    doc.add(*out)
+    return out
+
+
+def wall_piece_size(k, h):
+    """Piece `k`'s (from 0 at the left) pixel size."""
+    width = round(WIDTH * WALL_PPU) // WALL_PIECES
+    return [width + (WALL_OVERLAP if k < WALL_PIECES - 1 else 0), h]
+
+
+def wall_piece(k, w, h):
+    """Piece `k` of the wall: its part of the whole drawing, from its left edge."""
+    m = World(LEFT, TOP + CEILING, WALL_PPU)
+    whole = round(WIDTH * WALL_PPU)
+    doc = Doc(w, h, LINE * m.ppu / 100 * 1.6, left=k * whole // WALL_PIECES)
+    # Drawn on a document as wide as the whole wall (floor boards and rails span its width), seen through
+    # the piece's window.
+    full = Doc(whole, h, doc.line)
+    doc.add(*_wall(m, full, whole, h))
+    doc.defs = full.defs
     return doc.text()
 
 
@@ -329,8 +354,8 @@ def door(w, h, opened):
 
 
 def sprite(part, w, h):
-    if part == "wall":
-        return wall(w, h)
+    if part.startswith("wall_") and part[5:].isdigit():
+        return wall_piece(int(part[5:]) - 1, w, h)
     if part == "floor":
         return floor(w, h)
     if part == "wall_end":

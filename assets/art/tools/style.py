@@ -54,10 +54,11 @@ def f(v):
 
 
 class Doc:
-    """`top` is how far the drawing reaches above y 0 (its viewBox starts at y -top)."""
+    """`top` is how far the drawing reaches above y 0 (its viewBox starts at y -top); `left` likewise
+    along x, for a drawing that is one window onto a wider one."""
 
-    def __init__(self, width, height, line=LINE, top=0):
-        self.width, self.height, self.line, self.top = width, height, line, top
+    def __init__(self, width, height, line=LINE, top=0, left=0):
+        self.width, self.height, self.line, self.top, self.left = width, height, line, top, left
         self.defs, self.body, self._next = [], [], 0
 
     def uid(self, stem):
@@ -84,7 +85,7 @@ class Doc:
     def text(self):
         defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-                f'viewBox="0 {f(-self.top)} {self.width} {self.height}">\n{defs}\n' + "\n".join(self.body) + "\n</svg>\n")
+                f'viewBox="{f(self.left)} {f(-self.top)} {self.width} {self.height}">\n{defs}\n' + "\n".join(self.body) + "\n</svg>\n")
 
 
 def stroke(width, color=INK):

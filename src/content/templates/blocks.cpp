@@ -38,9 +38,14 @@ std::unique_ptr<engine::GameObject> build_hallway() {
     auto* hallway = root->add_component<Hallway>();
     hallway->prefab_name = "Hallway";
     engine::Transform& top = root->transform();
-    // Wall 56 x 13.42, floor 56 x 3: both centred on the hallway's middle.
+    // Wall 56 x 13.42 in pieces from the left end (the first frame's atlas page holds only the pieces the
+    // view starts on), floor 56 x 3 centred on the hallway's middle.
+    for (int i = 0; i < layout::WALL_PIECES; ++i) {
+        const float x = layout::LEFT + layout::WIDTH / layout::WALL_PIECES * static_cast<float>(i);
+        add_sprite(top, "Wall" + std::to_string(i + 1), {x, 0.0f, 0.0f}, "Blocks/Hallway/wall_" + std::to_string(i + 1),
+                   "Background", 0);
+    }
     const float middle = layout::LEFT + layout::WIDTH * 0.5f;
-    add_sprite(top, "Wall", {middle, 0.0f, 0.0f}, "Blocks/Hallway/wall", "Background", 0);
     add_sprite(top, "Floor", {middle, layout::FLOOR_Y - 1.5f, 0.0f}, "Blocks/Hallway/floor", "Background", 1);
     // Plain wall and floor 7 units on past the left end, seen while the camera follows an animal to the door.
     const float end_middle = layout::LEFT - 3.5f;

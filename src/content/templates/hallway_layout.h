@@ -6,6 +6,9 @@ namespace content::hallway_layout {
 inline constexpr float WIDTH = 56.0f;  // the wall from LEFT to LEFT + WIDTH
 inline constexpr float LEFT = -12.0f;
 inline constexpr float HEIGHT = 13.42f;
+// The wall's sprites, side by side from LEFT, WIDTH / WALL_PIECES units each (each but the last reaches a
+// little under the next, drawn after it).
+inline constexpr int WALL_PIECES = 4;
 inline constexpr float DOOR_X = -7.0f;   // the surgery door, at the left end
 inline constexpr float FLOOR_Y = -3.0f;  // where the animals stand
 inline constexpr int PLACEMENT_COUNT = 8;
