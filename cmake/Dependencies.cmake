@@ -14,9 +14,9 @@ if(FANGWICK_BENCH)
   find_package(benchmark REQUIRED)
   pkg_check_modules(XXHASH REQUIRED IMPORTED_TARGET libxxhash)
 endif()
-# The window: SDL2 with its font library; stb for the art build's atlas packer. Its image and mixer
-# libraries are opened at run time on the desktop (src/backends/sdl/sdl_libraries.h), so there only their
-# headers are used; the browser build links them.
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
-pkg_check_modules(SDL2_OPENED REQUIRED IMPORTED_TARGET SDL2_image SDL2_mixer)
+# The window: SDL2; stb for the art build's atlas packer. SDL2's image, font and mixer libraries are
+# opened at run time on the desktop (src/backends/sdl/sdl_libraries.h), so there only their headers are
+# used; the browser build links them.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_OPENED REQUIRED IMPORTED_TARGET SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)

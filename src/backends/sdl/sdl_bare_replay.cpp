@@ -1,7 +1,6 @@
 #include "backends/sdl/sdl_bare_replay.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <map>
 #include <string>
@@ -44,13 +43,15 @@ SdlBareReplay::SdlBareReplay(SDL_Renderer* renderer, const engine::SpriteCatalog
                 image->IMG_LoadTexture(renderer, catalogue.pages()[i].file.string().c_str());
     for (auto& [page, texture] : d.pages)
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    TTF_Font* font = TTF_WasInit() ? TTF_OpenFont(font_file.c_str(), 32) : nullptr;
+    const TextLibrary* text = text_library(error);
+    TTF_Font* font = text ? text->TTF_OpenFont(font_file.c_str(), 32) : nullptr;
     for (const engine::DrawItem& item : list.items) {
         if (item.kind == engine::DrawItem::Kind::Text) {
             if (!font) continue;
             const engine::TextRun& run = list.texts[static_cast<size_t>(item.text)];
-            SDL_Surface* t = TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), {255, 255, 255, 255},
-                                                            static_cast<Uint32>(item.corners[3].x - item.corners[1].x));
+            SDL_Surface* t =
+                text->TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), {255, 255, 255, 255},
+                                                     static_cast<Uint32>(item.corners[3].x - item.corners[1].x));
             if (!t) continue;
             d.texts.push_back(
                 {SDL_CreateTextureFromSurface(renderer, t),
@@ -67,7 +68,7 @@ SdlBareReplay::SdlBareReplay(SDL_Renderer* renderer, const engine::SpriteCatalog
         for (size_t i = 0; i < 4; ++i) v.push_back({{item.corners[i].x, item.corners[i].y}, c, {us[i], vs[i]}});
         for (const int i : {0, 1, 2, 0, 2, 3}) d.indices[item.page].push_back(base + i);
     }
-    if (font) TTF_CloseFont(font);
+    if (font) text->TTF_CloseFont(font);
 }
 
 SdlBareReplay::~SdlBareReplay() {

@@ -1,7 +1,6 @@
 #include "backends/sdl/sdl_display.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <cmath>
 
@@ -10,19 +9,6 @@
 #include "engine/platform/screen.h"
 
 namespace backends {
-
-namespace {
-
-// SDL_ttf is started with the first display and stays up for the process.
-bool start_text(std::string& error) {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        error = std::string("SDL_ttf does not start: ") + TTF_GetError();
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::unique_ptr<SdlDisplay> SdlDisplay::open_window(const WindowOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -33,7 +19,6 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open_window(const WindowOptions& options
     }
     std::unique_ptr<SdlDisplay> d(new SdlDisplay);
     d->_video = true;
-    if (!start_text(error)) return nullptr;
     d->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!d->_window) {
@@ -72,7 +57,6 @@ void SdlDisplay::set_icon(const std::string& file) {
 
 std::unique_ptr<SdlDisplay> SdlDisplay::open_surface(int width, int height, std::string& error) {
     std::unique_ptr<SdlDisplay> d(new SdlDisplay);
-    if (!start_text(error)) return nullptr;
     d->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!d->_surface) {
         error = std::string("no surface of that size: ") + SDL_GetError();

@@ -13,6 +13,7 @@ namespace {
 // The libraries' file names as their runtime packages install them: stable for all of SDL2.
 constexpr const char* MIXER_FILE = "libSDL2_mixer-2.0.so.0";
 constexpr const char* IMAGE_FILE = "libSDL2_image-2.0.so.0";
+constexpr const char* TEXT_FILE = "libSDL2_ttf-2.0.so.0";
 #endif
 
 #define FANGWICK_LIBRARY_NAME(f) #f,
@@ -49,6 +50,24 @@ std::optional<ImageLibrary> load_image(std::string& error) {
     return library;
 }
 
+std::optional<TextLibrary> load_text(std::string& error) {
+    TextLibrary library;
+#ifdef __EMSCRIPTEN__
+    FANGWICK_TEXT_FUNCTIONS(FANGWICK_LIBRARY_LINKED)
+#else
+    constexpr const char* names[] = {FANGWICK_TEXT_FUNCTIONS(FANGWICK_LIBRARY_NAME)};
+    void* found[std::size(names)] = {};
+    if (!open_library(TEXT_FILE, names, found, std::size(names), error)) return std::nullopt;
+    size_t next = 0;
+    FANGWICK_TEXT_FUNCTIONS(FANGWICK_LIBRARY_FOUND)
+#endif
+    if (!library.TTF_WasInit() && library.TTF_Init() != 0) {
+        error = std::string("SDL_ttf does not start: ") + SDL_GetError();
+        return std::nullopt;
+    }
+    return library;
+}
+
 #undef FANGWICK_LIBRARY_NAME
 #undef FANGWICK_LIBRARY_LINKED
 #undef FANGWICK_LIBRARY_FOUND
@@ -76,6 +95,13 @@ bool open_library(const char* file, const char* const* names, void** found, size
 const MixerLibrary* mixer_library(std::string& error) {
     static std::string failure;
     static const std::optional<MixerLibrary> library = load_mixer(failure);
+    if (!library) error = failure;
+    return library ? &*library : nullptr;
+}
+
+const TextLibrary* text_library(std::string& error) {
+    static std::string failure;
+    static const std::optional<TextLibrary> library = load_text(failure);
     if (!library) error = failure;
     return library ? &*library : nullptr;
 }

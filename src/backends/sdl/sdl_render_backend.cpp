@@ -1,7 +1,6 @@
 #include "backends/sdl/sdl_render_backend.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +8,8 @@
 #include <utility>
 
 #include "backends/sdl/sdl_atlas_pages.h"
+#include "backends/sdl/sdl_libraries.h"
+#include "backends/sdl/sdl_web.h"
 #include "engine/core/log.h"
 #include "engine/render/draw_batches.h"
 #include "engine/render/draw_list.h"
@@ -158,7 +159,9 @@ void SdlRenderBackend::make_background_page() {
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, t] : _texts) SDL_DestroyTexture(t.texture);
-    for (auto& [size, f] : _fonts) TTF_CloseFont(f);
+    std::string unused;
+    if (const TextLibrary* text = _fonts.empty() ? nullptr : text_library(unused))
+        for (auto& [size, f] : _fonts) text->TTF_CloseFont(f);
     for (SDL_Texture* t : _pages)
         if (t) SDL_DestroyTexture(t);
     for (SDL_Texture* t : _unfilled)
@@ -185,6 +188,12 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
     }
     drop_unused_texts();
     if (_present) SDL_RenderPresent(_renderer);
+    if (_frame == 1 && !web::in_browser())
+        // The font library opens beside the next frames, so the first text drawn need not wait for it.
+        _text_opening = std::async(std::launch::async, [] {
+            std::string unused;
+            text_library(unused);
+        });
     make_background_page();
 }
 
@@ -252,9 +261,11 @@ SdlRenderBackend::TextTexture* SdlRenderBackend::text_texture(const TextKey& key
     }
     TTF_Font* f = font(std::get<2>(key));
     if (!f) return nullptr;
-    TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(f, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255}, std::get<3>(key));
+    std::string unused;
+    const TextLibrary& text = *text_library(unused);  // there is a font
+    text.TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Surface* surface = text.TTF_RenderUTF8_Blended_Wrapped(f, std::get<0>(key).c_str(),
+                                                               SDL_Color{255, 255, 255, 255}, std::get<3>(key));
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     TextTexture t{texture, surface->w, surface->h, _frame};
@@ -268,14 +279,16 @@ SdlRenderBackend::TextTexture* SdlRenderBackend::text_texture(const TextKey& key
 TTF_Font* SdlRenderBackend::font(int pixel_size) {
     if (auto it = _fonts.find(pixel_size); it != _fonts.end()) return it->second;
     if (_font_failed) return nullptr;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        engine::log::error(std::string("text: SDL_ttf does not start: ") + TTF_GetError() + "; no text is drawn");
+    std::string error;
+    const TextLibrary* text = text_library(error);
+    if (!text) {
+        engine::log::error("text: " + error + "; no text is drawn");
         _font_failed = true;
         return nullptr;
     }
-    TTF_Font* f = TTF_OpenFont(_font_file.string().c_str(), pixel_size);
+    TTF_Font* f = text->TTF_OpenFont(_font_file.string().c_str(), pixel_size);
     if (!f) {
-        engine::log::error("font " + _font_file.string() + ": " + TTF_GetError() + "; no text is drawn");
+        engine::log::error("font " + _font_file.string() + ": " + SDL_GetError() + "; no text is drawn");
         _font_failed = true;
         return nullptr;
     }

@@ -13,6 +13,7 @@
 // flat. A missing font is logged once and text is not drawn.
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -83,6 +84,7 @@ private:
     std::vector<SDL_Texture*> _pages;     // by page number; 0 is the shapes page; null until made
     std::vector<SDL_Texture*> _unfilled;  // by page number: start pages' textures, made ahead of their pixels
     std::vector<bool> _page_tried;        // by page number: made, or found missing
+    std::future<void> _text_opening;      // SDL_ttf, opened in the background after the first frame
     std::map<int, _TTF_Font*> _fonts;
     bool _font_failed = false;
     std::map<TextKey, TextTexture> _texts;

@@ -1,4 +1,4 @@
-// SDL_mixer and SDL_image are opened at run time: every function the game calls is found, and a library
+// SDL_mixer, SDL_image and SDL_ttf are opened at run time: every function the game calls is found, and a library
 // that cannot be opened, or lacks a function, is a clear error rather than a crash.
 #include "backends/sdl/sdl_libraries.h"
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(SdlLibrariesTest, TheMixerAndImageLibrariesOpenWithEveryFunction) {
+TEST(SdlLibrariesTest, TheMixerImageAndFontLibrariesOpenWithEveryFunction) {
     std::string error;
     const backends::MixerLibrary* mixer = backends::mixer_library(error);
     ASSERT_TRUE(mixer) << error;
@@ -15,6 +15,9 @@ TEST(SdlLibrariesTest, TheMixerAndImageLibrariesOpenWithEveryFunction) {
     const backends::ImageLibrary* image = backends::image_library(error);
     ASSERT_TRUE(image) << error;
     EXPECT_TRUE(image->IMG_Load && image->IMG_SavePNG);
+    const backends::TextLibrary* text = backends::text_library(error);
+    ASSERT_TRUE(text) << error;
+    EXPECT_EQ(text->TTF_WasInit(), 1) << "started as it opens";
 }
 
 TEST(SdlLibrariesTest, AMissingLibraryOrFunctionIsNamed) {
