@@ -10,7 +10,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/record.h"
-#include "framework/core/key_not_found.h"
 #include "framework/core/smeta_base.h"
 #include "framework/registry/sfog.h"
 #include "framework/store/sdb.h"
@@ -24,10 +23,8 @@ public:
     // returned, not cached, and one error line names the id.
     template <engine::Record T>
     static std::shared_ptr<T> get_and_cache(SDB& db, std::string_view table, uint32_t id) {
-        try {
-            return SFog::as<T>(SFog::query(id));
-        } catch (const KeyNotFound&) {
-        }
+        // A miss is the usual case on the first read: looked up without an exception.
+        if (const std::any cached = SFog::query_no_exception(id); cached.has_value()) return SFog::as<T>(cached);
         if (!readable(db, table, id)) return std::make_shared<T>();
         auto data = std::make_shared<T>(db.deserialize<T>(table, id));
         SFog::add(id, std::any(data));
@@ -38,10 +35,8 @@ public:
     template <engine::Record T>
     static std::shared_ptr<T> get_and_cache_meta(SDB& db, uint32_t id) {
         static_assert(std::is_base_of_v<SMetaBase, T>, "metadata records derive from SMetaBase");
-        try {
-            return std::dynamic_pointer_cast<T>(SFog::query_meta(id));
-        } catch (const KeyNotFound&) {
-        }
+        const auto& cached = SFog::Fog_Metadata().instances;
+        if (auto it = cached.find(id); it != cached.end()) return std::dynamic_pointer_cast<T>(it->second);
         if (!readable(db, "meta", id)) return std::make_shared<T>();
         auto data = std::make_shared<T>(db.deserialize<T>("meta", id));
         SFog::add_meta(id, data);

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "framework/boot/boot_fixture.h"
 #include "framework/boot/vesper.h"
+#include "framework/core/key_not_found.h"
 #include "framework/core/sversion.h"
 #include "framework/ids/slevel_id_list.h"
 #include "framework/registry/sfog.h"
