@@ -1,11 +1,10 @@
 #include "engine/render/sprite_catalogue.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/atomic_file.h"
 #include "engine/core/log.h"
 #include "engine/render/shapes_page.h"
 
@@ -35,6 +34,13 @@ SpriteFrame flat_frame(std::string_view name, Vec2 size, Vec2 pivot, float ppu) 
 }
 
 // One sprite entry; false with `why` when a field is malformed.
+// The member `key` of `object`, or null: read in place, never copied.
+const json& member(const json& object, const char* key) {
+    static const json none;
+    const auto it = object.find(key);
+    return it == object.end() ? none : *it;
+}
+
 bool read_frame(const std::string& name, const json& entry, const std::vector<AtlasPage>& pages, SpriteFrame& out,
                 std::string& why) {
     if (!entry.is_object()) {
@@ -59,7 +65,7 @@ bool read_frame(const std::string& name, const json& entry, const std::vector<At
         ppu = p.get<float>();
     }
     if (!entry.contains("page")) {
-        const json& size = entry.value("size", json());
+        const json& size = member(entry, "size");
         if (!finite_numbers(size, 2) || size[0].get<double>() <= 0.0 || size[1].get<double>() <= 0.0) {
             why = "a sprite without a page needs a positive size";
             return false;
@@ -73,7 +79,7 @@ bool read_frame(const std::string& name, const json& entry, const std::vector<At
         why = "page is not one of the index's pages";
         return false;
     }
-    const json& rect = entry.value("rect", json());
+    const json& rect = member(entry, "rect");
     if (!finite_numbers(rect, 4) || rect[2].get<double>() <= 0.0 || rect[3].get<double>() <= 0.0) {
         why = "rect needs x, y, width, height";
         return false;
@@ -138,14 +144,12 @@ Color32 flat_color_for(std::string_view name) {
 }
 
 bool SpriteCatalogue::load(const std::filesystem::path& index_file) {
-    std::ifstream in(index_file, std::ios::binary);
-    if (!in) {
-        log::error("sprite catalogue " + index_file.string() + ": cannot read the file; every sprite is drawn flat");
+    std::string text, error;
+    if (!read_whole_file(index_file, text, error)) {
+        log::error("sprite catalogue " + index_file.string() + ": " + error + "; every sprite is drawn flat");
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return load_text(text.str(), index_file.parent_path(), index_file.string());
+    return load_text(text, index_file.parent_path(), index_file.string());
 }
 
 bool SpriteCatalogue::load_text(std::string_view text, const std::filesystem::path& page_dir,
@@ -153,17 +157,18 @@ bool SpriteCatalogue::load_text(std::string_view text, const std::filesystem::pa
     _frames.clear();
     _pages.clear();
     const json j = json::parse(text, nullptr, false);
-    if (!j.is_object() || !j.value("sprites", json()).is_object()) {
+    if (!j.is_object() || !member(j, "sprites").is_object()) {
         log::error("sprite catalogue " + source + ": not an index with \"sprites\"; every sprite is drawn flat");
         return false;
     }
-    for (const json& page : j.value("pages", json::array())) {
-        if (!page.is_object() || !page.value("file", json()).is_string() ||
-            !finite_numbers(page.value("size", json()), 2)) {
+    static const json no_pages = json::array();
+    const json& pages = member(j, "pages").is_array() ? member(j, "pages") : no_pages;
+    for (const json& page : pages) {
+        if (!page.is_object() || !member(page, "file").is_string() || !finite_numbers(member(page, "size"), 2)) {
             log::error("sprite catalogue " + source + ": a page needs a file and a size; every sprite is drawn flat");
             return false;
         }
-        const json start = page.value("start", json(false));
+        const json& start = member(page, "start");
         _pages.push_back({page_dir / page["file"].get<std::string>(), page["size"][0].get<int>(),
                           page["size"][1].get<int>(), start.is_boolean() && start.get<bool>()});
     }
