@@ -4,73 +4,53 @@
 
 #include <iterator>
 #include <optional>
+#include <type_traits>
 
 namespace backends {
 
 namespace {
 
-#ifndef __EMSCRIPTEN__
-// The libraries' file names as their runtime packages install them: stable for all of SDL2.
-constexpr const char* MIXER_FILE = "libSDL2_mixer-2.0.so.0";
-constexpr const char* IMAGE_FILE = "libSDL2_image-2.0.so.0";
-constexpr const char* TEXT_FILE = "libSDL2_ttf-2.0.so.0";
-#endif
-
 #define FANGWICK_LIBRARY_NAME(f) #f,
 #define FANGWICK_LIBRARY_LINKED(f) library.f = &::f;
 #define FANGWICK_LIBRARY_FOUND(f) library.f = reinterpret_cast<decltype(library.f)>(found[next++]);
 
-std::optional<MixerLibrary> load_mixer(std::string& error) {
-    MixerLibrary library;
+// `load(std::type_identity<Table>, error)`: the table of `functions`, from the library file `file` (its
+// name as the runtime package installs it, stable for all of SDL2), or in the browser the linked ones.
 #ifdef __EMSCRIPTEN__
-    (void)error;
-    FANGWICK_MIXER_FUNCTIONS(FANGWICK_LIBRARY_LINKED)
-#else
-    constexpr const char* names[] = {FANGWICK_MIXER_FUNCTIONS(FANGWICK_LIBRARY_NAME)};
-    void* found[std::size(names)] = {};
-    if (!open_library(MIXER_FILE, names, found, std::size(names), error)) return std::nullopt;
-    size_t next = 0;
-    FANGWICK_MIXER_FUNCTIONS(FANGWICK_LIBRARY_FOUND)
-#endif
-    return library;
-}
-
-std::optional<ImageLibrary> load_image(std::string& error) {
-    ImageLibrary library;
-#ifdef __EMSCRIPTEN__
-    (void)error;
-    FANGWICK_IMAGE_FUNCTIONS(FANGWICK_LIBRARY_LINKED)
-#else
-    constexpr const char* names[] = {FANGWICK_IMAGE_FUNCTIONS(FANGWICK_LIBRARY_NAME)};
-    void* found[std::size(names)] = {};
-    if (!open_library(IMAGE_FILE, names, found, std::size(names), error)) return std::nullopt;
-    size_t next = 0;
-    FANGWICK_IMAGE_FUNCTIONS(FANGWICK_LIBRARY_FOUND)
-#endif
-    return library;
-}
-
-std::optional<TextLibrary> load_text(std::string& error) {
-    TextLibrary library;
-#ifdef __EMSCRIPTEN__
-    FANGWICK_TEXT_FUNCTIONS(FANGWICK_LIBRARY_LINKED)
-#else
-    constexpr const char* names[] = {FANGWICK_TEXT_FUNCTIONS(FANGWICK_LIBRARY_NAME)};
-    void* found[std::size(names)] = {};
-    if (!open_library(TEXT_FILE, names, found, std::size(names), error)) return std::nullopt;
-    size_t next = 0;
-    FANGWICK_TEXT_FUNCTIONS(FANGWICK_LIBRARY_FOUND)
-#endif
-    if (!library.TTF_WasInit() && library.TTF_Init() != 0) {
-        error = std::string("SDL_ttf does not start: ") + SDL_GetError();
-        return std::nullopt;
+#define FANGWICK_LIBRARY_LOADER(Table, functions, file)                  \
+    std::optional<Table> load(std::type_identity<Table>, std::string&) { \
+        Table library;                                                   \
+        functions(FANGWICK_LIBRARY_LINKED) return library;               \
     }
-    return library;
-}
+#else
+#define FANGWICK_LIBRARY_LOADER(Table, functions, file)                                      \
+    std::optional<Table> load(std::type_identity<Table>, std::string& error) {               \
+        constexpr const char* names[] = {functions(FANGWICK_LIBRARY_NAME)};                  \
+        void* found[std::size(names)] = {};                                                  \
+        if (!open_library(file, names, found, std::size(names), error)) return std::nullopt; \
+        Table library;                                                                       \
+        size_t next = 0;                                                                     \
+        functions(FANGWICK_LIBRARY_FOUND) return library;                                    \
+    }
+#endif
 
+FANGWICK_LIBRARY_LOADER(MixerLibrary, FANGWICK_MIXER_FUNCTIONS, "libSDL2_mixer-2.0.so.0")
+FANGWICK_LIBRARY_LOADER(ImageLibrary, FANGWICK_IMAGE_FUNCTIONS, "libSDL2_image-2.0.so.0")
+FANGWICK_LIBRARY_LOADER(TextLibrary, FANGWICK_TEXT_FUNCTIONS, "libSDL2_ttf-2.0.so.0")
+
+#undef FANGWICK_LIBRARY_LOADER
 #undef FANGWICK_LIBRARY_NAME
 #undef FANGWICK_LIBRARY_LINKED
 #undef FANGWICK_LIBRARY_FOUND
+
+// The table, loaded on the first call (from any thread); nullptr with `error` once it could not be.
+template <class Table>
+const Table* opened(std::string& error) {
+    static std::string failure;
+    static const std::optional<Table> library = load(std::type_identity<Table>{}, failure);
+    if (!library) error = failure;
+    return library ? &*library : nullptr;
+}
 
 }  // namespace
 
@@ -92,25 +72,22 @@ bool open_library(const char* file, const char* const* names, void** found, size
     return true;
 }
 
-const MixerLibrary* mixer_library(std::string& error) {
-    static std::string failure;
-    static const std::optional<MixerLibrary> library = load_mixer(failure);
-    if (!library) error = failure;
-    return library ? &*library : nullptr;
-}
+const MixerLibrary* mixer_library(std::string& error) { return opened<MixerLibrary>(error); }
+
+const ImageLibrary* image_library(std::string& error) { return opened<ImageLibrary>(error); }
 
 const TextLibrary* text_library(std::string& error) {
     static std::string failure;
-    static const std::optional<TextLibrary> library = load_text(failure);
-    if (!library) error = failure;
-    return library ? &*library : nullptr;
-}
-
-const ImageLibrary* image_library(std::string& error) {
-    static std::string failure;
-    static const std::optional<ImageLibrary> library = load_image(failure);
-    if (!library) error = failure;
-    return library ? &*library : nullptr;
+    static const TextLibrary* started = [] {
+        const TextLibrary* text = opened<TextLibrary>(failure);
+        if (text && !text->TTF_WasInit() && text->TTF_Init() != 0) {
+            failure = std::string("SDL_ttf does not start: ") + SDL_GetError();
+            return static_cast<const TextLibrary*>(nullptr);
+        }
+        return text;
+    }();
+    if (!started) error = failure;
+    return started;
 }
 
 }  // namespace backends

@@ -26,7 +26,8 @@ void Audio::set_mixer(std::shared_ptr<AudioMixer> mixer) {
 
 void Audio::hand_over(std::shared_ptr<AudioMixer> mixer) {
     set_mixer(std::move(mixer));
-    for (AudioSource* s : _sources) {
+    // A copy, as in advance(): telling the mixer may call back.
+    for (AudioSource* s : std::vector<AudioSource*>(_sources)) {
         if (!s->_main) continue;
         s->start_voice(*s->_main, false);
         if (s->_paused) _mixer->pause(s->_main->id);

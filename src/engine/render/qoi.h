@@ -1,8 +1,8 @@
 #pragma once
 // The atlas pages' image format, QOI: lossless like PNG and about as small for flat art, but decoded
 // several times faster, which is most of what loading the art costs at start-up. The art build writes
-// pages with encode_qoi; the game reads them with QoiReader a band of rows at a time, so a page can
-// become a texture band by band without its whole image being held twice.
+// pages with encode_qoi; the game reads them with QoiReader, straight into the buffer that goes to the
+// texture (rows may also be read a band at a time).
 #include <cstdint>
 #include <filesystem>
 #include <string>
