@@ -1,6 +1,10 @@
 #include "app/host/game_host.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/boot/data_folder.h"
 #include "app/boot/database_guard.h"
@@ -11,6 +15,48 @@
 #include "world/game_context.h"
 
 namespace app {
+
+// The platform backend as the game sees it: passes every call on, except while held, when links and
+// keep-awake changes are kept, to be passed on in order when released.
+class GameHost::HeldPlatform final : public engine::PlatformBackend {
+public:
+    explicit HeldPlatform(std::shared_ptr<engine::PlatformBackend> backend) : _backend(std::move(backend)) {}
+
+    void open_url(const std::string& url) override {
+        if (_held)
+            _calls.push_back({url, false});
+        else
+            _backend->open_url(url);
+    }
+    void set_keep_screen_awake(bool keep_awake) override {
+        if (_held)
+            _calls.push_back({std::nullopt, keep_awake});
+        else
+            _backend->set_keep_screen_awake(keep_awake);
+    }
+    engine::NetworkReachability reachability() const override { return _backend->reachability(); }
+    std::string name() const override { return _backend->name(); }
+
+    void hold() { _held = true; }
+    void release() {
+        _held = false;
+        for (const Call& call : std::exchange(_calls, {})) {
+            if (call.url)
+                _backend->open_url(*call.url);
+            else
+                _backend->set_keep_screen_awake(call.keep_awake);
+        }
+    }
+
+private:
+    struct Call {
+        std::optional<std::string> url;  // none: a keep-awake change
+        bool keep_awake;
+    };
+    std::shared_ptr<engine::PlatformBackend> _backend;
+    bool _held = false;
+    std::vector<Call> _calls;
+};
 
 GameHost::GameHost(GameBackends backends, GameFolders folders, uint64_t seed)
     : _backends(std::move(backends)),
@@ -23,7 +69,8 @@ GameHost::GameHost(GameBackends backends, GameFolders folders, uint64_t seed)
 
     e.audio().set_mixer(_backends.mixer);
     e.audio().set_clip_loader(_backends.clip_loader);
-    e.platform().set_backend(_backends.platform);
+    if (_backends.platform) _platform = std::make_shared<HeldPlatform>(_backends.platform);
+    e.platform().set_backend(_platform);
     for (engine::PointerSource* source : _backends.pointer_sources) e.fingers().add_source(*source);
     e.keys().set_source(_backends.key_source);
     // After the cameras' own render hooks: the frame is drawn, then presented.
@@ -44,6 +91,24 @@ void GameHost::boot() {
     const DatabaseGuardResult databases = guard_databases(data_dir, _engine->package().assets_dir());
     if (!databases.ok) throw std::runtime_error(databases.error);
     _engine->scenes().load(content::GAME_SCENE);
+}
+
+void GameHost::boot_beside(std::launch launch, const std::function<void()>& beside) {
+    if (_platform) _platform->hold();
+    std::future<void> booting = std::async(launch, [this] { boot(); });
+    // However `beside` ends, the boot ends before the held calls are made.
+    const auto finish = [&] {
+        booting.wait();
+        if (_platform) _platform->release();
+    };
+    try {
+        beside();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    booting.get();
 }
 
 void GameHost::step(float seconds) { _engine->frame_loop().run_frame(seconds); }

@@ -5,6 +5,8 @@
 // game context first). The headless game and the window are thin callers of it.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -56,6 +58,12 @@ public:
     // DataFolderInUse when another game holds the folder, std::runtime_error naming the database that has
     // no usable copy anywhere.
     void boot();
+    // boot() on a worker (`launch`: std::launch::deferred where there are no threads), while `beside` runs
+    // on the calling thread: the window's graphics work, which must stay on its thread. The backends are
+    // only ever called from the calling thread: while the game boots, the platform's calls (keeping the
+    // screen awake) wait, and are made once `beside` and the boot are both done. Raises what boot()
+    // raises, after `beside` has run.
+    void boot_beside(std::launch launch, const std::function<void()>& beside);
     // One frame of `seconds`.
     void step(float seconds);
 
@@ -70,7 +78,10 @@ public:
 private:
     void present();
 
+    class HeldPlatform;
+
     GameBackends _backends;
+    std::shared_ptr<HeldPlatform> _platform;  // wraps _backends.platform
     // Released last, once the databases in the folder are closed.
     std::optional<engine::DataFolderLock> _folder_lock;
     std::unique_ptr<engine::EngineContext> _engine;

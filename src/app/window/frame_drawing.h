@@ -6,7 +6,8 @@
 // Made in two steps: the constructor reads the catalogue, attach() makes the backend on the open display,
 // and the backend starts decoding the start pages, beside whatever the caller does next (booting the
 // game). Decoding them while the display opens was slower: the decoder's fresh memory and the graphics
-// driver's loading take the same process-wide lock.
+// driver's loading take the same process-wide lock. The window then has the backend prepare the first
+// frame while the game boots on a worker (WindowGame::boot).
 #include <filesystem>
 #include <memory>
 

@@ -85,7 +85,9 @@ void WindowGame::take_audio() {
 }
 
 void WindowGame::boot() {
-    _host->boot();
+    // The first frame's textures and the driver's drawing code take the window's thread a dozen
+    // milliseconds on a software driver: the game boots beside them.
+    _host->boot_beside(backends::web::worker_launch(), [this] { _drawing->backend().prepare_first_frame(); });
     _last = _next = Clock::now();
 }
 

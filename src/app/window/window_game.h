@@ -45,7 +45,8 @@ public:
     // window opens.
     bool open(std::string& error);
     // Boots the game (GameHost::boot: another game in the data folder raises DataFolderInUse, a database
-    // with no usable copy raises std::runtime_error naming it); the first frame's clock starts here.
+    // with no usable copy raises std::runtime_error naming it) on a worker, while this thread prepares the
+    // first frame's drawing; the first frame's clock starts here.
     void boot();
     // Boots, then runs frames until the window is closed.
     void run();

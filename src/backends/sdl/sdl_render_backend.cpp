@@ -102,13 +102,23 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalog
     _page_tried.assign(_pages.size(), false);
     _pages.front() = shapes_texture(_renderer);
     check_page_files();
-    // The start pages' textures are made now, while their pixels decode (making one takes the graphics
-    // driver milliseconds of its own): the first frame then only fills them.
     _unfilled.assign(_pages.size(), nullptr);
+}
+
+void SdlRenderBackend::prepare_first_frame() {
     for (size_t i = 0; i < _catalogue.pages().size(); ++i) {
         const engine::AtlasPage& page = _catalogue.pages()[i];
-        if (page.start && !_page_tried[i + 1]) _unfilled[i + 1] = page_texture(_renderer, page.width, page.height);
+        if (page.start && !_page_tried[i + 1] && !_unfilled[i + 1])
+            _unfilled[i + 1] = page_texture(_renderer, page.width, page.height);
     }
+    // Fully transparent, in the corner, under the first frame's clear.
+    const SDL_Color clear{255, 255, 255, 0};
+    const SDL_Vertex triangle[3] = {{{0, 0}, clear, {0, 0}}, {{1, 0}, clear, {1, 0}}, {{0, 1}, clear, {0, 1}}};
+    for (SDL_Texture* texture : _unfilled)
+        if (texture) SDL_RenderGeometry(_renderer, texture, triangle, 3, nullptr, 0);
+    if (_pages.front()) SDL_RenderGeometry(_renderer, _pages.front(), triangle, 3, nullptr, 0);
+    // The driver builds its code when the queued drawing reaches it, now.
+    SDL_RenderFlush(_renderer);
 }
 
 void SdlRenderBackend::check_page_files() {

@@ -1,16 +1,16 @@
 #pragma once
 // Draws the engine's draw list with an SDL renderer in the engine's batches (see draw_batches.h): each
-// batch of quads on one texture page goes out as one SDL_RenderGeometry call; each text run is one copy of its cached
-// texture (glyphs are rendered once per distinct text, font size and wrap width, and dropped after a while unused).
+// batch of quads on one texture page goes out as one SDL_RenderGeometry call; each text run is one copy of
+// its cached texture (glyphs are rendered once per distinct text, font size and wrap width, and dropped
+// after a while unused).
 //
-// Atlas pages are decoded by SdlAtlasPages: the start pages from the backend's making on (their empty
-// textures are made then too); each page becomes a texture the first time a frame draws it, so the first
-// frame waits only for the pages it shows. Half
-// a second in, the other pages decode in the background and become textures one a frame as they are
-// ready (a frame that draws one sooner decodes it then). A page whose file is missing is
-// logged by name when the backend is made and its sprites are drawn flat; one that turns out unreadable
-// when first drawn is logged the same way, that frame leaves its quads out and later frames draw them
-// flat. A missing font is logged once and text is not drawn.
+// Atlas pages are decoded by SdlAtlasPages: the start pages from the backend's making on; each page becomes
+// a texture the first time a frame draws it, so the first frame waits only for the pages it shows (and,
+// after prepare_first_frame(), only for their pixels). Half a second in, the other pages decode in the
+// background and become textures one a frame as they are ready (a frame that draws one sooner decodes it
+// then). A page whose file is missing is logged by name when the backend is made and its sprites are drawn
+// flat; one that turns out unreadable when first drawn is logged the same way, that frame leaves its quads
+// out and later frames draw them flat. A missing font is logged once and text is not drawn.
 #include <cstdint>
 #include <filesystem>
 #include <future>
@@ -46,6 +46,12 @@ public:
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
     void render(const engine::DrawList& list) override;
+
+    // The first frame's own work in the graphics driver, done ahead (for example while the game boots):
+    // makes the start pages' empty textures (a software driver clears each one, milliseconds a page) and
+    // draws one invisible triangle from each of them and from the shapes page, so the driver builds its
+    // drawing code for them now and not in the first frame. Leaves nothing on the screen; optional.
+    void prepare_first_frame();
 
     // Figures of the last frame.
     int draw_calls() const { return _draw_calls; }

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,15 @@ Sink& current_sink() {
     return sink;
 }
 
+// Lines may come from workers (the game boots on one while the window's thread prepares the first frame):
+// one at a time, each whole.
+std::mutex& emit_mutex() {
+    static std::mutex m;
+    return m;
+}
+
 void emit(Level level, std::string_view line) {
+    const std::lock_guard lock(emit_mutex());
     if (level == Level::Error && EngineContext::exists()) ++EngineContext::current().errors_logged();
     if (current_sink()) current_sink()(level, line);
 }
@@ -35,8 +44,9 @@ struct Repeats {
     std::vector<Repeat> held;
 };
 
+// A group holds the lines of its own thread.
 Repeats& repeats() {
-    static Repeats r;
+    thread_local Repeats r;
     return r;
 }
 
@@ -69,12 +79,16 @@ void info(std::string_view line) { emit(Level::Info, line); }
 void error(std::string_view line) { emit(Level::Error, line); }
 
 Sink set_sink(Sink sink) {
+    const std::lock_guard lock(emit_mutex());
     Sink previous = std::move(current_sink());
     current_sink() = std::move(sink);
     return previous;
 }
 
-int error_count() { return EngineContext::exists() ? EngineContext::current().errors_logged() : 0; }
+int error_count() {
+    const std::lock_guard lock(emit_mutex());
+    return EngineContext::exists() ? EngineContext::current().errors_logged() : 0;
+}
 
 Capture::Capture(bool echo) {
     _previous = set_sink([this, echo](Level level, std::string_view line) {

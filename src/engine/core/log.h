@@ -1,5 +1,6 @@
 #pragma once
-// Levelled log lines through one replaceable sink. Tests capture it with log::Capture.
+// Levelled log lines through one replaceable sink. Tests capture it with log::Capture. Any thread may log:
+// lines reach the sink one at a time.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ int error_count();
 
 // While a RepeatGroup is alive, repeated_error() lines are held by kind; when the outermost group ends, each
 // kind is logged once: its first line, with how often it happened when more than once. Without a group the
-// lines are logged at once.
+// lines are logged at once. A group holds only the lines of the thread it lives on.
 class RepeatGroup {
 public:
     RepeatGroup();

@@ -1,0 +1,94 @@
+// Booting beside other work: the window boots the game on a worker while its own thread prepares the
+// first frame. The work beside runs on the caller's thread, the backends are only ever called from there,
+// and a boot that fails still raises its error once that work is done.
+#include "app/host/game_host.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "app/boot/data_folder.h"
+#include "common/temp_dir.h"
+#include "content/scenes/game_content.h"
+#include "engine/context/engine_context.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+// Records each keep-awake call with the thread that made it.
+class ThreadRecordingPlatform final : public engine::PlatformBackend {
+public:
+    struct Call {
+        bool keep_awake;
+        std::thread::id thread;
+    };
+    void open_url(const std::string&) override {}
+    void set_keep_screen_awake(bool keep_awake) override { calls.push_back({keep_awake, std::this_thread::get_id()}); }
+    engine::NetworkReachability reachability() const override { return engine::NetworkReachability::ViaLocalArea; }
+    std::string name() const override { return "recording"; }
+
+    std::vector<Call> calls;
+};
+
+class GameHostTest : public ::testing::Test {
+protected:
+    std::unique_ptr<app::GameHost> make_host() {
+        app::GameBackends backends;
+        backends.platform = platform;
+        return std::make_unique<app::GameHost>(std::move(backends),
+                                               app::GameFolders{FANGWICK_TEST_PACKAGE_DIR, dir.path()}, 1);
+    }
+
+    testing_support::TempDir dir;
+    engine::log::Capture log;  // no sounds: every clip the boot names is missing
+    std::shared_ptr<ThreadRecordingPlatform> platform = std::make_shared<ThreadRecordingPlatform>();
+};
+
+TEST_F(GameHostTest, BootingBesideRunsTheWorkHereAndTheBootsPlatformCallsHereAfterwards) {
+    std::unique_ptr<app::GameHost> host = make_host();
+    std::thread::id beside_thread;
+    size_t calls_while_beside = 0;
+    host->boot_beside(std::launch::async, [&] {
+        beside_thread = std::this_thread::get_id();
+        // Long enough for the boot to have asked for the screen to stay awake, were it passed on.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        calls_while_beside = platform->calls.size();
+    });
+
+    EXPECT_EQ(beside_thread, std::this_thread::get_id());
+    EXPECT_EQ(calls_while_beside, 0u);
+    // The game scene's keep-awake request arrives, from this thread.
+    ASSERT_FALSE(platform->calls.empty());
+    EXPECT_TRUE(platform->calls.back().keep_awake);
+    for (const auto& call : platform->calls) EXPECT_EQ(call.thread, std::this_thread::get_id());
+    EXPECT_TRUE(host->engine().platform().keep_screen_awake());
+    EXPECT_EQ(host->engine().scenes().active().name(), content::GAME_SCENE);
+    // Once booted, calls go straight through again.
+    host->engine().platform().set_keep_screen_awake(false);
+    EXPECT_FALSE(platform->calls.back().keep_awake);
+}
+
+TEST_F(GameHostTest, ABootThatFailsBesideRaisesItsErrorAfterTheWorkBeside) {
+    const engine::DataFolderLock other = app::take_data_folder(dir.path());  // another game holds the folder
+    std::unique_ptr<app::GameHost> host = make_host();
+    bool beside_ran = false;
+    EXPECT_THROW(host->boot_beside(std::launch::async, [&] { beside_ran = true; }), app::DataFolderInUse);
+    EXPECT_TRUE(beside_ran);
+}
+
+TEST_F(GameHostTest, WithoutThreadsTheBootRunsAfterTheWorkBeside) {
+    std::unique_ptr<app::GameHost> host = make_host();
+    bool scene_loaded_beside = true;
+    host->boot_beside(std::launch::deferred,
+                      [&] { scene_loaded_beside = host->engine().scenes().active().name() == content::GAME_SCENE; });
+    EXPECT_FALSE(scene_loaded_beside);
+    EXPECT_EQ(host->engine().scenes().active().name(), content::GAME_SCENE);
+    ASSERT_FALSE(platform->calls.empty());
+    EXPECT_TRUE(platform->calls.back().keep_awake);
+}
+
+}  // namespace
