@@ -78,6 +78,10 @@ void make_world(const GameSceneParts& parts) {
     authoring->treatment = parts.treatment;
     authoring->game_params = data_asset<GameParams>(GameParams::ASSET_NAME);
     authoring->game_prefabs = data_asset<GamePrefabs>(GamePrefabs::ASSET_NAME);
+    // The first frame's level load places the waiting animals from every character template (each with
+    // its patient in the chair): built now, with the scene, they are not built in that frame. The window
+    // boots the game on a worker while it prepares the frame's drawing, so this costs it nothing.
+    authoring->game_prefabs->characters();
     world->add_component<Vesper::World::LevelAuthoring>();
     world->add_component<Vesper::World::SystemWideUpdates>();
     world->add_component<Vesper::World::Startup>();
