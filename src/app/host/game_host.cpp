@@ -10,6 +10,7 @@
 #include "app/boot/database_guard.h"
 #include "content/scenes/game_content.h"
 #include "engine/context/engine_context.h"
+#include "engine/core/background.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/resources/data_dir.h"
 #include "world/game_context.h"
@@ -95,7 +96,7 @@ void GameHost::boot() {
 
 void GameHost::boot_beside(std::launch launch, const std::function<void()>& beside) {
     if (_platform) _platform->hold();
-    std::future<void> booting = std::async(launch, [this] { boot(); });
+    std::future<void> booting = engine::run_in_background(launch, [this] { boot(); });
     // However `beside` ends, the boot ends before the held calls are made.
     const auto finish = [&] {
         booting.wait();

@@ -62,6 +62,7 @@ bool WindowGame::open(std::string& error) {
 void WindowGame::take_audio() {
     if (!_audio_opening) {
         // On a worker of its own: loading SDL_mixer and probing the device can take tens of milliseconds.
+        // At the normal priority: the device's own thread, started from it, inherits it.
         _audio_opening = true;
         _audio = std::async(backends::web::worker_launch(), [sounds = _resources / "Sounds"] {
             OpenedAudio opened;

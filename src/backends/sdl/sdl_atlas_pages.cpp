@@ -7,6 +7,7 @@
 #endif
 
 #include "backends/sdl/sdl_web.h"
+#include "engine/core/background.h"
 #include "engine/render/qoi.h"
 
 namespace backends {
@@ -56,7 +57,7 @@ bool finished(const std::future<T>& f) {
 SdlAtlasPages::SdlAtlasPages(const std::vector<engine::AtlasPage>& pages)
     : _pages(pages), _decoding(pages.size()), _taken(pages.size(), false) {
     for (size_t i = 0; i < _pages.size(); ++i)
-        if (_pages[i].start) _decoding[i] = std::async(web::worker_launch(), decode, _pages[i]);
+        if (_pages[i].start) _decoding[i] = engine::run_in_background(web::worker_launch(), decode, _pages[i]);
 }
 
 PagePixels SdlAtlasPages::take(size_t index) {
@@ -88,7 +89,7 @@ void SdlAtlasPages::release(PagePixels pixels) {
         return;
     }
     std::erase_if(_releasing, [](const std::future<void>& f) { return finished(f); });
-    _releasing.push_back(std::async(std::launch::async, free_pixels, std::move(pixels)));
+    _releasing.push_back(engine::run_in_background(std::launch::async, free_pixels, std::move(pixels)));
 }
 
 void SdlAtlasPages::start_next() {
@@ -98,7 +99,7 @@ void SdlAtlasPages::start_next() {
         if (!_taken[i] && _decoding[i].valid() && !finished(_decoding[i])) return;
     for (size_t i = 0; i < _pages.size(); ++i) {
         if (_taken[i] || _decoding[i].valid()) continue;
-        _decoding[i] = std::async(web::worker_launch(), decode, _pages[i]);
+        _decoding[i] = engine::run_in_background(web::worker_launch(), decode, _pages[i]);
         return;
     }
 }

@@ -10,6 +10,7 @@
 #include "backends/sdl/sdl_atlas_pages.h"
 #include "backends/sdl/sdl_libraries.h"
 #include "backends/sdl/sdl_web.h"
+#include "engine/core/background.h"
 #include "engine/core/log.h"
 #include "engine/render/draw_batches.h"
 #include "engine/render/draw_list.h"
@@ -200,7 +201,7 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
     if (_present) SDL_RenderPresent(_renderer);
     if (_frame == 1 && !web::in_browser())
         // The font library opens beside the next frames, so the first text drawn need not wait for it.
-        _text_opening = std::async(std::launch::async, [] {
+        _text_opening = engine::run_in_background(std::launch::async, [] {
             std::string unused;
             text_library(unused);
         });
