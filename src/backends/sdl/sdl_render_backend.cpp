@@ -103,23 +103,25 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalog
     _page_tried.assign(_pages.size(), false);
     _pages.front() = shapes_texture(_renderer);
     check_page_files();
-    _unfilled.assign(_pages.size(), nullptr);
 }
 
 void SdlRenderBackend::prepare_first_frame() {
+    std::vector<std::pair<int, SDL_Texture*>> start;
     for (size_t i = 0; i < _catalogue.pages().size(); ++i) {
         const engine::AtlasPage& page = _catalogue.pages()[i];
-        if (page.start && !_page_tried[i + 1] && !_unfilled[i + 1])
-            _unfilled[i + 1] = page_texture(_renderer, page.width, page.height);
+        if (page.start && !_page_tried[i + 1])
+            start.emplace_back(static_cast<int>(i) + 1, page_texture(_renderer, page.width, page.height));
     }
-    // Fully transparent, in the corner, under the first frame's clear.
+    // Fully transparent, in the corner, under the first frame's clear. Drawn before the pages are filled,
+    // so their pixels go on decoding meanwhile.
     const SDL_Color clear{255, 255, 255, 0};
     const SDL_Vertex triangle[3] = {{{0, 0}, clear, {0, 0}}, {{1, 0}, clear, {1, 0}}, {{0, 1}, clear, {0, 1}}};
-    for (SDL_Texture* texture : _unfilled)
+    for (const auto& [page, texture] : start)
         if (texture) SDL_RenderGeometry(_renderer, texture, triangle, 3, nullptr, 0);
     if (_pages.front()) SDL_RenderGeometry(_renderer, _pages.front(), triangle, 3, nullptr, 0);
     // The driver builds its code when the queued drawing reaches it, now.
     SDL_RenderFlush(_renderer);
+    for (const auto& [page, texture] : start) fill_page(page, texture);
 }
 
 void SdlRenderBackend::check_page_files() {
@@ -144,11 +146,16 @@ void SdlRenderBackend::make_drawn_pages() {
 }
 
 void SdlRenderBackend::make_page(int page) {
+    // The texture first (a software driver takes milliseconds to clear it), while the pixels may still be
+    // decoding; the catalogue has the page's size, which the decoder checks the file against.
+    const engine::AtlasPage& info = _catalogue.pages()[static_cast<size_t>(page) - 1];
+    fill_page(page, page_texture(_renderer, info.width, info.height));
+}
+
+void SdlRenderBackend::fill_page(int page, SDL_Texture* texture) {
     const auto index = static_cast<size_t>(page);
     _page_tried[index] = true;
     PagePixels pixels = _atlas->take(index - 1);
-    SDL_Texture* texture = std::exchange(_unfilled[index], nullptr);
-    if (pixels.ok() && !texture) texture = page_texture(_renderer, pixels.width, pixels.height);
     const bool filled =
         pixels.ok() && texture && SDL_UpdateTexture(texture, nullptr, pixels.rgba.get(), pixels.width * 4) == 0;
     _atlas->release(std::move(pixels));
@@ -174,8 +181,6 @@ SdlRenderBackend::~SdlRenderBackend() {
     if (const TextLibrary* text = _fonts.empty() ? nullptr : text_library(unused))
         for (auto& [size, f] : _fonts) text->TTF_CloseFont(f);
     for (SDL_Texture* t : _pages)
-        if (t) SDL_DestroyTexture(t);
-    for (SDL_Texture* t : _unfilled)
         if (t) SDL_DestroyTexture(t);
 }
 

@@ -5,8 +5,8 @@
 // after a while unused).
 //
 // Atlas pages are decoded by SdlAtlasPages: the start pages from the backend's making on; each page becomes
-// a texture the first time a frame draws it, so the first frame waits only for the pages it shows (and,
-// after prepare_first_frame(), only for their pixels). Half a second in, the other pages decode in the
+// a texture the first time a frame draws it, so the first frame waits only for the pages it shows (none,
+// after prepare_first_frame()). Half a second in, the other pages decode in the
 // background and become textures one a frame as they are ready (a frame that draws one sooner decodes it
 // then). A page whose file is missing is logged by name when the backend is made and its sprites are drawn
 // flat; one that turns out unreadable when first drawn is logged the same way, that frame leaves its quads
@@ -48,9 +48,10 @@ public:
     void render(const engine::DrawList& list) override;
 
     // The first frame's own work in the graphics driver, done ahead (for example while the game boots):
-    // makes the start pages' empty textures (a software driver clears each one, milliseconds a page) and
-    // draws one invisible triangle from each of them and from the shapes page, so the driver builds its
-    // drawing code for them now and not in the first frame. Leaves nothing on the screen; optional.
+    // makes the start pages' textures (a software driver clears each one, milliseconds a page), draws one
+    // invisible triangle from each of them and from the shapes page, so the driver builds its drawing code
+    // for them now and not in the first frame, then fills them as their pixels finish decoding. Leaves
+    // nothing on the screen; optional (a frame makes the pages it draws).
     void prepare_first_frame();
 
     // Figures of the last frame.
@@ -73,6 +74,9 @@ private:
     // Makes the textures of the pages the planned frame draws.
     void make_drawn_pages();
     void make_page(int page);
+    // Gives `texture` (nullptr: none could be made) page `page`'s pixels, once they are decoded; the page
+    // is flat from the next frame on when either is missing.
+    void fill_page(int page, SDL_Texture* texture);
     // After the first frames: starts the background decoding, then makes a texture of a decoded page.
     void make_background_page();
     void add_quad(const engine::DrawItem& item);
@@ -87,10 +91,9 @@ private:
     std::filesystem::path _font_file;
     bool _present;
     std::unique_ptr<SdlAtlasPages> _atlas;
-    std::vector<SDL_Texture*> _pages;     // by page number; 0 is the shapes page; null until made
-    std::vector<SDL_Texture*> _unfilled;  // by page number: start pages' textures, made ahead of their pixels
-    std::vector<bool> _page_tried;        // by page number: made, or found missing
-    std::future<void> _text_opening;      // SDL_ttf, opened in the background after the first frame
+    std::vector<SDL_Texture*> _pages;  // by page number; 0 is the shapes page; null until made
+    std::vector<bool> _page_tried;     // by page number: made, or found missing
+    std::future<void> _text_opening;   // SDL_ttf, opened in the background after the first frame
     std::map<int, _TTF_Font*> _fonts;
     bool _font_failed = false;
     std::map<TextKey, TextTexture> _texts;

@@ -18,7 +18,10 @@ TEST(BackgroundTest, AWorkerRunsLowerAndTheCallerKeepsItsPriority) {
     EXPECT_EQ(worker, std::min(caller + engine::BACKGROUND_NICE, 19));
     EXPECT_EQ(engine::run_in_background(std::launch::deferred, this_thread_nice).get(), caller);
     EXPECT_EQ(this_thread_nice(), caller);
-    EXPECT_EQ(engine::run_in_background(std::launch::async, [](int a, int b) { return a + b; }, 2, 3).get(), 5);
+    EXPECT_EQ(engine::run_in_background(
+                  std::launch::async, [](int a, int b) { return a + b; }, 2, 3)
+                  .get(),
+              5);
 }
 
 }  // namespace
