@@ -6,6 +6,7 @@
 #include "content/scenes/tutorial_builder.h"
 #include "content/templates/content_layers.h"
 #include "content/templates/hallway_layout.h"
+#include "content/templates/templates.h"
 #include "dental/auto_lock_behaviour.h"
 #include "dental/game_params.h"
 #include "dental/game_prefabs.h"
@@ -78,9 +79,11 @@ void make_world(const GameSceneParts& parts) {
     authoring->treatment = parts.treatment;
     authoring->game_params = data_asset<GameParams>(GameParams::ASSET_NAME);
     authoring->game_prefabs = data_asset<GamePrefabs>(GamePrefabs::ASSET_NAME);
-    // The first frame's level load places the waiting animals from every character template (each with
-    // its patient in the chair): built now, with the scene, they are not built in that frame. The window
-    // boots the game on a worker while it prepares the frame's drawing, so this costs it nothing.
+    // The first frame's level load places the hallway block and the waiting animals from their templates
+    // (every character, each with its patient in the chair): built now, with the scene, they are not built
+    // in that frame. The window boots the game on a worker while it prepares the frame's drawing, so this
+    // costs it nothing.
+    engine::resources().load_template(HALLWAY_BLOCK_PATH);
     authoring->game_prefabs->characters();
     world->add_component<Vesper::World::LevelAuthoring>();
     world->add_component<Vesper::World::SystemWideUpdates>();
