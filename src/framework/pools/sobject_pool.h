@@ -60,6 +60,9 @@ public:
     // Ignored when `r` no longer exists or is already resting. Throws KeyNotFound, after parking, when its
     // template has no pool.
     static void destroy(engine::Ref<T> r);
+    // The same, parking under `holder` (the container, looked up once by a caller returning many copies:
+    // without one in the scene, each lookup searches the whole scene).
+    static void destroy(engine::Ref<T> r, SObjectPoolContainer* holder);
     // destroy(r) now when `delay` <= 0; otherwise a delayed call (bound to the framework holder, so it is
     // cancelled with every other tween before a reload) returns `r` after `delay` seconds of scaled time,
     // if it still exists and has not been back in its pool since (a copy taken out again is left alone).
@@ -154,11 +157,16 @@ T* SObjectPool<T>::get_prefab(uint32_t prefab_id) {
 template <class T>
 void SObjectPool<T>::destroy(engine::Ref<T> r) {
     if (!r || r->recycled()) return;
+    destroy(r, SObjectPoolContainer::i());
+}
+
+template <class T>
+void SObjectPool<T>::destroy(engine::Ref<T> r, SObjectPoolContainer* holder) {
+    if (!r || r->recycled()) return;
     if (r->on_destroy_cmd != 0) {
         SCmd::go(r->on_destroy_cmd, static_cast<SRecyclable&>(*r));
         if (!r || r->recycled()) return;  // the command freed or returned it
     }
-    SObjectPoolContainer* holder = SObjectPoolContainer::i();
     // Without a container the copy rests at the top level of its scene, still inactive and reusable.
     r->transform().set_parent(holder ? holder->container() : nullptr, false);
     r->game_object().set_active(false);
@@ -208,10 +216,11 @@ T* SObjectPool<T>::pop_object(bool create_if_not_found) {
 template <class T>
 void SObjectPool<T>::populate() {
     if (!prefab || prefab->populate_count <= 0) return;
+    SObjectPoolContainer* holder = SObjectPoolContainer::i();
     while (instance_count < prefab->populate_count) {
         T* copy = create_instance();
         if (!copy) return;
-        destroy(copy);
+        destroy(copy, holder);
     }
 }
 
