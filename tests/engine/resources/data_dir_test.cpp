@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/temp_dir.h"
-#include "common/test_contexts.h"
+#include "engine/context/engine_context.h"
 
 using namespace engine;
 
@@ -26,7 +26,7 @@ TEST(DataDirTest, FirstUsableSourceWins) {
 }
 
 TEST(DataDirTest, TheFolderIsCreatedWhenMissing) {
-    const testing_support::TestContexts contexts;
+    const EngineContext context;
     testing_support::TempDir temp;
     const auto dir = temp.path() / "a" / "b";
     set_data_dir(dir);
