@@ -25,8 +25,8 @@ TEST(HeadlessRunTest, AHeadlessRunLoadsNoSdlAndAScreenshotRunDoes) {
     const std::string headless = loaded_libraries("--headless --frames 1 --data-dir " + dir.str());
     EXPECT_NE(headless.find("libsqlite3"), std::string::npos) << headless;  // the log is read
     EXPECT_EQ(headless.find("SDL"), std::string::npos) << headless;
-    const std::string shot = loaded_libraries("--screenshot " + (dir.path() / "shot.png").string() +
-                                              " --frames 1 --data-dir " + dir.str());
+    const std::string shot =
+        loaded_libraries("--screenshot " + (dir.path() / "shot.png").string() + " --frames 1 --data-dir " + dir.str());
     EXPECT_NE(shot.find(app::WINDOW_MODULE_FILE), std::string::npos) << shot;
     EXPECT_NE(shot.find("libSDL2-2.0"), std::string::npos) << shot;
 }

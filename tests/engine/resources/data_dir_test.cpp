@@ -22,7 +22,10 @@ TEST(DataDirTest, FirstUsableSourceWins) {
         {{"", "", "", "/home/u"}, "/home/u/.local/share/fangwick"},
         {{"", "", "", ""}, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(resolve_data_dir(c.sources), std::filesystem::path(c.expected));
+    for (const Case& c : cases) EXPECT_EQ(resolve_data_dir(c.sources, "fangwick"), std::filesystem::path(c.expected));
+    // Without the app's name only the folders given outright are used.
+    EXPECT_EQ(resolve_data_dir({"", "/env", "/xdg", "/home/u"}, ""), std::filesystem::path("/env"));
+    EXPECT_EQ(resolve_data_dir({"", "", "/xdg", "/home/u"}, ""), std::filesystem::path());
 }
 
 TEST(DataDirTest, TheFolderIsCreatedWhenMissing) {
