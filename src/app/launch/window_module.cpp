@@ -9,7 +9,7 @@
 namespace app {
 
 std::filesystem::path window_module_path(const std::filesystem::path& executable_dir) {
-    const std::filesystem::path beside = executable_dir / WINDOW_MODULE_FILE;
+    std::filesystem::path beside = executable_dir / WINDOW_MODULE_FILE;
     std::error_code ec;
     if (std::filesystem::exists(beside, ec) || executable_dir.filename() != "bin") return beside;
     const std::filesystem::path installed = executable_dir.parent_path() / "lib" / "fangwick" / WINDOW_MODULE_FILE;
