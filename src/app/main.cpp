@@ -4,16 +4,20 @@
 //   fangwick --screenshot FILE.png [--size WxH] ...                    the last frame of a headless run
 // Exit statuses as the usage text gives them.
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/boot/data_folder.h"
+#include "app/boot/package_check.h"
 #include "app/headless/headless_game.h"
 #include "app/headless/options.h"
 #include "app/web/page_game.h"
 #include "app/window/screenshot_run.h"
 #include "app/window/window_game.h"
+#include "engine/resources/package.h"
 
 namespace {
 
@@ -59,6 +63,15 @@ int main(int argc, char** argv) {
         std::cerr << "fangwick: " << error << '\n' << app::USAGE;
         return 2;
     }
+#ifndef __EMSCRIPTEN__
+    // Before anything reads out of it (the page's package is built in).
+    const std::filesystem::path package = engine::Package::resolve_dir(options->package_dir);
+    if (const std::optional<std::string> problem = app::package_problem(package)) {
+        std::cerr << "fangwick: fatal error: the folder " << package.string() << " is not a game package: " << *problem
+                  << '\n';
+        return 1;
+    }
+#endif
     try {
         switch (options->mode) {
             case app::HeadlessOptions::Mode::Headless:

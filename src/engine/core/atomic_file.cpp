@@ -13,7 +13,11 @@ namespace engine {
 namespace {
 
 std::string describe(const std::string& what, const std::filesystem::path& path) {
-    return what + " " + path.string() + ": " + std::strerror(errno);
+    const int code = errno;
+    std::string text = what + " " + path.string() + ": " + std::strerror(code);
+    if (code == ENOSPC || code == EDQUOT || code == EFBIG) text += " (the disk is full)";
+    if (code == EROFS) text += " (the file system is read-only)";
+    return text;
 }
 
 // A file descriptor closed on every way out.
