@@ -1,6 +1,7 @@
 #include "app/boot/database_check.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include <cerrno>
 #include <cstring>
@@ -118,18 +119,27 @@ bool needs_recovery(int code) {
     return code == SQLITE_READONLY_ROLLBACK || code == SQLITE_READONLY_RECOVERY || code == SQLITE_READONLY_CANTINIT;
 }
 
-DatabaseCheck failure(const CheckConnection& db) {
-    if (is_damage(db.code())) return {DatabaseCondition::Damaged, db.message()};
-    return {DatabaseCondition::Unavailable, db.message() + " (" + hint(db.code(), db.system_errno()) + ")"};
+// Whether the file system holding `file` is mounted read-only: SQLite then reports only that it cannot
+// open its log files.
+bool on_read_only_file_system(const fs::path& file) {
+    struct statvfs info {};
+    return ::statvfs(file.parent_path().c_str(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
 }
 
-DatabaseCheck check_connection(CheckConnection& db, const std::vector<std::string>& tables) {
+DatabaseCheck failure(const CheckConnection& db, const fs::path& file) {
+    if (is_damage(db.code())) return {DatabaseCondition::Damaged, db.message()};
+    const std::string cause =
+        on_read_only_file_system(file) ? "the file system is read-only" : hint(db.code(), db.system_errno());
+    return {DatabaseCondition::Unavailable, db.message() + " (" + cause + ")"};
+}
+
+DatabaseCheck check_connection(CheckConnection& db, const fs::path& file, const std::vector<std::string>& tables) {
     std::vector<std::string> check;
-    if (!db.column("PRAGMA quick_check(1);", check)) return failure(db);
+    if (!db.column("PRAGMA quick_check(1);", check)) return failure(db, file);
     if (check.empty() || check[0] != "ok")
         return {DatabaseCondition::Damaged, "damaged (" + (check.empty() ? std::string("no check") : check[0]) + ")"};
     std::vector<std::string> names;
-    if (!db.column("SELECT name FROM sqlite_master WHERE type = 'table';", names)) return failure(db);
+    if (!db.column("SELECT name FROM sqlite_master WHERE type = 'table';", names)) return failure(db, file);
     const std::set<std::string> present(names.begin(), names.end());
     for (const std::string& table : tables)
         if (!present.contains(table)) return {DatabaseCondition::Damaged, "no table \"" + table + "\""};
@@ -165,11 +175,11 @@ DatabaseCheck check_database(const fs::path& file, const std::vector<std::string
 
     {
         CheckConnection db(file, SQLITE_OPEN_READONLY, busy_timeout);
-        DatabaseCheck result = check_connection(db, tables);
+        DatabaseCheck result = check_connection(db, file, tables);
         if (access == CheckAccess::ReadOnly || !needs_recovery(db.code())) return result;
     }
     CheckConnection db(file, SQLITE_OPEN_READWRITE, busy_timeout);
-    return check_connection(db, tables);
+    return check_connection(db, file, tables);
 }
 
 std::optional<bool> has_row(const fs::path& file, const std::string& table, int64_t id) {
