@@ -149,7 +149,7 @@ void HeadlessGame::step() {
 }
 
 bool HeadlessGame::autoplay_done() const {
-    return _options.autoplay && static_cast<int64_t>(_patients->finished().size()) >= *_options.autoplay;
+    return _options.autoplay && _patients->finished_count() >= *_options.autoplay;
 }
 
 void HeadlessGame::run() {

@@ -63,7 +63,7 @@ bool parse_procedure_flag(const std::string& value, HeadlessOptions& options, st
             return false;
         }
     try {
-        Vesper::World::GameSystem::parse_procedure(text);
+        Vesper::World::GameSystem::parse_given_procedure(text);
     } catch (const std::invalid_argument& e) {
         error = "--procedure for " + key + ": " + e.what();
         return false;

@@ -7,6 +7,7 @@
 #include "engine/core/atomic_file.h"
 #include "engine/core/log.h"
 #include "engine/render/shapes_page.h"
+#include "engine/resources/resource_path.h"
 
 namespace engine {
 
@@ -166,6 +167,11 @@ bool SpriteCatalogue::load_text(std::string_view text, const std::filesystem::pa
     for (const json& page : pages) {
         if (!page.is_object() || !member(page, "file").is_string() || !finite_numbers(member(page, "size"), 2)) {
             log::error("sprite catalogue " + source + ": a page needs a file and a size; every sprite is drawn flat");
+            return false;
+        }
+        if (!is_safe_relative_path(page["file"].get<std::string>())) {
+            log::error("sprite catalogue " + source + ": page file \"" + page["file"].get<std::string>() +
+                       "\" is not a path inside the package; every sprite is drawn flat");
             return false;
         }
         const json& start = member(page, "start");
