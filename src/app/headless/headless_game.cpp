@@ -112,7 +112,8 @@ bool HeadlessGame::prepare(std::string& error) {
                 keys->release(e.key);
         });
     }
-    const std::filesystem::path resources = engine::Package::resolve_dir(_options.package_dir) / "resources";
+    const std::filesystem::path resources =
+        engine::Package::resolve_dir(_options.package_dir, APP_IDENTITY.name) / "resources";
     const std::filesystem::path manifest = resources / "Sounds" / "manifest.json";
     if (!_options.draw_list_file.empty() && _null_renderer) {
         // A missing or unreadable catalogue is logged; its sprites are listed by name all the same.
