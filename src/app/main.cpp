@@ -33,6 +33,10 @@ int run_headless(const app::HeadlessOptions& options) {
         std::cerr << "fangwick: fatal error: cannot write the report: " << error << '\n';
         return 1;
     }
+    if (!game.write_draw_list(error)) {
+        std::cerr << "fangwick: fatal error: cannot write the draw list: " << error << '\n';
+        return 1;
+    }
     return 0;
 }
 

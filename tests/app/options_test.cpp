@@ -101,6 +101,8 @@ TEST(OptionsTest, BadCommandLinesNameTheProblem) {
         {{"--headless", "--autoplay", "many"}, "--autoplay needs a number of patients from 1"},
         {{"--autoplay", "3"}, "--autoplay needs --headless or --screenshot"},
         {{"--procedure", "*=napkin"}, "--procedure needs --headless or --screenshot"},
+        {{"--draw-list", "d.json"}, "--draw-list needs --headless or --screenshot"},
+        {{"--headless", "--draw-list", ""}, "--draw-list needs a value"},
         {{"--screenshot", "a.png", "--autoplay", "0"}, "--autoplay needs a number of patients from 1"},
         {{"--screenshot", "a.png", "--procedure", "Fox=napkin"}, "--procedure: no patient template \"Fox\""},
         {{"--headless", "--procedure", "napkin"}, "--procedure needs TEMPLATE=TEXT"},

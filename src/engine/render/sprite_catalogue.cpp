@@ -188,7 +188,8 @@ bool SpriteCatalogue::load_text(std::string_view text, const std::filesystem::pa
             drawn_flat(name, why);
             frame = flat_frame(name, {100.0f, 100.0f}, {0.5f, 0.5f}, 100.0f);
         }
-        _frames.emplace(name, frame);
+        const auto it = _frames.emplace(name, frame).first;
+        it->second.name = it->first;
     }
     return true;
 }
@@ -196,9 +197,11 @@ bool SpriteCatalogue::load_text(std::string_view text, const std::filesystem::pa
 const SpriteFrame& SpriteCatalogue::resolve(std::string_view name) {
     auto it = _frames.find(name);
     if (it == _frames.end()) {
-        if (_reported.emplace(name).second)
+        const auto [reported, first] = _reported.emplace(name);
+        if (first)
             log::error("sprite \"" + std::string(name) + "\" is not in the sprite catalogue; drawn as a flat shape");
         _unknown = flat_frame(name, {100.0f, 100.0f}, {0.5f, 0.5f}, 100.0f);
+        _unknown.name = *reported;
         return _unknown;
     }
     if (it->second.flat && _reported.emplace(name).second)
@@ -214,6 +217,7 @@ void SpriteCatalogue::set_page_missing(int page) {
     for (auto& [name, frame] : _frames) {
         if (frame.flat || frame.page != page) continue;
         frame = flat_frame(name, frame.size, frame.pivot, frame.pixels_per_unit);
+        frame.name = name;
         _reported.insert(name);
     }
 }
