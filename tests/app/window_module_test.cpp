@@ -13,8 +13,6 @@
 #include "common/process.h"
 #include "common/temp_dir.h"
 
-// The browser build links the window paths: there is no module there.
-#ifndef __EMSCRIPTEN__
 namespace {
 
 // The libraries the dynamic loader opened for `args`, as LD_DEBUG=libs names them.
