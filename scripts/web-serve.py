@@ -103,14 +103,22 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(body)
 
 
+class Server(socketserver.ThreadingTCPServer):
+    allow_reuse_address = True
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that lets a connection go mid-request is not the server's error.
+        if not isinstance(sys.exc_info()[1], (ConnectionError, TimeoutError)):
+            super().handle_error(request, client_address)
+
+
 def main():
     site, host, port = sys.argv[1], sys.argv[2], int(sys.argv[3])
     with open(os.path.join(site, "site-files.txt"), encoding="utf-8") as f:
         SiteHandler.files = frozenset(line.strip() for line in f if line.strip())
     SiteHandler.site = site
-    socketserver.ThreadingTCPServer.allow_reuse_address = True
-    socketserver.ThreadingTCPServer.daemon_threads = True
-    with socketserver.ThreadingTCPServer((host, port), SiteHandler) as server:
+    with Server((host, port), SiteHandler) as server:
         print(server.server_address[1], flush=True)
         server.serve_forever()
 

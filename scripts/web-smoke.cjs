@@ -327,6 +327,14 @@ async function desktopChecks(context, errors) {
   return { hallway, colours, session: offline.player_data.session_number };
 }
 
+// Whether the game's canvas covers the whole page, at the page's own density.
+function canvasFills() {
+  const canvas = document.getElementById("canvas");
+  const r = canvas.getBoundingClientRect();
+  return r.left === 0 && r.top === 0 && r.width === innerWidth && r.height === innerHeight &&
+      Math.abs(canvas.width - innerWidth * devicePixelRatio) <= 1;
+}
+
 // Touch events through Chromium's input pipeline (as a phone's screen sends them).
 async function touch(cdp, type, points) {
   await cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
@@ -346,11 +354,7 @@ async function phone(browser, errors) {
   const cdp = await context.newCDPSession(page);
   await page.goto(url);
   await booted(page);
-  const fills = await page.evaluate(() => {
-    const r = document.getElementById("canvas").getBoundingClientRect();
-    return r.left === 0 && r.top === 0 && r.width === innerWidth && r.height === innerHeight;
-  });
-  if (!fills) throw new Error("the canvas does not fill the phone's screen");
+  if (!await page.evaluate(canvasFills)) throw new Error("the canvas does not fill the phone's screen");
   const first = await waitFor(page, "the consent dialog never showed on the phone",
       (r) => r.consent_dialog === true && Array.isArray(r.accept_button), 30000);
   await page.touchscreen.tap(first.accept_page[0], first.accept_page[1]);
@@ -399,6 +403,12 @@ async function phone(browser, errors) {
   }
   const last = await report(page);
   if (!last || !last.state) throw new Error("the game stopped under the gestures");
+
+  // Turned upright: the canvas follows the screen and the game goes on drawing.
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.waitForTimeout(500);
+  if (!await page.evaluate(canvasFills)) throw new Error("the canvas does not fill the upright phone");
+  await frameTimes(page, 300);
   if (errors.length) throw new Error("console errors on the phone: " + errors.join("; "));
   await context.close();
   return { treatment };
