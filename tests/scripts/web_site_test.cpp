@@ -150,21 +150,11 @@ TEST_F(WebSiteTest, TheServerSendsOnlyTheSitesFilesInTheCodingTheBrowserTakes) {
         std::istringstream(read(out)) >> port;
     }
     ASSERT_FALSE(port.empty()) << "the server never said its port";
-    const auto get = [&](const std::string& path, const std::string& accept) {
-        return run_process(
-                   "python3 -c 'import http.client, sys\n"
-                   "c = http.client.HTTPConnection(\"127.0.0.1\", int(sys.argv[1]))\n"
-                   "c.request(\"GET\", sys.argv[2], headers={\"Accept-Encoding\": sys.argv[3]})\n"
-                   "r = c.getresponse(); body = r.read()\n"
-                   "print(r.status, r.getheader(\"Content-Encoding\") or \"-\", len(body))' " +
-                   port + " '" + path + "' '" + accept + "'")
-            .output;
-    };
     const auto size = [&](const std::string& name) { return std::to_string(fs::file_size(site() / name)); };
     struct Case {
         std::string path;
         std::string accept;
-        std::string expected;
+        std::string expected;  // status, Content-Encoding, body length
     };
     const Case cases[] = {
         {"/fangwick.wasm", "gzip, deflate, br", "200 br " + size("fangwick.wasm.br")},
@@ -179,7 +169,22 @@ TEST_F(WebSiteTest, TheServerSendsOnlyTheSitesFilesInTheCodingTheBrowserTakes) {
         {"/../site/fangwick.js", "", "404 - 0"},
         {"/%2e%2e/site/fangwick.js", "", "404 - 0"},
     };
-    for (const Case& c : cases) EXPECT_EQ(get(c.path, c.accept), c.expected + "\n") << c.path << " " << c.accept;
+    // One client asks them all in turn, one line each.
+    std::string command =
+        "python3 -c 'import http.client, sys\n"
+        "for path, accept in zip(sys.argv[2::2], sys.argv[3::2]):\n"
+        "    c = http.client.HTTPConnection(\"127.0.0.1\", int(sys.argv[1]))\n"
+        "    c.request(\"GET\", path, headers={\"Accept-Encoding\": accept})\n"
+        "    r = c.getresponse(); body = r.read()\n"
+        "    print(r.status, r.getheader(\"Content-Encoding\") or \"-\", len(body))' " +
+        port;
+    for (const Case& c : cases) command += " '" + c.path + "' '" + c.accept + "'";
+    std::istringstream answers(run_process(command).output);
+    for (const Case& c : cases) {
+        std::string answer;
+        std::getline(answers, answer);
+        EXPECT_EQ(answer, c.expected) << c.path << " " << c.accept;
+    }
 }
 
 }  // namespace
