@@ -22,6 +22,7 @@
 #include "engine/core/log.h"
 #include "engine/input/finger_script.h"
 #include "engine/input/finger_script_player.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/game_object.h"
 #include "world/runtime_data.h"
 #include "world/world_system.h"
@@ -36,15 +37,16 @@ engine::Json point_json(const std::optional<engine::Vec2>& point) {
     return point ? engine::Json::array({point->x, point->y}) : engine::Json(nullptr);
 }
 
-// Where a child would tap the first animal waiting in the hallway; nullopt when none is.
+// Where a child would tap the first animal waiting in the hallway that is on the screen; nullopt when none is.
 std::optional<engine::Vec2> first_animal(const Vesper::World::TouchController& touch) {
     const std::shared_ptr<Vesper::World::RuntimeData> runtime = Vesper::World::WorldSystem::runtime();
     if (!runtime) return std::nullopt;
     for (const engine::Ref<WaitingPatient>& waiting : runtime->game_characters) {
         const WaitingPatient* patient = waiting.get();
         if (!patient || !patient->game_object().active_in_hierarchy()) continue;
-        if (auto at = autoplay::screen_point(autoplay::touch_point(patient->game_object(), touch.character_hit_mask)))
-            return at;
+        const auto at = autoplay::screen_point(autoplay::touch_point(patient->game_object(), touch.character_hit_mask));
+        const engine::Vec2 size = engine::screen().size();
+        if (at && at->x >= 0.0f && at->y >= 0.0f && at->x < size.x && at->y < size.y) return at;
     }
     return std::nullopt;
 }
