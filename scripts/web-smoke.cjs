@@ -4,7 +4,8 @@
 // reload with no network plays, the saves outlive the site's storage being cleared and a storage that stays
 // broken is said on the page, a second tab is refused and writes nothing, no console error on the way. On a
 // phone (landscape, three times the density, touch): tap accept, tap an animal, drag a tool with a second
-// finger joining; no gesture scrolls, zooms, selects or opens a menu. Opened as a file, or without
+// finger joining; no gesture scrolls, zooms, selects or opens a menu; turned upright the canvas follows; with
+// no Web Locks (plain http on a local network) a second tab is still refused. Opened as a file, or without
 // WebAssembly or WebGL, the page says so. Prints one line; exit status 0 only when all hold.
 //   node scripts/web-smoke.cjs URL SITE_DIR              (NODE_PATH must reach playwright-core)
 //   node scripts/web-smoke.cjs URL SITE_DIR --figures    only the load figures (also of an older build)
@@ -349,6 +350,8 @@ async function phone(browser, errors) {
     window.fangwickMenus = 0;
     window.addEventListener("contextmenu", (e) => { if (!e.defaultPrevented) ++window.fangwickMenus; });
   });
+  // As a tablet reaching the page over plain http on the local network: no Web Locks there.
+  await context.addInitScript(() => { delete Navigator.prototype.locks; });
   page.on("pageerror", (e) => errors.push(String(e)));
   page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
   const cdp = await context.newCDPSession(page);
@@ -410,6 +413,12 @@ async function phone(browser, errors) {
   if (!await page.evaluate(canvasFills)) throw new Error("the canvas does not fill the upright phone");
   await frameTimes(page, 300);
   if (errors.length) throw new Error("console errors on the phone: " + errors.join("; "));
+  // The open page answers a second one on its channel.
+  if (await page.evaluate(() => "locks" in navigator)) throw new Error("the phone's page still has Web Locks");
+  const second = await context.newPage();
+  await second.goto(url);
+  await waitForPage(second, "the phone's second tab was not refused without Web Locks",
+      "window.fangwick && window.fangwick.states.includes('other-tab')", 10000);
   await context.close();
   return { treatment };
 }
@@ -448,7 +457,7 @@ async function main() {
         mb(transfer.raw) + " raw, " + mb(transfer.gzip) + " gzip, " + mb(transfer.brotli) + " brotli, served as brotli; " +
         big.colours + "+ colours; installable, offline reload is session " + big.session + "; cleared storage kept " +
         "again, broken storage said; second tab refused, nothing written; phone: accept, animal, tool dragged " +
-        "with a second finger, no scroll, zoom, selection or menu; file://, no WebAssembly, no WebGL said; hallway " +
+        "with a second finger, no scroll, zoom, selection or menu, upright, second tab refused without Web Locks; file://, no WebAssembly, no WebGL said; hallway " +
         ms(big.hallway) + "; mid-treatment (phone) " + ms(small.treatment) + extra + ")");
     return 0;
   } finally {
