@@ -6,6 +6,7 @@ cache named after a digest of every other file) and the list of the site's files
 copy of each file worth compressing. A compressed copy newer than its file is kept as it is.
   make_site.py SITE_DIR PAGE_SOURCE_DIR ICON_SVG PACKAGE_DIR RSVG_CONVERT
 """
+import concurrent.futures
 import gzip
 import hashlib
 import json
@@ -140,12 +141,16 @@ def main():
     files.append("sw.js")
 
     served = []
+    compressed = []
     for name in files:
         path = os.path.join(site, name)
         served.append(name)
         if os.path.getsize(path) >= COMPRESS_FROM_BYTES and not name.endswith(".png"):
-            compress(path)
+            compressed.append(path)
             served += [name + ".br", name + ".gz"]
+    # Brotli's best takes seconds for the WebAssembly and the package: side by side.
+    with concurrent.futures.ThreadPoolExecutor() as pool:
+        list(pool.map(compress, compressed))
     # What a server may send: these files and nothing else of the build folder.
     write_if_changed(os.path.join(site, "site-files.txt"), ("\n".join(served) + "\n").encode())
 
