@@ -368,7 +368,7 @@ async function phone(browser, errors) {
       (r) => r.state === "TreatmentPickTool" && Array.isArray(r.touch.tool), 60000);
   const treatment = await frameTimes(page, 2000);
 
-  // A tool dragged towards its tooth, a second finger landing and lifting on the way.
+  // A tool dragged towards its tooth, a second finger landing and moving on the way, then lifting.
   const [tx, ty] = surgery.touch_page.tool;
   await touch(cdp, "touchStart", [[tx, ty]]);
   let at = [tx, ty];
@@ -377,6 +377,8 @@ async function phone(browser, errors) {
     await page.waitForTimeout(50);
     const now = await report(page);
     if (now.touch.held) held = now;
+    // The second finger landed at step 5: the tool stays with the first (lifting any finger drops it).
+    if (step === 7 && !now.touch.held) throw new Error("a second finger landing dropped the dragged tool");
     const goal = now.touch_page.target || [422, 195];
     at = [at[0] + (goal[0] - at[0]) / 3, at[1] + (goal[1] - at[1]) / 3];
     if (step === 5) await touch(cdp, "touchStart", [at, [100, 300]]);
