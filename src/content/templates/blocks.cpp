@@ -93,16 +93,17 @@ std::unique_ptr<engine::GameObject> build_office(const OfficeDesign& design) {
     engine::GameObject* chair = add_sprite(top, "Chair", chair_start, "Blocks/DentalOffice/chair", "Background", 1);
     office->chair = &chair->transform();
     office->start_placement = add_node(top, "StartPlacement", {-4.0f, -3.0f, 0.0f});
-    // The patient sits a little larger than it came in, its mouth in the middle of the treatment zoom.
-    engine::Transform* treat = add_node(top, "TreatPlacement", {0.0f, -1.2f, 0.0f});
-    treat->set_local_scale({1.15f, 1.15f, 1.0f});
+    // The patient sits much larger than it came in: with the treatment zoom its face fills the view above
+    // the tray, its mouth just above the middle, each tooth a child's fingertip wide.
+    engine::Transform* treat = add_node(top, "TreatPlacement", {0.0f, -4.68f, 0.0f});
+    treat->set_local_scale({2.4f, 2.4f, 1.0f});
     office->treat_placement = treat;
-    engine::Transform* girl_treat = add_node(top, "HareGirlTreatPlacement", {0.0f, -1.05f, 0.0f});
-    girl_treat->set_local_scale({1.2f, 1.2f, 1.0f});
+    engine::Transform* girl_treat = add_node(top, "HareGirlTreatPlacement", {0.0f, -4.9f, 0.0f});
+    girl_treat->set_local_scale({2.5f, 2.5f, 1.0f});
     office->hare_girl_treat_placement = girl_treat;
     office->chair_start_placement = add_node(top, "ChairStartPlacement", chair_start);
-    engine::Transform* chair_treat = add_node(top, "ChairTreatPlacement", {0.0f, -2.0f, 0.0f});
-    chair_treat->set_local_scale({1.1f, 1.1f, 1.0f});
+    engine::Transform* chair_treat = add_node(top, "ChairTreatPlacement", {0.0f, -4.9f, 0.0f});
+    chair_treat->set_local_scale({2.2f, 2.2f, 1.0f});
     office->chair_treat_placement = chair_treat;
     return root;
 }
