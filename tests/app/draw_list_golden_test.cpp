@@ -62,8 +62,9 @@ TEST_F(DrawListGoldenTest, HallwayWithTheConsentDialog) {
     EXPECT_EQ(list.height, 720);
 
     // Every sprite here has art: one quad each, the dialog nine; the wall's two pieces in view and the
-    // dialog are clipped to the screen. The play panel shows its five buttons and the sound icon.
-    EXPECT_EQ(list.items.size(), 42u);
+    // dialog are clipped to the screen, and so are the two props in view (a plant and a heap of balls). The
+    // play panel shows its five buttons and the sound icon.
+    EXPECT_EQ(list.items.size(), 44u);
     ASSERT_EQ(list.texts.size(), 4u);
     EXPECT_EQ(list.texts[0].text,
               "Fangwick keeps your settings on this device. Please read our privacy policy and terms of use.");
@@ -74,7 +75,7 @@ TEST_F(DrawListGoldenTest, HallwayWithTheConsentDialog) {
     // order), then the interface over it.
     size_t world = 0;
     while (world < list.items.size() && list.items[world].key.pass == 0) ++world;
-    EXPECT_EQ(world, 20u);
+    EXPECT_EQ(world, 22u);
     for (size_t i = 1; i < world; ++i) EXPECT_LE(list.items[i - 1].key, list.items[i].key) << "item " << i;
     for (size_t i = world; i < list.items.size(); ++i) EXPECT_GT(list.items[i].key.pass, 0) << "item " << i;
 

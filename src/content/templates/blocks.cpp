@@ -7,8 +7,11 @@
 #include "content/templates/templates.h"
 #include "dental/dental_office.h"
 #include "dental/hallway.h"
+#include "dental/hallway_prop.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
+#include "presentation/tween/stween_rotate_euler.h"
 
 namespace content {
 
@@ -60,6 +63,28 @@ std::unique_ptr<engine::GameObject> build_hallway() {
     open->set_active(false);
     hallway->door_closed = closed;
     hallway->door_open = open;
+
+    // Plants and balls between the spots; each rocks and squeaks when tapped.
+    for (int i = 0; i < layout::PROP_COUNT; ++i) {
+        const bool plant = i % 2 == 0;
+        const float x = layout::FIRST_PLACEMENT_X + layout::PLACEMENT_SPACING * (static_cast<float>(i) + 0.5f);
+        engine::GameObject* prop = add_sprite(top, (plant ? "Plant" : "Balls") + std::to_string(i + 1),
+                                              {x, plant ? layout::PLANT_BASE_Y : layout::BALLS_BASE_Y, 0.0f},
+                                              plant ? "Blocks/Hallway/plant" : "Blocks/Hallway/balls", "Background", 2);
+        prop->set_layer(PROP_LAYER);
+        const engine::Vec2 size = plant ? engine::Vec2{1.4f, 2.4f} : engine::Vec2{1.6f, 1.1f};
+        auto* collider = prop->add_component<engine::BoxCollider2D>();
+        collider->set_size(size);
+        collider->set_offset({0.0f, size.y * 0.5f});
+        prop->add_component<HallwayProp>();
+        auto* wiggle = prop->add_component<STweenRotateEuler>();
+        wiggle->tween_name = "wiggle";
+        wiggle->end_rotation = {0.0f, 0.0f, 7.0f};
+        wiggle->tween_time = 0.12f;
+        wiggle->tween_type = engine::Ease::InOutSine;
+        wiggle->loop_type = STweenSettings::LoopType::LoopPingPong;
+        wiggle->loops = 2;
+    }
 
     engine::Transform* placements = add_node(top, "Placements", {});
     for (int i = 0; i < layout::PLACEMENT_COUNT; ++i) {
