@@ -353,7 +353,7 @@ TEST_F(SurgeryContentTest, EveryPatientCelebratesWithAClosedSmileNotItsEmptiedMo
             Patient& patient = *object->get_component<Patient>();
             const auto* mouth =
                 object->transform().find("Mouth")->game_object().get_component<engine::SpriteRenderer>();
-            engine::Transform* smile_object = object->transform().find("Smile");
+            engine::Transform* smile_object = object->transform().find("Body/Smile");
             ASSERT_TRUE(mouth && smile_object);
             const auto* smile = smile_object->game_object().get_component<engine::SpriteRenderer>();
             ASSERT_NE(smile, nullptr);

@@ -376,14 +376,14 @@ def tooth(w, h, upper):
 
 
 def stone(w, h):
-    """Tartar: a crusty yellow-brown band along the gum on both rows, so one sprite serves both. Kept
-    light (a thin outline, no specks) so a row with every layer shown still reads as teeth."""
+    """Tartar: a crusty yellow-brown band along the gum on both rows, so one sprite serves both. Bold
+    enough to read on a tooth at a glance, with a thin outline and no specks so the tooth still shows."""
     doc = Doc(w, h, 2)
     out = []
     for y0, sgn in ((0, 1), (h, -1)):
-        pts = [(3, y0 + sgn * 4)] + [(w * (i + 0.5) / 5, y0 + sgn * h * (0.12 + 0.04 * ((i * 7) % 3))) for i in range(5)]
+        pts = [(3, y0 + sgn * 4)] + [(w * (i + 0.5) / 5, y0 + sgn * h * (0.2 + 0.05 * ((i * 7) % 3))) for i in range(5)]
         pts += [(w - 3, y0 + sgn * 4), (w * 0.5, y0 + sgn * 3)]
-        out.append(path(blob(pts), 'fill="#dcbb68" stroke="#b38a3e" stroke-width="1.2" stroke-linejoin="round"'))
+        out.append(path(blob(pts), 'fill="#d4a845" stroke="#9c7430" stroke-width="1.2" stroke-linejoin="round"'))
     doc.add(*out)
     return doc.text()
 

@@ -388,7 +388,7 @@ def bubbles(w, h):
     for x, y, r in ((0.3, 0.6, 0.18), (0.58, 0.35, 0.22), (0.76, 0.66, 0.14), (0.2, 0.28, 0.1), (0.48, 0.78, 0.1),
                     (0.84, 0.22, 0.09)):
         rr = min(w, h) * r
-        out += [circle(w * x, h * y, rr, f'fill="{PALETTE["mint"]}" fill-opacity="0.35" stroke="#ffffff" stroke-width="3"'),
+        out += [circle(w * x, h * y, rr, f'fill="{PALETTE["sky"]}" fill-opacity="0.55" stroke="{PALETTE["blue"]}" stroke-width="2.5"'),
                 circle(w * x - rr * 0.35, h * y - rr * 0.35, rr * 0.25, 'fill="#ffffff"')]
     doc.add(*out)
     return doc.text()

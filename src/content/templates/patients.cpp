@@ -152,7 +152,7 @@ engine::AnimationClipPtr open_mouth_clip(const std::string& name) {
     clip->length = 1.6f;
     clip->scale("Body", {{0.0f, {1.0f, 1.0f, 1.0f}}, {0.8f, {1.0f, 1.02f, 1.0f}}, {1.6f, {1.0f, 1.0f, 1.0f}}});
     clip->sprite_color("Mouth", {{0.0f, engine::Color::white()}});
-    clip->sprite_color("Smile", {{0.0f, CLEAR}});
+    clip->sprite_color("Body/Smile", {{0.0f, CLEAR}});
     return clip;
 }
 
@@ -162,7 +162,7 @@ engine::AnimationClipPtr complete_clip(const std::string& name) {
     clip->name = name + "_patient_complete";
     clip->length = 0.8f;
     clip->sprite_color("Mouth", {{0.0f, CLEAR}});
-    clip->sprite_color("Smile", {{0.0f, engine::Color::white()}});
+    clip->sprite_color("Body/Smile", {{0.0f, engine::Color::white()}});
     clip->scale("Body", {{0.0f, {1.0f, 1.0f, 1.0f}},
                          {0.2f, {1.05f, 0.92f, 1.0f}},
                          {0.5f, {0.96f, 1.08f, 1.0f}},
@@ -184,15 +184,16 @@ std::unique_ptr<GameObject> build_patient(const std::string& name) {
     body_collider->set_size(layout::BODY_SIZE);
     body_collider->set_offset({0.0f, layout::BODY_SIZE.y * 0.5f});
 
-    sprite_part("Body", top, {}, "Patients/" + name + "/body", BODY);
-    patient->left_pupil = &sprite_part("LeftPupil", top, layout::LEFT_EYE, "Patients/Eyes/pupil", PUPIL)->transform();
+    // The pupils and the celebration's smile are drawn on the body, so they bounce with it.
+    Transform& body = sprite_part("Body", top, {}, "Patients/" + name + "/body", BODY)->transform();
+    patient->left_pupil = &sprite_part("LeftPupil", body, layout::LEFT_EYE, "Patients/Eyes/pupil", PUPIL)->transform();
     patient->right_pupil =
-        &sprite_part("RightPupil", top, layout::RIGHT_EYE, "Patients/Eyes/pupil", PUPIL)->transform();
+        &sprite_part("RightPupil", body, layout::RIGHT_EYE, "Patients/Eyes/pupil", PUPIL)->transform();
 
     GameObject* mouth = sprite_part("Mouth", top, layout::MOUTH, "Patients/" + name + "/mouth", MOUTH);
     Transform& m = mouth->transform();
     m.set_local_scale({layout::MOUTH_SCALE, layout::MOUTH_SCALE, 1.0f});
-    GameObject* smile = sprite_part("Smile", top, layout::MOUTH, "Patients/" + name + "/smile", MOUTH);
+    GameObject* smile = sprite_part("Smile", body, layout::MOUTH, "Patients/" + name + "/smile", MOUTH);
     smile->transform().set_local_scale({layout::MOUTH_SCALE, layout::MOUTH_SCALE, 1.0f});
     smile->get_component<engine::SpriteRenderer>()->set_color(CLEAR);
     GameObject* teeth = part("Teeth", m, {});
