@@ -292,8 +292,8 @@ TEST_F(SurgeryContentTest, EveryPatientHasTwelveTeethInNumberOrderWithEveryLayer
             EXPECT_TRUE(on_layer(*object, content::PATIENT_LAYER));
             ASSERT_EQ(patient.teeth.size(), 12u);
             const float half_height = params.treatment_projection_size;
-            const float half_width = half_height * 16.0f / 9.0f;
-            std::vector<engine::Rect> boxes;  // each tooth's collider, from its authored size
+            const float half_width = half_height * 4.0f / 3.0f;  // the narrowest screen
+            std::vector<engine::Rect> boxes;                     // each tooth's collider, from its authored size
             for (size_t i = 0; i < patient.teeth.size(); ++i) {
                 const Tooth& tooth = *patient.teeth[i];
                 const engine::GameObject& t = tooth.game_object();
@@ -339,6 +339,28 @@ TEST_F(SurgeryContentTest, EveryPatientHasTwelveTeethInNumberOrderWithEveryLayer
             engine::destroy_immediate(object);
             engine::destroy_immediate(office);
         }
+}
+
+TEST_F(SurgeryContentTest, TheTrayThePlateAndTheXRayFitTheTreatmentViewFromFourThreeToTwentyOneNine) {
+    const float half_height = world->game_params->treatment_projection_size;
+    const float half_width = half_height * 4.0f / 3.0f;  // the narrowest screen; wider ones show more
+    // Each sprite's world rectangle (centred pivots) at where it comes to rest, inside the view.
+    const auto inside = [&](const std::string& sprite, engine::Vec3 at, const std::string& what) {
+        const engine::Vec2 size = sprite_world_size(sprite);
+        EXPECT_LE(std::abs(at.x - surgery::OFFICE_X) + size.x * 0.5f, half_width) << what;
+        EXPECT_LE(std::abs(at.y) + size.y * 0.5f, half_height) << what;
+    };
+    inside("Surgery/Tray/tray", surgery::TRAY_SHOWN, "the tray");
+    inside("Surgery/Tray/plate", surgery::PLATE_SHOWN, "the plate");
+    inside("Surgery/Tools/xray", surgery::XRAY_SHOWN, "the x-ray tool");
+    // The widest holder lies in the middle slot, within the tray.
+    EXPECT_LE(sprite_world_size("Surgery/Tools/veneer").x, sprite_world_size("Surgery/Tray/tray").x);
+    // The plate's table stands under it, on screen.
+    const engine::Transform* stand = tray->garbage_plate->transform().find("Stand");
+    ASSERT_NE(stand, nullptr);
+    EXPECT_LT(stand->local_position().y, 0.0f);
+    EXPECT_GE(surgery::PLATE_SHOWN.y + stand->local_position().y - sprite_world_size("Surgery/Tray/stand").y,
+              -half_height);
 }
 
 TEST_F(SurgeryContentTest, EveryPatientCelebratesWithAClosedSmileNotItsEmptiedMouth) {
