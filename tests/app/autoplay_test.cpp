@@ -108,8 +108,9 @@ TEST_F(AutoplayTest, ProceduresThatCouldNeverBeFinishedAreMendedAndPlayedToTheEn
         {"napkin; next; xray; brush,1; next; syringe; next; scalpel; next; cottonwool; next; antisepticsurgery", 0},
         // The second tweezers finds all the garbage gone already.
         {"napkin; next; tweezers; next; tweezers; next; sucker", 0},
-        // More veneers than the holder has slots, more pulled teeth than the plate has places.
-        {"napkin; next; veneer,1,2,3,4,5,6,7,8,9,10,11,12; next; sucker", 1},
+        // A veneer for every tooth: the holder has a slot for each, so nothing is capped. More pulled
+        // teeth than the plate has places.
+        {"napkin; next; veneer,1,2,3,4,5,6,7,8,9,10,11,12; next; sucker", 0},
         {"napkin; next; forceps,1,2,3,4,5,6,7; next; sucker", 1},
     };
     for (const auto& c : cases) {

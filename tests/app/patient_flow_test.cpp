@@ -19,14 +19,18 @@
 #include "dental/game_params.h"
 #include "dental/game_prefabs.h"
 #include "dental/patient.h"
+#include "dental/tooth.h"
 #include "dental/treatment.h"
 #include "dental/waiting_patient.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/cameras.h"
 #include "engine/core/log.h"
+#include "engine/platform/screen.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/sprite_catalogue.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/package.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "framework/commands/scmd.h"
@@ -248,6 +252,43 @@ TEST_F(PatientFlowTest, TapToNextHallwayThroughTreatmentAndCelebration) {
     ASSERT_TRUE(step_until([] { return state() == GameState::Hallway; }, 60 * 5));
     EXPECT_EQ(WorldAuthoring::treated_count(), 1);
     EXPECT_EQ(capture.errors(), 0);
+    GameSystem::clear_procedure_overrides();
+}
+
+TEST_F(PatientFlowTest, SeatedTeethAreAFingerWideNoFoodWithoutTweezersAndTheCelebrationSmiles) {
+    GameSystem::set_procedure_override("*", "napkin; next");
+    engine::SpriteCatalogue catalogue;
+    ASSERT_TRUE(catalogue.load(engine::package().resources_dir() / "Textures" / "atlas.json"));
+    GameSystem::walk_to_office(*WorldSystem::runtime()->game_characters.front());
+    ASSERT_TRUE(step_until([] { return state() == GameState::TreatmentPickTool; }, 60 * 20));
+    Patient& patient = *seated();
+    const engine::Camera& camera = *engine::cameras().main();
+    ASSERT_EQ(engine::screen().width(), 1280);
+    ASSERT_EQ(engine::screen().height(), 720);
+    for (const auto& tooth : patient.teeth) {
+        const engine::Transform& t = tooth->transform();
+        const float half =
+            catalogue.resolve(tooth->sprite_renderer->sprite()).world_size().x * t.lossy_scale().x * 0.5f;
+        const float left = camera.world_to_screen_point(t.position() - Vec3{half, 0.0f, 0.0f}).x;
+        const float right = camera.world_to_screen_point(t.position() + Vec3{half, 0.0f, 0.0f}).x;
+        EXPECT_GE(right - left, 64.0f) << t.game_object().name();
+        EXPECT_TRUE(t.game_object().active_in_hierarchy());
+    }
+    // No tweezers step: no food in the mouth, from the start to the end.
+    EXPECT_FALSE(patient.garbage_object->active_in_hierarchy());
+    world().treatment->apply_tool();
+    ASSERT_TRUE(step_until([&] { return world().treatment->is_treatment_complete; }, 60 * 3));
+    EXPECT_FALSE(patient.garbage_object->active_in_hierarchy());
+    // From the celebration's first drawn frame: no teeth and no open mouth, the smile instead.
+    const engine::Transform* mouth_object = patient.transform().find("Mouth");
+    const engine::Transform* smile_object = patient.transform().find("Body/Smile");
+    ASSERT_TRUE(mouth_object && smile_object);
+    const auto* mouth = mouth_object->game_object().get_component<engine::SpriteRenderer>();
+    const auto* smile = smile_object->game_object().get_component<engine::SpriteRenderer>();
+    EXPECT_FALSE(patient.teeth_object->active_in_hierarchy());
+    EXPECT_EQ(mouth->color().a, 0.0f);
+    EXPECT_EQ(smile->color().a, 1.0f);
+    EXPECT_TRUE(smile->game_object().active_in_hierarchy());
     GameSystem::clear_procedure_overrides();
 }
 

@@ -45,9 +45,27 @@ constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
 constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
 
 // The tools a procedure names, as the tray shows them; each has its icon in the progress group.
-constexpr std::array<const char*, 14> TOOL_ICONS{"Napkin", "Tweezers", "Brush",  "Ultrasound",  "Drill",
-                                                 "Spoon",  "Rinse",    "Gel",    "Ultraviolet", "Antiseptic",
-                                                 "Sucker", "Forceps",  "Veneer", "Braces"};
+constexpr std::array<const char*, 21> TOOL_ICONS{"Napkin",
+                                                 "Tweezers",
+                                                 "Brush",
+                                                 "Ultrasound",
+                                                 "Drill",
+                                                 "Spoon",
+                                                 "Rinse",
+                                                 "Gel",
+                                                 "Ultraviolet",
+                                                 "Antiseptic",
+                                                 "Sucker",
+                                                 "Forceps",
+                                                 "Veneer",
+                                                 "Braces",
+                                                 "XRay",
+                                                 "Syringe",
+                                                 "Scalpel",
+                                                 "Cottonwool",
+                                                 "AntisepticSurgery",
+                                                 "BracesUp",
+                                                 "BracesDown"};
 
 SoundOnOffButton* sound_toggle(const std::string& name, Transform& parent, Vec2 at, Vec2 anchor) {
     engine::Button* b = button(name, parent, at, {96.0f, 96.0f}, "UI/button_round", anchor);
