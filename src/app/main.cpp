@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
         std::cerr << "fangwick: " << error << '\n' << app::USAGE;
         return 2;
     }
+    if (options->help) {
+        std::cout << app::USAGE;
+        return 0;
+    }
     try {
         switch (options->mode) {
             case app::HeadlessOptions::Mode::Headless:

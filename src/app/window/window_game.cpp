@@ -53,7 +53,7 @@ bool WindowGame::open(std::string& error) {
         .renderer = &_drawing->backend(),
     };
     _host = std::make_unique<GameHost>(std::move(backends), GameFolders{_options.package_dir, _options.data_dir},
-                                       _options.seed);
+                                       _options.play_seed());
     _display->sync_screen();
     _host->set_draw_list_builder(&_drawing->builder());
     return true;
