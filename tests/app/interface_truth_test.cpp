@@ -16,7 +16,11 @@
 #include "common/scripted_finger.h"
 #include "common/temp_dir.h"
 #include "content/scenes/play_window_builder.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/interface_input.h"
 #include "ui/ui_system.h"
 
 namespace {
@@ -160,6 +164,32 @@ TEST_F(InterfaceTruthTest, WhileADialogIsOpenNoControlUnderItActs) {
         EXPECT_EQ(settled_report(), before);
         EXPECT_TRUE(game->platform().opened_links().empty());
     }
+}
+
+TEST_F(InterfaceTruthTest, WhileTheSceneReloadsTheLoadingCoverHidesEveryControl) {
+    start();
+    Vesper::World::UISystem::show_exit_popup(true);
+    ASSERT_TRUE(finger.tap("PlayWindow/Content/ExitPopup/Yes"));
+    int loading_frames = 0;
+    for (Json r = game->report(); r["region_ready"] == false && loading_frames < 600; r = game->report()) {
+        ++loading_frames;
+        // Whatever the controls under it, the cover is what is drawn and touched at each of them.
+        for (const Json& c : r["interface"]["controls"]) {
+            const Json& rect = c["rect"];
+            const engine::Vec2 middle =
+                engine::screen().from_top_left({rect[0].get<float>() + rect[2].get<float>() * 0.5f,
+                                                rect[1].get<float>() + rect[3].get<float>() * 0.5f});
+            const std::vector<engine::Graphic*> hits = engine::interface_input().hits_at(middle);
+            ASSERT_FALSE(hits.empty());
+            EXPECT_EQ(hits.front()->game_object().name(), "LoadingCover") << c["path"];
+        }
+        game->step();
+    }
+    EXPECT_GT(loading_frames, 0) << "the reload was seen before its level was in place";
+    seconds(0.5);
+    EXPECT_FALSE(control(PANEL + "HomeButton"));
+    EXPECT_TRUE(control(PANEL + "SoundButton"));
+    EXPECT_FALSE(engine::scenes().find("PlayWindow/LoadingCover"));
 }
 
 }  // namespace

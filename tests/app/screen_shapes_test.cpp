@@ -18,6 +18,8 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/interface_input.h"
 #include "ui/options_panel.h"
 #include "ui/play_window.h"
 #include "ui/ui_system.h"
@@ -133,5 +135,45 @@ INSTANTIATE_TEST_SUITE_P(Landscape, ScreenShapeTest,
                          testing::Values(Shape{960, 720}, Shape{1024, 768}, Shape{1180, 820}, Shape{1280, 720},
                                          Shape{1600, 720}, Shape{2560, 1080}, Shape{2532, 1170}),
                          name_of);
+
+TEST(UprightScreenTest, TheGameStandsStillBehindTheTurnDevicePictureAndGoesOnWhenTurnedBack) {
+    testing_support::TempDir dir;
+    app::HeadlessOptions options;
+    options.headless = true;
+    options.data_dir = (dir.path() / "data").string();
+    options.package_dir = FANGWICK_TEST_PACKAGE_DIR;
+    options.width = 390;
+    options.height = 844;
+    app::HeadlessGame game(options);
+    std::string error;
+    ASSERT_TRUE(game.prepare(error)) << error;
+    game.boot();
+    for (int i = 0; i < 120; ++i) game.step();
+    const auto notice_shown = [] {
+        for (const InterfaceControl& c : app::interface_controls())
+            if (c.path == "PlayWindow/TurnDevice") return true;
+        return false;
+    };
+    ASSERT_NE(WorldSystem::runtime(), nullptr);
+    EXPECT_TRUE(notice_shown());
+    EXPECT_TRUE(engine::scenes().find("PlayWindow/TurnDevice/Picture"));
+    EXPECT_TRUE(WorldSystem::runtime()->paused);
+    // The picture takes every touch: the consent dialog under it cannot be accepted.
+    const engine::Vec2 middle = engine::screen().size() * 0.5f;
+    EXPECT_EQ(engine::interface_input().hits_at(middle).front()->game_object().name(), "TurnDevice");
+
+    engine::screen().set_size(844, 390);
+    game.step();
+    EXPECT_FALSE(notice_shown());
+    EXPECT_FALSE(engine::scenes().find("PlayWindow/TurnDevice/Picture"));
+    EXPECT_FALSE(WorldSystem::runtime()->paused);
+    // Upright again after the game paused itself for another reason: turning back leaves that pause alone.
+    WorldSystem::pause_game();
+    engine::screen().set_size(390, 844);
+    game.step();
+    engine::screen().set_size(844, 390);
+    game.step();
+    EXPECT_TRUE(WorldSystem::runtime()->paused);
+}
 
 }  // namespace

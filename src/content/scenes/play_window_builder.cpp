@@ -13,6 +13,7 @@
 #include "presentation/tween/stween_image_color.h"
 #include "presentation/tween/stween_move_ui.h"
 #include "ui/captcha_popup.h"
+#include "ui/loading_cover.h"
 #include "ui/modal_backdrop.h"
 #include "ui/on_off_button.h"
 #include "ui/options_panel.h"
@@ -79,6 +80,8 @@ void make_top_buttons(Transform& content, PlayWindow& window) {
     GameObject* top = panel("TopButtons", content, {0.0f, -60.0f}, {1280.0f, 120.0f}, TOP);
     window.top_buttons = top;
     button("PauseButton", top->transform(), {70.0f, 0.0f}, {96.0f, 96.0f}, "UI/button_pause", {0.0f, 0.5f});
+    // Hidden until a level shows it: it shares the top-left corner with the home button.
+    top->set_active(false);
 }
 
 PlayPanel* make_play_panel(Transform& content, UIHandlers& handlers) {
@@ -381,6 +384,9 @@ GameObject* build_play_window() {
     fade->tween_type = engine::Ease::InOutQuad;
     black->game_object().set_active(false);
     window->black_screen = fade;
+    auto* cover = full_panel("LoadingCover", root->transform())->add_component<engine::Image>();
+    cover->set_sprite("UI/loading_background");
+    cover->game_object().add_component<LoadingCover>();
     make_turn_device_notice(root->transform());
     return root;
 }
