@@ -355,6 +355,8 @@ GameObject* build_play_window() {
     Transform& c = content->transform();
     make_top_buttons(c, *window);
     window->play_panel = make_play_panel(c, *handlers);
+    // Over the panel, under every dialog.
+    make_tutorial_hands(c, *window);
     make_menus(c, *window, *handlers);
     const engine::Ref<OptionsWidget> options = window->options_widget;
     engine::Transform* options_button = window->play_panel->transform().find("OptionsButton");
@@ -363,7 +365,6 @@ GameObject* build_play_window() {
     });
     window->gdpr = make_consent_dialog(c, *handlers);
     window->captcha_popup = make_captcha(c);
-    make_tutorial_hands(c, *window);
     window->confetti_position = panel("ConfettiPosition", c, {0.0f, -120.0f}, {10.0f, 10.0f}, TOP);
     // Shown while the frame counter is on (the camera rig's FpsCounter writes it).
     engine::Text* fps = label("FrameCounter", c, {110.0f, 30.0f}, {200.0f, 40.0f}, "", 24);
