@@ -166,6 +166,17 @@ TEST_F(InterfaceTruthTest, WhileADialogIsOpenNoControlUnderItActs) {
     }
 }
 
+TEST_F(InterfaceTruthTest, TheContactButtonsGateReplacesTheOptionsPanelInsteadOfStackingOnIt) {
+    start();
+    finger.tap(PANEL + "OptionsButton");
+    seconds(0.5);
+    ASSERT_TRUE(finger.tap(WIDGET + "SettingsButton"));
+    ASSERT_TRUE(finger.tap(OPTIONS + "ContactButton"));
+    EXPECT_TRUE(engine::scenes().find("PlayWindow/Content/CaptchaPopup"));
+    EXPECT_FALSE(engine::scenes().find("PlayWindow/Content/OptionsPanel"));
+    EXPECT_FALSE(engine::scenes().find("PlayWindow/Content/OptionsPanelBackdrop"));
+}
+
 TEST_F(InterfaceTruthTest, WhileTheSceneReloadsTheLoadingCoverHidesEveryControl) {
     start();
     Vesper::World::UISystem::show_exit_popup(true);
