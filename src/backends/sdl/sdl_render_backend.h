@@ -20,11 +20,12 @@
 #include <tuple>
 #include <vector>
 
+#include <SDL2/SDL_ttf.h>
+
 #include "engine/render/render_backend.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct _TTF_Font;
 
 namespace engine {
 class SpriteCatalogue;
@@ -83,7 +84,7 @@ private:
     void flush(int page);
     void draw_text(const engine::DrawList& list, const engine::DrawItem& item);
     TextTexture* text_texture(const TextKey& key);
-    _TTF_Font* font(int pixel_size);
+    TTF_Font* font(int pixel_size);
     void drop_unused_texts();
 
     SDL_Renderer* _renderer;
@@ -94,7 +95,7 @@ private:
     std::vector<SDL_Texture*> _pages;  // by page number; 0 is the shapes page; null until made
     std::vector<bool> _page_tried;     // by page number: made, or found missing
     std::future<void> _text_opening;   // SDL_ttf, opened in the background after the first frame
-    std::map<int, _TTF_Font*> _fonts;
+    std::map<int, TTF_Font*> _fonts;
     bool _font_failed = false;
     std::map<TextKey, TextTexture> _texts;
     struct Batch;
