@@ -3,7 +3,7 @@
 //   fangwick [--data-dir DIR] [--package DIR] [--seed N]                         in a window
 //   fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--size WxH] [--seconds S | --frames N]
 //            [--script FILE] [--report FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...
-//                                                                                on the null backends
+//            [--draw-list FILE]                                                  on the null backends
 //   fangwick --help                                                              the usage, exit status 0
 //   fangwick --screenshot FILE.png [--size WxH] [--scene NAME] [the headless flags but --report]
 //                                                                                the last frame, offscreen
@@ -47,6 +47,8 @@ struct HeadlessOptions {
     std::optional<int64_t> frames;
     std::string script_file;
     std::string report_file;
+    // --draw-list, headless runs and screenshots: the last frame's draw list is written there as JSON.
+    std::string draw_list_file;
     // --autoplay: the bot plays this many patients, then the run ends.
     std::optional<int64_t> autoplay;
     // --procedure TEMPLATE=TEXT, in the order given: a patient template's name (or EVERY_PATIENT) and the
@@ -70,8 +72,10 @@ constexpr const char* USAGE =
     "usage: fangwick [--data-dir DIR] [--package DIR] [--seed N]\n"
     "       fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--size WxH] [--seconds S | --frames N]\n"
     "                [--script FILE] [--report FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...\n"
+    "                [--draw-list FILE]\n"
     "       fangwick --screenshot FILE.png [--size WxH] [--scene NAME] [--data-dir DIR] [--package DIR] [--seed N]\n"
     "                [--seconds S | --frames N] [--script FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...\n"
+    "                [--draw-list FILE]\n"
     "       fangwick --help\n"
     "--size is the screen in pixels (default 1280x720; a script's own screen wins over it); without --seed a\n"
     "game in a window picks a new set of animals each time, headless runs and screenshots use seed 1\n"
