@@ -20,8 +20,11 @@ using engine::Json;
 
 class AutoplayTest : public ::testing::Test {
 protected:
-    Json play(int64_t patients, uint64_t seed, std::vector<std::pair<std::string, std::string>> procedures = {}) {
+    Json play(int64_t patients, uint64_t seed, std::vector<std::pair<std::string, std::string>> procedures = {},
+              int width = 1280, int height = 720) {
         app::HeadlessOptions options;
+        options.width = width;
+        options.height = height;
         options.headless = true;
         options.data_dir = (dir.path() / ("data" + std::to_string(++runs))).string();
         options.package_dir = FANGWICK_TEST_PACKAGE_DIR;
@@ -163,6 +166,17 @@ TEST_F(AutoplayTest, APatientNotFinishedInTenMinutesIsLeftByTheHomeButtonAndTheN
         EXPECT_GT(stuck["game_seconds"].get<double>(), 560.0);
         EXPECT_LT(stuck["game_seconds"].get<double>(), 600.0);
         EXPECT_EQ(patient["states"].back(), "Hallway");
+    }
+}
+
+// The hallway is narrower on a 4:3 or square screen: the bot still finds every animal it wants.
+TEST_F(AutoplayTest, TheBotPlaysFivePatientsOnNarrowScreens) {
+    for (const auto& [width, height] : {std::pair{960, 720}, std::pair{720, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const Json report = play(5, 2, {}, width, height);
+        EXPECT_EQ(report["screen"], Json::array({width, height}));
+        ASSERT_EQ(report["patients"].size(), 5u);
+        for (const Json& patient : report["patients"]) EXPECT_TRUE(patient["completed"].get<bool>());
     }
 }
 

@@ -360,7 +360,7 @@ TEST_F(PatientFlowTest, SpriteHighlightDrawsItsParentsSpriteAtItsOrigin) {
     EXPECT_EQ(highlight->transform().local_scale(), prefab->transform().local_scale());
 }
 
-TEST_F(PatientFlowTest, HomeButtonInTheMiddleOfAnyStepReloadsAFreshHallway) {
+TEST_F(PatientFlowTest, QuittingInTheMiddleOfAnyStepReloadsAFreshHallway) {
     struct Case {
         const char* what;
         std::function<bool(const WaitingPatient&)> reached;
@@ -384,7 +384,8 @@ TEST_F(PatientFlowTest, HomeButtonInTheMiddleOfAnyStepReloadsAFreshHallway) {
         GameSystem::walk_to_office(animal);
         ASSERT_TRUE(step_until([&] { return c.reached(animal); }, 60 * 30));
         game->step();
-        UISystem::play_panel()->home_button->get_component<engine::Button>()->click();
+        // The back key's way out: the home button itself shows only once the treatment has started.
+        GameSystem::quit_tapped();
         ASSERT_TRUE(step_until([&] { return WorldSystem::runtime() != first; }, 60 * 3));
         // Long enough for every step of the old patient to have come due.
         step_seconds(params().treatment_delay + params().treatment_camera_zoom_time + 2.0f);
