@@ -447,7 +447,6 @@ async function main() {
       return 0;
     }
     const transfer = transferSizes();
-    if (transfer.brotli > TRANSFER_LIMIT) throw new Error("the first load sends " + mb(transfer.brotli) + " with brotli");
     const big = await desktop([]);
     const small = await phone(browser, []);
     await fileSaysServe(browser);
@@ -459,6 +458,11 @@ async function main() {
       };
     });
     const extra = withFigures ? "; " + await figures(browser) : "";
+    // Last, so that a page over its budget still has every other check run.
+    if (transfer.brotli > TRANSFER_LIMIT) {
+      throw new Error("every other check held, but the first load sends " + mb(transfer.brotli) +
+          " with brotli, over the budget of " + mb(TRANSFER_LIMIT));
+    }
     console.log("web smoke: passed in " + ((Date.now() - started) / 1000).toFixed(0) + " s (transfer " +
         mb(transfer.raw) + " raw, " + mb(transfer.gzip) + " gzip, " + mb(transfer.brotli) + " brotli, served as brotli; " +
         big.colours + "+ colours; installable, offline reload is session " + big.session + "; cleared storage kept " +
