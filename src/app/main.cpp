@@ -11,9 +11,11 @@
 #include "app/boot/data_folder.h"
 #include "app/headless/headless_game.h"
 #include "app/headless/options.h"
+#include "app/host/game_host.h"
 #include "app/web/page_game.h"
 #include "app/window/screenshot_run.h"
 #include "app/window/window_game.h"
+#include "engine/platform/device_language.h"
 
 namespace {
 
@@ -59,6 +61,10 @@ int main(int argc, char** argv) {
         std::cerr << "fangwick: " << error << '\n' << app::USAGE;
         return 2;
     }
+#ifndef __EMSCRIPTEN__
+    // Without --lang, the device's language as a POSIX program reads it; a page asks the browser.
+    if (options->language.empty()) options->language = app::game_language(engine::environment_languages());
+#endif
     try {
         switch (options->mode) {
             case app::HeadlessOptions::Mode::Headless:

@@ -114,6 +114,7 @@ bool HeadlessGame::prepare(std::string& error) {
     if (_bot) backends.pointer_sources.push_back(_bot.get());
     _host = std::make_unique<GameHost>(std::move(backends), GameFolders{_options.package_dir, _options.data_dir},
                                        _options.seed);
+    _host->set_language(_options.language);
     // The patient flow keeps the table with the game context the host has just built.
     Vesper::World::GameSystem::clear_procedure_overrides();
     for (const auto& [key, text] : _options.procedures) Vesper::World::GameSystem::set_procedure_override(key, text);

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "ui/ui_texts.h"
 #include "world/game_system.h"
 
 #include "engine/core/float_chars.h"
@@ -95,9 +96,9 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
             options.headless = true;
             continue;
         }
-        static const std::set<std::string> with_value{"--data-dir",   "--package",  "--seed",      "--seconds",
-                                                      "--frames",     "--script",   "--report",    "--size",
-                                                      "--screenshot", "--autoplay", "--procedure", "--scene"};
+        static const std::set<std::string> with_value{
+            "--data-dir", "--package",    "--seed",     "--seconds",   "--frames", "--script", "--report",
+            "--size",     "--screenshot", "--autoplay", "--procedure", "--scene",  "--lang"};
         if (!with_value.contains(flag)) {
             error = "unknown flag " + flag;
             return std::nullopt;
@@ -117,6 +118,12 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
             options.report_file = value;
         } else if (flag == "--screenshot") {
             options.screenshot_file = value;
+        } else if (flag == "--lang") {
+            if (!Vesper::World::UITexts::is_language(value)) {
+                error = "--lang needs one of en de fr es it pt nl pl tr sv, not \"" + value + "\"";
+                return std::nullopt;
+            }
+            options.language = value;
         } else if (flag == "--scene") {
             options.scene = value;
         } else if (flag == "--size") {

@@ -1,6 +1,6 @@
 #pragma once
 // The command line of the game:
-//   fangwick [--data-dir DIR] [--package DIR]                                    in a window
+//   fangwick [--data-dir DIR] [--package DIR] [--lang CODE]                      in a window
 //   fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]
 //            [--script FILE] [--report FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...
 //                                                                                on the null backends
@@ -36,6 +36,8 @@ struct HeadlessOptions {
     std::string scene;
     std::string data_dir;  // empty: the environment's choice
     std::string package_dir;
+    // --lang: the interface's language, one of UITexts::LANGUAGES; empty: the device's (see main).
+    std::string language;
     uint64_t seed = 1;
     std::optional<double> seconds;
     std::optional<int64_t> frames;
@@ -59,11 +61,13 @@ struct HeadlessOptions {
 std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& args, std::string& error);
 
 constexpr const char* USAGE =
-    "usage: fangwick [--data-dir DIR] [--package DIR]\n"
+    "usage: fangwick [--data-dir DIR] [--package DIR] [--lang CODE]\n"
     "       fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]\n"
     "                [--script FILE] [--report FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...\n"
     "       fangwick --screenshot FILE.png [--size WxH] [--scene NAME] [--data-dir DIR] [--package DIR] [--seed N]\n"
     "                [--seconds S | --frames N] [--script FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...\n"
+    "--lang CODE: the language of the texts for parents, one of en de fr es it pt nl pl tr sv (pt: Brazil);\n"
+    "             by default the device's (LC_ALL, LC_MESSAGES, LANG), English when it has none of them\n"
     "exit status: 0 the run ended, 1 fatal error (a window that cannot open among them), 2 bad flags or\n"
     "             script, 3 the data folder is in use by another running game\n";
 

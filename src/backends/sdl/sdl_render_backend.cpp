@@ -9,6 +9,7 @@
 
 #include "backends/sdl/sdl_atlas_pages.h"
 #include "backends/sdl/sdl_libraries.h"
+#include "backends/sdl/sdl_text_setter.h"
 #include "backends/sdl/sdl_web.h"
 #include "engine/core/background.h"
 #include "engine/core/log.h"
@@ -95,7 +96,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalog
                                    std::filesystem::path font_file, bool present)
     : _renderer(renderer),
       _catalogue(catalogue),
-      _font_file(std::move(font_file)),
+      _text_setter(std::make_unique<SdlTextSetter>(std::move(font_file))),
       _present(present),
       _atlas(std::make_unique<SdlAtlasPages>(catalogue.pages())),
       _batch(std::make_unique<Batch>()) {
@@ -177,9 +178,6 @@ void SdlRenderBackend::make_background_page() {
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, t] : _texts) SDL_DestroyTexture(t.texture);
-    std::string unused;
-    if (const TextLibrary* text = _fonts.empty() ? nullptr : text_library(unused))
-        for (auto& [size, f] : _fonts) text->TTF_CloseFont(f);
     for (SDL_Texture* t : _pages)
         if (t) SDL_DestroyTexture(t);
 }
@@ -249,8 +247,10 @@ void SdlRenderBackend::draw_text(const engine::DrawList& list, const engine::Dra
         min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
         min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
     }
-    const int wrap = std::max(1, static_cast<int>(std::lround(max_x - min_x)));
-    TextTexture* t = text_texture({run.text, run.font, run.pixel_size, wrap});
+    const int box_width = std::max(1, static_cast<int>(std::lround(max_x - min_x)));
+    const int box_height = std::max(1, static_cast<int>(std::lround(max_y - min_y)));
+    TextTexture* t =
+        text_texture(run, {run.text, run.font, run.pixel_size, run.min_pixel_size, run.wrap, box_width, box_height});
     if (!t) return;
     SDL_SetTextureColorMod(t->texture, item.color.r, item.color.g, item.color.b);
     SDL_SetTextureAlphaMod(t->texture, item.color.a);
@@ -270,18 +270,13 @@ void SdlRenderBackend::draw_text(const engine::DrawList& list, const engine::Dra
     ++_draw_calls;
 }
 
-SdlRenderBackend::TextTexture* SdlRenderBackend::text_texture(const TextKey& key) {
+SdlRenderBackend::TextTexture* SdlRenderBackend::text_texture(const engine::TextRun& run, const TextKey& key) {
     if (auto it = _texts.find(key); it != _texts.end()) {
         it->second.last_used = _frame;
         return &it->second;
     }
-    TTF_Font* f = font(std::get<2>(key));
-    if (!f) return nullptr;
-    std::string unused;
-    const TextLibrary& text = *text_library(unused);  // there is a font
-    text.TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* surface = text.TTF_RenderUTF8_Blended_Wrapped(f, std::get<0>(key).c_str(),
-                                                               SDL_Color{255, 255, 255, 255}, std::get<3>(key));
+    const engine::TextLayout layout = _text_setter->layout(run, std::get<5>(key), std::get<6>(key));
+    SDL_Surface* surface = _text_setter->render(layout);
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     TextTexture t{texture, surface->w, surface->h, _frame};
@@ -290,25 +285,6 @@ SdlRenderBackend::TextTexture* SdlRenderBackend::text_texture(const TextKey& key
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++_texts_rendered;
     return &_texts.emplace(key, t).first->second;
-}
-
-TTF_Font* SdlRenderBackend::font(int pixel_size) {
-    if (auto it = _fonts.find(pixel_size); it != _fonts.end()) return it->second;
-    if (_font_failed) return nullptr;
-    std::string error;
-    const TextLibrary* text = text_library(error);
-    if (!text) {
-        engine::log::error("text: " + error + "; no text is drawn");
-        _font_failed = true;
-        return nullptr;
-    }
-    TTF_Font* f = text->TTF_OpenFont(_font_file.string().c_str(), pixel_size);
-    if (!f) {
-        engine::log::error("font " + _font_file.string() + ": " + SDL_GetError() + "; no text is drawn");
-        _font_failed = true;
-        return nullptr;
-    }
-    return _fonts.emplace(pixel_size, f).first->second;
 }
 
 void SdlRenderBackend::drop_unused_texts() {

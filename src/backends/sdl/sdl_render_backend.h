@@ -1,8 +1,8 @@
 #pragma once
 // Draws the engine's draw list with an SDL renderer in the engine's batches (see draw_batches.h): each
 // batch of quads on one texture page goes out as one SDL_RenderGeometry call; each text run is one copy of
-// its cached texture (glyphs are rendered once per distinct text, font size and wrap width, and dropped
-// after a while unused).
+// its cached texture (set to fit its rectangle by SdlTextSetter, rendered once per distinct text, sizes and
+// rectangle, and dropped after a while unused).
 //
 // Atlas pages are decoded by SdlAtlasPages: the start pages from the backend's making on; each page becomes
 // a texture the first time a frame draws it, so the first frame waits only for the pages it shows (none,
@@ -24,16 +24,17 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct _TTF_Font;
 
 namespace engine {
 class SpriteCatalogue;
 struct DrawItem;
+struct TextRun;
 }  // namespace engine
 
 namespace backends {
 
 class SdlAtlasPages;
+class SdlTextSetter;
 
 class SdlRenderBackend final : public engine::RenderBackend {
 public:
@@ -68,7 +69,8 @@ private:
         int height = 0;
         int64_t last_used = 0;
     };
-    using TextKey = std::tuple<std::string, std::string, int, int>;  // text, font, pixel size, wrap width
+    // Text, font, pixel size and floor, wrapping, the rectangle's width and height.
+    using TextKey = std::tuple<std::string, std::string, int, int, bool, int, int>;
 
     void check_page_files();
     // Makes the textures of the pages the planned frame draws.
@@ -82,20 +84,17 @@ private:
     void add_quad(const engine::DrawItem& item);
     void flush(int page);
     void draw_text(const engine::DrawList& list, const engine::DrawItem& item);
-    TextTexture* text_texture(const TextKey& key);
-    _TTF_Font* font(int pixel_size);
+    TextTexture* text_texture(const engine::TextRun& run, const TextKey& key);
     void drop_unused_texts();
 
     SDL_Renderer* _renderer;
     engine::SpriteCatalogue& _catalogue;
-    std::filesystem::path _font_file;
+    std::unique_ptr<SdlTextSetter> _text_setter;
     bool _present;
     std::unique_ptr<SdlAtlasPages> _atlas;
     std::vector<SDL_Texture*> _pages;  // by page number; 0 is the shapes page; null until made
     std::vector<bool> _page_tried;     // by page number: made, or found missing
     std::future<void> _text_opening;   // SDL_ttf, opened in the background after the first frame
-    std::map<int, _TTF_Font*> _fonts;
-    bool _font_failed = false;
     std::map<TextKey, TextTexture> _texts;
     struct Batch;
     std::unique_ptr<Batch> _batch;

@@ -43,7 +43,8 @@ struct DrawItem {
     int text = -1;
 };
 
-// A text label: drawn inside the item's corners (an upright rectangle), with the label's alignment.
+// A text label: drawn inside the item's corners (an upright rectangle), with the label's alignment, at the
+// largest size from pixel_size down to min_pixel_size at which it fits them (engine/ui/text_layout.h).
 struct TextRun {
     enum class Align : uint8_t { Start, Center, End };
     std::string text;  // markup already removed
@@ -51,6 +52,8 @@ struct TextRun {
     int pixel_size = 14;
     Align horizontal = Align::Start;
     Align vertical = Align::Start;  // Start is the top
+    int min_pixel_size = 0;         // 0: pixel_size, the text does not shrink
+    bool wrap = true;               // broken into lines at spaces where too wide
 };
 
 struct DrawList {

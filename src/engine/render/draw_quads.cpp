@@ -307,6 +307,10 @@ void add_text_item(QuadSink& sink, const ScreenProjection& to_screen, const Mat4
     run.text = text.rich_text() ? strip_markup(text.text()) : text.text();
     run.font = text.font();
     run.pixel_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.font_size()) * scale)));
+    const int floor = text.min_font_size() > 0 ? std::min(text.min_font_size(), text.font_size()) : text.font_size();
+    run.min_pixel_size =
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(floor) * scale)), 1, run.pixel_size);
+    run.wrap = text.wrap();
     run.horizontal = horizontal_of(text.alignment());
     run.vertical = vertical_of(text.alignment());
     sink.text(rect_corners(local.x, local.y, local.x + local.width, local.y + local.height, map), std::move(run),
