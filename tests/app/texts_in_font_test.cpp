@@ -99,6 +99,10 @@ protected:
             EXPECT_TRUE(layout.fits) << layout.lines.size() << " lines at " << layout.pixel_size << " px (floor "
                                      << run.min_pixel_size << "): " << layout.width << "x" << layout.height << " in "
                                      << box_width << "x" << box_height;
+            // English reads as it always has: at the label's own size.
+            if (code == UITexts::ENGLISH) {
+                EXPECT_EQ(layout.pixel_size, run.pixel_size);
+            }
             SDL_Surface* glyphs = setter.render(layout);
             ASSERT_NE(glyphs, nullptr);
             EXPECT_LE(glyphs->w, box_width);
