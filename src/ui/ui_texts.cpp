@@ -35,12 +35,16 @@ std::optional<UITexts::Table> UITexts::read_table(const std::filesystem::path& p
         return std::nullopt;
     }
     Table table;
+    std::string left_out;
     for (const auto& [key, value] : json->items()) {
-        if (value.is_string() && !value.get_ref<const std::string&>().empty())
+        if (value.is_string() && !value.get_ref<const std::string&>().empty()) {
             table.emplace(key, value.get<std::string>());
-        else
-            error = path.string() + ": \"" + key + "\" is not a text; left out";
+            continue;
+        }
+        left_out +=
+            (left_out.empty() ? "" : ", ") + ("\"" + key + "\" (") + (value.is_string() ? "empty" : "not a text") + ")";
     }
+    if (!left_out.empty()) error = path.string() + ": left out " + left_out;
     return table;
 }
 

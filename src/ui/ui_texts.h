@@ -25,7 +25,7 @@ public:
     // The table file of `code` under the package's resources folder.
     static std::filesystem::path table_path(const std::filesystem::path& resources_dir, std::string_view code);
     // The table in `path`: a JSON object of texts. nullopt with `error` naming the file when it cannot be
-    // read or is not such an object; entries that are not text are left out with `error` saying which.
+    // read or is not such an object; entries that are not text, or empty, are left out with `error` naming them.
     static std::optional<Table> read_table(const std::filesystem::path& path, std::string& error);
 
     // Reads English and `code` from the package's resources folder. An unknown code, or a table that

@@ -38,7 +38,7 @@ TEST_F(UITextsTest, AMissingKeyFallsBackToEnglishAndAKeyNoTableHasShowsItselfOnc
     EXPECT_EQ(texts.get("GDPR.AcceptButton"), "Akzeptieren");
     // An empty text would be an empty label: English instead.
     EXPECT_EQ(texts.get("ExitPopup.Question"), "Leave the surgery?");
-    EXPECT_TRUE(log.contains("\"Loading\" is not a text"));
+    EXPECT_TRUE(log.contains("de.json: left out \"ExitPopup.Question\" (empty), \"Loading\" (not a text)"));
     log.clear();
     EXPECT_EQ(texts.get("Notice.Missing"), "Notice.Missing");
     EXPECT_EQ(texts.get("Notice.Missing"), "Notice.Missing");
