@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         std::cerr << error << '\n';
         return 1;
     }
-    app::FrameDrawing drawing(engine::Package::resolve_dir(options.package_dir) / "resources");
+    app::FrameDrawing drawing(engine::Package::resolve_dir(options.package_dir, app::APP_IDENTITY.name) / "resources");
     drawing.attach(*display);
     app::HeadlessGame game(options, &drawing.backend());
     if (!game.prepare(error)) {

@@ -2,7 +2,8 @@
 //   fangwick [--data-dir DIR] [--package DIR]                          in a window
 //   fangwick --headless ...                                            on the null backends, with a report
 //   fangwick --screenshot FILE.png [--size WxH] ...                    the last frame of a headless run
-// Exit statuses as the usage text gives them.
+// Exit statuses as the usage text gives them. A headless run loads no SDL: the window and the screenshot
+// come from the window module (app/launch/window_module.h).
 #include <exception>
 #include <iostream>
 #include <string>
@@ -12,9 +13,8 @@
 #include "app/headless/headless_game.h"
 #include "app/headless/options.h"
 #include "app/host/game_host.h"
-#include "app/web/page_game.h"
-#include "app/window/screenshot_run.h"
-#include "app/window/window_game.h"
+#include "app/launch/window_module.h"
+#include "app/window/window_entry.h"
 #include "engine/platform/device_language.h"
 
 namespace {
@@ -34,21 +34,16 @@ int run_headless(const app::HeadlessOptions& options) {
     return 0;
 }
 
-int run_window(const app::HeadlessOptions& options) {
+// The window and the screenshot: linked in the browser, opened from their module on the desktop.
+int run_with_window(const app::HeadlessOptions& options) {
+    std::string message;
 #ifdef __EMSCRIPTEN__
-    // The page drives the frames after main returns; the game lives as long as the page.
-    static app::PageGame page(options);
-    page.start();
-    return 0;
+    const int status = fangwick_window_main(options, message);
+#else
+    const int status = app::run_window_module(options, message);
 #endif
-    std::string error;
-    app::WindowGame game(options);
-    if (!game.open(error)) {
-        std::cerr << "fangwick: " << error << " (try --screenshot FILE.png or --headless)\n";
-        return 1;
-    }
-    game.run();
-    return 0;
+    if (!message.empty()) std::cerr << "fangwick: " << message << '\n';
+    return status;
 }
 
 }  // namespace
@@ -70,12 +65,8 @@ int main(int argc, char** argv) {
             case app::HeadlessOptions::Mode::Headless:
                 return run_headless(*options);
             case app::HeadlessOptions::Mode::Window:
-                return run_window(*options);
-            case app::HeadlessOptions::Mode::Screenshot: {
-                const int status = app::run_screenshot(*options, error);
-                if (status != 0) std::cerr << "fangwick: " << (status == 1 ? "fatal error: " : "") << error << '\n';
-                return status;
-            }
+            case app::HeadlessOptions::Mode::Screenshot:
+                return run_with_window(*options);
         }
     } catch (const app::DataFolderInUse& e) {
         std::cerr << "fangwick: " << e.what() << '\n';

@@ -93,7 +93,7 @@ engine::GameObject* add_tooth(engine::Transform* parent, const std::string& name
 }
 
 void SurgeryTest::SetUp() {
-    EngineTest::SetUp();
+    GameTest::SetUp();
     engine::SortingLayers::add("Player");
     engine::SortingLayers::add("Tools");
     engine::physics_layers().set_name(8, "Tool");

@@ -99,8 +99,8 @@ bool HeadlessGame::prepare(std::string& error) {
                 keys->release(e.key);
         });
     }
-    const std::filesystem::path manifest =
-        engine::Package::resolve_dir(_options.package_dir) / "resources" / "Sounds" / "manifest.json";
+    const std::filesystem::path manifest = engine::Package::resolve_dir(_options.package_dir, APP_IDENTITY.name) /
+                                           "resources" / "Sounds" / "manifest.json";
     GameBackends backends{
         .mixer = _mixer,
         .clip_loader = std::make_shared<backends::ManifestClipLoader>(manifest.string()),

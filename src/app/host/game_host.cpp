@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/boot/data_folder.h"
 #include "app/boot/database_guard.h"
 #include "content/scenes/game_content.h"
 #include "engine/context/engine_context.h"
@@ -71,6 +70,7 @@ GameHost::GameHost(GameBackends backends, GameFolders folders, uint64_t seed)
       _engine(std::make_unique<engine::EngineContext>()),
       _game(std::make_unique<Vesper::World::GameContext>()) {
     engine::EngineContext& e = *_engine;
+    engine::set_app_identity(APP_IDENTITY);
     e.package().set_dir(folders.package_dir);
     engine::set_data_dir(folders.data_dir);
     e.random().seed_with(seed);

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/boot/data_folder.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/input/key_source.h"
 #include "engine/input/pointer_input.h"

@@ -17,7 +17,7 @@
 namespace app {
 
 int run_screenshot(const HeadlessOptions& options, std::string& error) {
-    FrameDrawing drawing(engine::Package::resolve_dir(options.package_dir) / "resources");
+    FrameDrawing drawing(engine::Package::resolve_dir(options.package_dir, APP_IDENTITY.name) / "resources");
     // A script's taps are in its own screen's pixels and the game runs on that screen, so the picture
     // takes the script's size in place of --size.
     int width = options.width, height = options.height;

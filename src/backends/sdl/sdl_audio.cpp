@@ -4,6 +4,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "backends/null/manifest_clip_loader.h"
 #include "backends/sdl/sdl_libraries.h"
@@ -22,7 +23,9 @@ const MixerLibrary& mix() {
     return *mixer_library(unused);
 }
 
-int mixer_volume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int mixer_volume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 float seconds_of(const Mix_Chunk& chunk) {
     int frequency = 0, channels = 0;

@@ -30,6 +30,8 @@ namespace backends {
     X(TTF_GlyphIsProvided32)
 // clang-format on
 
+// The argument is the member's name: a declared name cannot be put in parentheses.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define FANGWICK_LIBRARY_MEMBER(f) decltype(&::f) f = nullptr;
 
 struct MixerLibrary {

@@ -8,11 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include <SDL2/SDL_ttf.h>
+
 #include "engine/render/draw_list.h"
 #include "engine/ui/text_layout.h"
-
-struct SDL_Surface;
-struct _TTF_Font;
 
 namespace backends {
 
@@ -37,10 +36,10 @@ public:
 private:
     int line_width(std::string_view line, int pixel_size) override;
     int lines_height(int lines, int pixel_size) override;
-    _TTF_Font* font(int pixel_size);
+    TTF_Font* font(int pixel_size);
 
     std::filesystem::path _font_file;
-    std::map<int, _TTF_Font*> _fonts;
+    std::map<int, TTF_Font*> _fonts;
     bool _failed = false;
 };
 

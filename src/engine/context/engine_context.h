@@ -25,6 +25,7 @@
 #include "engine/platform/screen.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/quality_settings.h"
+#include "engine/resources/app_identity.h"
 #include "engine/resources/package.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/component_runner.h"
@@ -84,6 +85,7 @@ public:
     int& errors_logged() { return _errors_logged; }
     std::vector<std::string>& sorting_layer_names() { return _sorting_layer_names; }
     std::filesystem::path& data_dir_setting() { return _data_dir_setting; }
+    AppIdentity& app_identity_setting() { return _app_identity; }
 
 private:
     // Makes this the current context for as long as the members live (first built, last destroyed).
@@ -119,6 +121,7 @@ private:
     Package _package;
     Resources _resources;
     std::filesystem::path _data_dir_setting;
+    AppIdentity _app_identity;
 };
 
 }  // namespace engine

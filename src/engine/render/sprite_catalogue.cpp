@@ -172,11 +172,14 @@ bool SpriteCatalogue::load_text(std::string_view text, const std::filesystem::pa
         _pages.push_back({page_dir / page["file"].get<std::string>(), page["size"][0].get<int>(),
                           page["size"][1].get<int>(), start.is_boolean() && start.get<bool>()});
     }
+    const auto drawn_flat = [&](const std::string& name, const std::string& why) {
+        log::error("sprite catalogue " + source + ": sprite \"" + name + "\": " + why + "; drawn flat");
+    };
     for (const auto& [name, entry] : j["sprites"].items()) {
         SpriteFrame frame;
         std::string why;
         if (!read_frame(name, entry, _pages, frame, why)) {
-            log::error("sprite catalogue " + source + ": sprite \"" + name + "\": " + why + "; drawn flat");
+            drawn_flat(name, why);
             frame = flat_frame(name, {100.0f, 100.0f}, {0.5f, 0.5f}, 100.0f);
         }
         _frames.emplace(name, frame);

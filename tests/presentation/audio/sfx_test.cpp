@@ -13,7 +13,7 @@
 
 #include "backends/null/manifest_clip_loader.h"
 #include "backends/null/null_audio_mixer.h"
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "common/temp_dir.h"
 #include "dental/game_prefabs.h"
 #include "engine/audio/audio.h"
@@ -62,10 +62,10 @@ std::string manifest_for_slots() {
 
 // The real sound slots over a recording mixer, the template registered where GamePrefabs names it, and
 // a fresh preferences store.
-class SFXTest : public testing_support::EngineTest {
+class SFXTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::set_data_dir(data.path());
         mixer = std::make_shared<NullAudioMixer>();
         engine::audio().set_mixer(mixer);
