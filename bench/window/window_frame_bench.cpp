@@ -2,7 +2,9 @@
 // driver. Times 600 whole game frames (logic, draw-list build, drawing, present) and, side by side, the
 // floor: the same frame's draw list replayed with bare SDL calls, one batched call per texture page.
 // Prints the medians and 99th percentiles in milliseconds and the draw calls per frame, as JSON.
-//   fangwick-window-bench [--package DIR] [--frames N] [--finish 1]
+//   fangwick-window-bench [--package DIR] [--frames N] [--finish 1] [--confetti 1]
+// --confetti 1 keeps the big confetti and a small burst on screen through both timed runs (a fresh pair
+// every two seconds), as at the end of a treatment.
 // Pin it to two cores with `taskset -c 0,1`. Mesa's software GL draws on threads of its own after the
 // calls return; --finish 1 waits for the pixels after every frame of both (a one-pixel read back), so the
 // figures include the drawing itself.
@@ -23,6 +25,7 @@
 #include "engine/render/draw_list_builder.h"
 #include "engine/render/sprite_catalogue.h"
 #include "engine/resources/package.h"
+#include "world/game_chains.h"
 
 namespace {
 
@@ -43,7 +46,7 @@ Figures figures(std::vector<double> ms) {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     app::HeadlessOptions options;
-    bool finish = false;
+    bool finish = false, confetti = false;
     options.headless = true;
     options.frames = 600;
     options.data_dir = (std::filesystem::temp_directory_path() / "fangwick_window_bench").string();
@@ -53,6 +56,7 @@ int main(int argc, char** argv) {
         if (flag == "--package") options.package_dir = argv[i + 1];
         if (flag == "--frames") options.frames = std::atoi(argv[i + 1]);
         if (flag == "--finish") finish = std::atoi(argv[i + 1]) != 0;
+        if (flag == "--confetti") confetti = std::atoi(argv[i + 1]) != 0;
     }
     const int frames = static_cast<int>(std::max<int64_t>(*options.frames, 10));
     std::string error;
@@ -78,6 +82,10 @@ int main(int argc, char** argv) {
     std::vector<double> game_ms;
     int game_calls = 0;
     for (int i = 0; i < frames; ++i) {
+        if (confetti && i % 120 == 0) {
+            Vesper::World::EffectSystem::show_big_confetti({});
+            Vesper::World::EffectSystem::show_confetti_at({});
+        }
         const Clock::time_point start = Clock::now();
         game.step();
         if (finish) display->wait_for_drawing();

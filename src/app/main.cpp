@@ -5,17 +5,21 @@
 // Exit statuses as the usage text gives them. A headless run loads no SDL: the window and the screenshot
 // come from the window module (app/launch/window_module.h).
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/boot/data_folder.h"
+#include "app/boot/package_check.h"
 #include "app/headless/headless_game.h"
 #include "app/headless/options.h"
 #include "app/host/game_host.h"
 #include "app/launch/window_module.h"
 #include "app/window/window_entry.h"
 #include "engine/platform/device_language.h"
+#include "engine/resources/package.h"
 
 namespace {
 
@@ -29,6 +33,10 @@ int run_headless(const app::HeadlessOptions& options) {
     game.run();
     if (!game.write_report(error)) {
         std::cerr << "fangwick: fatal error: cannot write the report: " << error << '\n';
+        return 1;
+    }
+    if (!game.write_draw_list(error)) {
+        std::cerr << "fangwick: fatal error: cannot write the draw list: " << error << '\n';
         return 1;
     }
     return 0;
@@ -57,6 +65,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 #ifndef __EMSCRIPTEN__
+    // Before anything reads out of it (the page's package is built in).
+    const std::filesystem::path package = engine::Package::resolve_dir(options->package_dir, app::APP_IDENTITY.name);
+    if (const std::optional<std::string> problem = app::package_problem(package)) {
+        std::cerr << "fangwick: fatal error: the folder " << package.string() << " is not a game package: " << *problem
+                  << '\n';
+        return 1;
+    }
     // Without --lang, the device's language as a POSIX program reads it; a page asks the browser.
     if (options->language.empty()) options->language = app::game_language(engine::environment_languages());
 #endif

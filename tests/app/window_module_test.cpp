@@ -1,5 +1,7 @@
 // The window paths live in a module of their own: a headless run loads no SDL library, a screenshot run
 // opens the module (and SDL with it), and the module is found in the build tree and in an installed prefix.
+// The browser build has no modules: the page links the window paths in.
+#ifndef __EMSCRIPTEN__
 #include "app/launch/window_module.h"
 
 #include <gtest/gtest.h>
@@ -50,3 +52,5 @@ TEST(WindowModuleTest, FoundBesideTheExecutableThenInTheInstalledPrefix) {
 }
 
 }  // namespace
+
+#endif  // __EMSCRIPTEN__

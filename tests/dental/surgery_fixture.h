@@ -59,7 +59,7 @@ protected:
 private:
     std::shared_ptr<backends::NullAudioMixer> _mixer;
     std::shared_ptr<Vesper::World::PlayerPrefs> _prefs;
-    size_t _seen = 0;
+    uint64_t _seen = 0;
 };
 
 }  // namespace dental_test

@@ -82,7 +82,9 @@ private:
     // After the first frames: starts the background decoding, then makes a texture of a decoded page.
     void make_background_page();
     void add_quad(const engine::DrawItem& item);
-    void flush(int page);
+    // A shine: the sprite's quad once more, added (not blended) over it, lit along a band (see add_shine).
+    void add_shine(const engine::DrawItem& item);
+    void flush(int page, bool added = false);
     void draw_text(const engine::DrawList& list, const engine::DrawItem& item);
     TextTexture* text_texture(const engine::TextRun& run, const TextKey& key);
     void drop_unused_texts();

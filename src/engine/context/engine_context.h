@@ -81,6 +81,9 @@ public:
     // Engine internals, reached through the subsystems' own functions.
     detail::ObjectSlots& object_slots() { return _objects; }
     std::vector<Handle>& destroy_queue() { return _destroy_queue; }
+    // How many immediate teardowns are running, and what they asked to free, freed once the last returns.
+    int& teardown_depth() { return _teardown_depth; }
+    std::vector<Handle>& frees_after_teardown() { return _frees_after_teardown; }
     uint64_t& transform_changes() { return _transform_changes; }
     int& errors_logged() { return _errors_logged; }
     std::vector<std::string>& sorting_layer_names() { return _sorting_layer_names; }
@@ -102,6 +105,8 @@ private:
     FrameLoop _frame_loop;
     ComponentRunner _component_runner;
     std::vector<Handle> _destroy_queue;
+    int _teardown_depth = 0;
+    std::vector<Handle> _frees_after_teardown;
     SceneManager _scenes;
     TweenSystem _tweens;
     Cameras _cameras;

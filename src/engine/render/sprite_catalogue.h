@@ -33,6 +33,8 @@ struct SpriteFrame {
     std::array<float, 4> border{};  // nine-slice borders in pixels: left, bottom, right, top
     bool flat = true;
     Color32 flat_color;  // the colour a flat sprite is drawn in (white for sprites with art)
+    // The name it was resolved by, kept by the catalogue (empty for a frame made outside one).
+    std::string_view name;
 
     // Size in world units.
     Vec2 world_size() const { return size / pixels_per_unit; }

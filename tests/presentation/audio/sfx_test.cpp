@@ -81,9 +81,8 @@ protected:
     }
     // Names of the clips started since the last call, in order.
     std::vector<std::string> played() {
-        std::vector<std::string> out;
-        for (size_t i = seen; i < mixer->history().size(); ++i) out.push_back(mixer->history()[i].clip);
-        seen = mixer->history().size();
+        std::vector<std::string> out = mixer->clips_since(seen);
+        seen = mixer->play_total();
         return out;
     }
     const NullAudioMixer::Play& last_play() const { return mixer->history().back(); }
@@ -92,7 +91,7 @@ protected:
     testing_support::TempDir data;
     std::shared_ptr<NullAudioMixer> mixer;
     std::shared_ptr<Vesper::World::PlayerPrefs> prefs;
-    size_t seen = 0;
+    uint64_t seen = 0;
 };
 
 TEST_F(SFXTest, InitMakesTheSoundObjectOnceFromItsTemplate) {
