@@ -152,17 +152,22 @@ void Treatment::cap_to_room() {
     // Pulled teeth go onto the plate, which is cleared after each entry.
     const DentalPlate* plate = tools ? tools->garbage_plate.get() : nullptr;
     const auto places = static_cast<int32_t>(plate ? plate->placements.size() : 0);
+    // A tooth keeps the one veneer it is given: an entry naming it again would wait for a second one.
+    std::vector<int32_t> veneered;
     for (size_t i = 0; i < procedure.tool_sequence.size(); ++i) {
         const DentalTool* tool = tool_of(static_cast<int32_t>(i));
         if (!tool) continue;
         std::vector<int32_t>& teeth = _entry_teeth[i];
         int32_t room = 0;
         if (tool->tool_type == DentalToolType::Veneer) {
-            // A tooth named twice keeps its one veneer.
             std::sort(teeth.begin(), teeth.end());
             teeth.erase(std::unique(teeth.begin(), teeth.end()), teeth.end());
+            std::erase_if(teeth, [&veneered](int32_t tooth) {
+                return std::find(veneered.begin(), veneered.end(), tooth) != veneered.end();
+            });
             room = std::max(free_slots, 0);
             free_slots -= std::min(room, static_cast<int32_t>(teeth.size()));
+            veneered.insert(veneered.end(), teeth.begin(), teeth.begin() + std::min<size_t>(teeth.size(), room));
         } else if (tool->tool_type == DentalToolType::Forceps) {
             room = places;
         } else {
