@@ -4,7 +4,7 @@
 // reload with no network plays, the saves outlive the site's storage being cleared and a storage that stays
 // broken is said on the page, a second tab is refused and writes nothing, no console error on the way. On a
 // phone (landscape, three times the density, touch): tap accept, tap an animal, drag a tool with a second
-// finger joining; no gesture scrolls, zooms, selects or opens a menu; turned upright the canvas follows; with
+// finger joining; no gesture scrolls, zooms, selects or opens a menu; turned upright it shows the turn-the-device picture; with
 // no Web Locks (plain http on a local network) a second tab is still refused. Opened as a file, or without
 // WebAssembly or WebGL, the page says so. Prints one line; exit status 0 only when all hold.
 //   node scripts/web-smoke.cjs URL SITE_DIR              (NODE_PATH must reach playwright-core)
@@ -409,11 +409,15 @@ async function phone(browser, errors) {
   const last = await report(page);
   if (!last || !last.state) throw new Error("the game stopped under the gestures");
 
-  // Turned upright: the canvas follows the screen and the game goes on drawing.
+  // Turned upright: the canvas follows the screen and the game asks, in a picture, to be turned back.
+  const turnPicture = (r) => (r.interface.controls || []).some((c) => /\/TurnDevice$/.test(c.path));
+  if (turnPicture(last)) throw new Error("the turn-the-device picture shows on the landscape phone");
   await page.setViewportSize({ width: 390, height: 844 });
-  await page.waitForTimeout(500);
+  await waitFor(page, "upright, the turn-the-device picture did not show", turnPicture, 5000);
   if (!await page.evaluate(canvasFills)) throw new Error("the canvas does not fill the upright phone");
   await frameTimes(page, 300);
+  await page.setViewportSize({ width: 844, height: 390 });
+  await waitFor(page, "turned back, the turn-the-device picture stayed", (r) => !turnPicture(r), 5000);
   if (errors.length) throw new Error("console errors on the phone: " + errors.join("; "));
   // The open page answers a second one on its channel.
   if (await page.evaluate(() => "locks" in navigator)) throw new Error("the phone's page still has Web Locks");
@@ -459,7 +463,7 @@ async function main() {
         mb(transfer.raw) + " raw, " + mb(transfer.gzip) + " gzip, " + mb(transfer.brotli) + " brotli, served as brotli; " +
         big.colours + "+ colours; installable, offline reload is session " + big.session + "; cleared storage kept " +
         "again, broken storage said; second tab refused, nothing written; phone: accept, animal, tool dragged " +
-        "with a second finger, no scroll, zoom, selection or menu, upright, second tab refused without Web Locks; file://, no WebAssembly, no WebGL said; hallway " +
+        "with a second finger, no scroll, zoom, selection or menu, the turn-the-device picture upright, second tab refused without Web Locks; file://, no WebAssembly, no WebGL said; hallway " +
         ms(big.hallway) + "; mid-treatment (phone) " + ms(small.treatment) + extra + ")");
     return 0;
   } finally {
