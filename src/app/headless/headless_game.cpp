@@ -148,6 +148,10 @@ void HeadlessGame::step() {
     _tutorial->observe();
 }
 
+void HeadlessGame::pause_autoplay(bool paused) {
+    if (_bot) _bot->set_paused(paused);
+}
+
 bool HeadlessGame::autoplay_done() const {
     return _options.autoplay && static_cast<int64_t>(_patients->finished().size()) >= *_options.autoplay;
 }

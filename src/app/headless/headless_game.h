@@ -58,6 +58,8 @@ public:
     // Loads the game unless it is loaded, then runs every remaining frame of the run (none for --frames 0);
     // an autoplay run ends as soon as its patients are played.
     void run();
+    // Holds the autoplay bot's finger off the game (a timing run measures a scene as the bot left it).
+    void pause_autoplay(bool paused);
     // Whether an autoplay run has played all its patients.
     bool autoplay_done() const;
 
