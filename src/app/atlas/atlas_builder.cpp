@@ -301,6 +301,11 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
         if (!s.svg.empty()) {
             e["page"] = s.page;
             e["rect"] = {s.x, s.y, s.pixels.width, s.pixels.height};
+            // No pixel lets what is behind show through: the game may draw it without blending.
+            const std::vector<unsigned char>& rgba = s.pixels.rgba;
+            bool opaque = true;
+            for (size_t i = 3; i < rgba.size() && opaque; i += 4) opaque = rgba[i] == 255;
+            if (opaque) e["opaque"] = true;
             ++result.packed;
         } else {
             e["size"] = s.entry["size"];

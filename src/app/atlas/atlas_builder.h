@@ -7,7 +7,8 @@
 // "pixels_per_unit": 100, "border": [l, b, r, t], "svg": "UI/popup.svg"}}}. Only "size" is required; a
 // sprite without "svg" has no art yet and is listed in the index without a page. An optional "start":
 // [PREFIX, ...] names the sprites the game's first frame draws: they go onto pages of their own, marked
-// "start" in the index, which are all the game decodes before that frame.
+// "start" in the index, which are all the game decodes before that frame. A sprite none of whose pixels
+// is transparent is marked "opaque" in the index.
 #include <filesystem>
 #include <string>
 

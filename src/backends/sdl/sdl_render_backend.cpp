@@ -200,7 +200,7 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
             else
                 add_quad(item);
         }
-        flush(batch.page);
+        flush(batch.page, batch.opaque);
     }
     drop_unused_texts();
     if (_present) SDL_RenderPresent(_renderer);
@@ -223,7 +223,7 @@ void SdlRenderBackend::add_quad(const engine::DrawItem& item) {
     add_tiles(quad, _batch->vertices, _batch->indices);
 }
 
-void SdlRenderBackend::flush(int page) {
+void SdlRenderBackend::flush(int page, bool opaque) {
     if (_batch->indices.empty()) return;
     SDL_Texture* texture =
         page > 0 && page < static_cast<int>(_pages.size()) ? _pages[static_cast<size_t>(page)] : _pages.front();
@@ -234,6 +234,9 @@ void SdlRenderBackend::flush(int page) {
         _batch->indices.clear();
         return;
     }
+    // Opaque quads come out the same without blending, and a software rasteriser fills them faster. The
+    // mode is taken with the call, so the texture's own may change from call to call.
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer, texture, _batch->vertices.data(), static_cast<int>(_batch->vertices.size()),
                        _batch->indices.data(), static_cast<int>(_batch->indices.size()));
     ++_draw_calls;

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the engine's draw list with an SDL renderer in the engine's batches (see draw_batches.h): each
-// batch of quads on one texture page goes out as one SDL_RenderGeometry call; each text run is one copy of
+// batch of quads on one texture page goes out as one SDL_RenderGeometry call, without blending when its
+// quads are opaque; each text run is one copy of
 // its cached texture (glyphs are rendered once per distinct text, font size and wrap width, and dropped
 // after a while unused).
 //
@@ -80,7 +81,7 @@ private:
     // After the first frames: starts the background decoding, then makes a texture of a decoded page.
     void make_background_page();
     void add_quad(const engine::DrawItem& item);
-    void flush(int page);
+    void flush(int page, bool opaque);
     void draw_text(const engine::DrawList& list, const engine::DrawItem& item);
     TextTexture* text_texture(const TextKey& key);
     _TTF_Font* font(int pixel_size);

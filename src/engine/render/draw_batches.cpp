@@ -29,7 +29,8 @@ bool overlaps(const ItemBounds& a, const ItemBounds& b) {
 }
 
 bool joins(const OpenBatch& batch, const DrawItem& item) {
-    return item.kind == DrawItem::Kind::Quad && batch.kind == DrawItem::Kind::Quad && batch.page == item.page;
+    return item.kind == DrawItem::Kind::Quad && batch.kind == DrawItem::Kind::Quad && batch.page == item.page &&
+           batch.opaque == item.opaque;
 }
 
 bool covers(const OpenBatch& batch, const ItemBounds& b, const std::vector<ItemBounds>& item_bounds) {
@@ -68,6 +69,7 @@ void batch_draw_list(const DrawList& list, DrawBatches& out) {
             OpenBatch& fresh = open[count++];
             fresh.kind = item.kind;
             fresh.page = item.page;
+            fresh.opaque = item.opaque;
             fresh.bounds = b;
             fresh.members.clear();
         }
@@ -76,7 +78,7 @@ void batch_draw_list(const DrawList& list, DrawBatches& out) {
     }
     for (size_t j = 0; j < count; ++j) {
         const OpenBatch& batch = open[j];
-        out.batches.push_back({batch.kind, batch.page, out.order.size(), batch.members.size()});
+        out.batches.push_back({batch.kind, batch.page, batch.opaque, out.order.size(), batch.members.size()});
         out.order.insert(out.order.end(), batch.members.begin(), batch.members.end());
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A frame's draw list grouped into draw calls: runs of quads on one texture page, and text runs one
-// each. An item moves into an earlier batch of its page only past items it does not overlap, so what is
-// drawn on top of what never changes; the list itself keeps its sort order.
+// A frame's draw list grouped into draw calls: runs of quads on one texture page, opaque or not (see
+// DrawItem::opaque), and text runs one each. An item moves into an earlier batch of its page only past items it does
+// not overlap, so what is drawn on top of what never changes; the list itself keeps its sort order.
 #include <cstddef>
 #include <vector>
 
@@ -11,7 +11,8 @@ namespace engine {
 
 struct DrawBatch {
     DrawItem::Kind kind = DrawItem::Kind::Quad;
-    int page = 0;  // quads: the page they sample
+    int page = 0;         // quads: the page they sample
+    bool opaque = false;  // quads: every one of them is opaque
     // The batch's items are DrawBatches::order[first, first + count), indices into DrawList::items.
     size_t first = 0;
     size_t count = 0;
@@ -26,6 +27,7 @@ struct ItemBounds {
 struct OpenBatch {
     DrawItem::Kind kind = DrawItem::Kind::Quad;
     int page = 0;
+    bool opaque = false;
     ItemBounds bounds{};          // of all its items, a quick test before the items' own
     std::vector<size_t> members;  // into the list's items, ascending
 };

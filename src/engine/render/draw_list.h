@@ -41,6 +41,9 @@ struct DrawItem {
     SortKey key;
     // For text: the index of its run in DrawList::texts.
     int text = -1;
+    // Every pixel the quad covers comes out opaque (its part of the page has no transparent pixel and its
+    // colour's alpha is full), so a backend may draw it without blending: the picture is the same.
+    bool opaque = false;
 };
 
 // A text label: drawn inside the item's corners (an upright rectangle), with the label's alignment.

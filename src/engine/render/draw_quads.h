@@ -38,7 +38,10 @@ private:
 class QuadSink {
 public:
     QuadSink(DrawList& list, Rect clip) : _list(list), _clip(clip) {}
-    void quad(int page, const std::array<Vec2, 4>& corners, Rect uv, Color color, SortKey key);
+    // `opaque_pixels`: the part `uv` of the page has no transparent pixel (the quad is opaque when its
+    // colour is too).
+    void quad(int page, const std::array<Vec2, 4>& corners, Rect uv, Color color, SortKey key,
+              bool opaque_pixels = false);
     void text(const std::array<Vec2, 4>& corners, TextRun run, Color color, SortKey key);
 
 private:
