@@ -3,7 +3,7 @@
 // unpaced, every frame drawn by the SDL backend and presented. Prints the frames run, the patients played, the most
 // atlas pages that were textures at once, and the peak and last resident set in kB; compare the peak
 // with fangwick-bare-window's under /usr/bin/time.
-//   fangwick-window-session [--package DIR] [--patients N] [--seconds S] [--seed N]
+//   fangwick-window-session [--package DIR] [--data-dir DIR] [--patients N] [--seconds S] [--seed N]
 // Under a display (DISPLAY set) it opens a real window, otherwise SDL's offscreen driver.
 #include <SDL2/SDL.h>
 #include <sys/resource.h>
@@ -44,14 +44,15 @@ int main(int argc, char** argv) {
     options.autoplay = 20;
     double seconds = 300.0;
     options.data_dir = (std::filesystem::temp_directory_path() / "fangwick_window_session").string();
-    std::filesystem::remove_all(options.data_dir);
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--package") options.package_dir = argv[i + 1];
         if (flag == "--patients") options.autoplay = std::max(1, std::atoi(argv[i + 1]));
         if (flag == "--seconds") seconds = std::atof(argv[i + 1]);
+        if (flag == "--data-dir") options.data_dir = argv[i + 1];
         if (flag == "--seed") options.seed = std::strtoull(argv[i + 1], nullptr, 10);
     }
+    std::filesystem::remove_all(options.data_dir);
     std::string error;
     std::unique_ptr<backends::SdlDisplay> display = backends::SdlDisplay::open_window({}, error);
     if (!display) {

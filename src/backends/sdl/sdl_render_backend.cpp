@@ -23,9 +23,6 @@ namespace {
 
 // Frames a text texture may go unused before it is freed.
 constexpr int64_t TEXT_KEEP_FRAMES = 120;
-// The frame after which the pages the start did not need decode in the background: late enough that the
-// decoding does not take the processor from the first frames of the game.
-constexpr int64_t DECODE_REST_AFTER_FRAMES = 30;
 
 // An empty texture for a page of `width` x `height` pixels; nullptr when the renderer refuses it.
 SDL_Texture* page_texture(SDL_Renderer* renderer, int width, int height) {
@@ -101,6 +98,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalog
       _batch(std::make_unique<Batch>()) {
     _pages.assign(_catalogue.pages().size() + 1, nullptr);
     _page_tried.assign(_pages.size(), false);
+    _last_drawn.assign(_pages.size(), 0);
     _pages.front() = shapes_texture(_renderer);
     check_page_files();
 }
@@ -139,10 +137,32 @@ bool SdlRenderBackend::page_made(int page) const {
 }
 
 void SdlRenderBackend::make_drawn_pages() {
-    for (const engine::DrawBatch& batch : _batch->plan.batches)
-        if (batch.kind == engine::DrawItem::Kind::Quad && batch.page > 0 &&
-            batch.page < static_cast<int>(_pages.size()) && !_page_tried[static_cast<size_t>(batch.page)])
-            make_page(batch.page);
+    _new_pages.clear();
+    for (const engine::DrawBatch& batch : _batch->plan.batches) {
+        if (batch.kind != engine::DrawItem::Kind::Quad || batch.page <= 0 ||
+            batch.page >= static_cast<int>(_pages.size()))
+            continue;
+        const auto page = static_cast<size_t>(batch.page);
+        _last_drawn[page] = _frame;
+        if (_page_tried[page] || std::find(_new_pages.begin(), _new_pages.end(), batch.page) != _new_pages.end())
+            continue;
+        // The pages this frame needs decode side by side while the first of them is made.
+        _atlas->prefetch(page - 1);
+        _new_pages.push_back(batch.page);
+    }
+    for (const int page : _new_pages) make_page(page);
+}
+
+void SdlRenderBackend::let_go_of_unused_pages() {
+    bool freed = false;
+    for (size_t page = 1; page < _pages.size(); ++page) {
+        if (!_pages[page] || _frame - _last_drawn[page] <= PAGE_KEEP_FRAMES) continue;
+        SDL_DestroyTexture(_pages[page]);
+        _pages[page] = nullptr;
+        _page_tried[page] = false;
+        freed = true;
+    }
+    if (freed) _atlas->trim_heap();
 }
 
 void SdlRenderBackend::make_page(int page) {
@@ -166,13 +186,6 @@ void SdlRenderBackend::fill_page(int page, SDL_Texture* texture) {
         _catalogue.set_page_missing(page);
     }
     _pages[index] = texture;
-}
-
-void SdlRenderBackend::make_background_page() {
-    if (_frame == DECODE_REST_AFTER_FRAMES) _atlas->decode_rest();
-    if (_frame < DECODE_REST_AFTER_FRAMES) return;
-    // One page a frame, so no frame waits for more than one upload.
-    if (const std::optional<size_t> index = _atlas->ready()) make_page(static_cast<int>(*index) + 1);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -210,7 +223,7 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
             std::string unused;
             text_library(unused);
         });
-    make_background_page();
+    let_go_of_unused_pages();
 }
 
 void SdlRenderBackend::add_quad(const engine::DrawItem& item) {

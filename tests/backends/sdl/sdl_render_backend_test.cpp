@@ -173,22 +173,31 @@ TEST_F(SdlRenderBackendTest, APageBecomesATextureWhenAFrameFirstDrawsIt) {
     EXPECT_EQ(pixel(*display, 125, 50)[2], 0);
 }
 
-TEST_F(SdlRenderBackendTest, PagesNoFrameDrewBecomeTexturesInTheBackgroundAfterTheFirstFrames) {
+// Only drawn pages are textures: one no frame has drawn for a while is let go (the scene that drew it has
+// gone), one never drawn is never made, and a page let go is read again when a frame draws it again.
+TEST_F(SdlRenderBackendTest, APageNotDrawnForAWhileIsLetGoAndReadAgainWhenDrawn) {
     testing_support::TempDir dir;
     engine::SpriteCatalogue catalogue;
     write_pages(dir.path(), catalogue, 0);
     backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
     engine::DrawList list = surface_list();
-    list.items.push_back(sprite_quad(catalogue, "A", 0.0f));
-    // Page 2 waits while the game starts, then decodes on a worker and is made a texture when it is ready.
-    for (int frame = 0; frame < 29; ++frame) backend.render(list);
+    list.items.push_back(sprite_quad(catalogue, "B", 100.0f));
+    backend.render(list);
+    ASSERT_TRUE(backend.page_made(2));
+
+    list.items = {sprite_quad(catalogue, "A", 0.0f)};
+    for (int64_t frame = 0; frame < backends::SdlRenderBackend::PAGE_KEEP_FRAMES; ++frame) backend.render(list);
+    EXPECT_TRUE(backend.page_made(2)) << "kept while a scene change may still come back to it";
+    backend.render(list);
     EXPECT_FALSE(backend.page_made(2));
-    for (int frame = 0; frame < 2000 && !backend.page_made(2); ++frame) {
-        backend.render(list);
-        SDL_Delay(1);
-    }
+    EXPECT_TRUE(backend.page_made(1));
+
+    list.items.push_back(sprite_quad(catalogue, "B", 100.0f));
+    backend.render(list);
     EXPECT_TRUE(backend.page_made(2));
     EXPECT_FALSE(catalogue.resolve("B").flat);
+    EXPECT_EQ(red_green(*display, 125, 35), std::make_pair(0, 255));
+    EXPECT_EQ(red_green(*display, 25, 35), std::make_pair(255, 0));
 }
 
 TEST_F(SdlRenderBackendTest, APageUnreadableWhenFirstDrawnIsNamedOnceLeftOutThenFlat) {
