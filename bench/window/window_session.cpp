@@ -78,6 +78,12 @@ int main(int argc, char** argv) {
         int made = 0;
         for (int p = 1; p <= pages; ++p) made += drawing.backend().page_made(p) ? 1 : 0;
         most_pages = std::max(most_pages, made);
+        if (std::getenv("SESSION_TRACE") && game.frames_run() % 120 == 0) {
+            std::cerr << "frame " << game.frames_run() << " pages";
+            for (int p = 1; p <= pages; ++p)
+                if (drawing.backend().page_made(p)) std::cerr << ' ' << p;
+            std::cerr << " rss " << resident_kb() << '\n';
+        }
         if (game.frames_run() % 60 == 0) peak_sampled = std::max(peak_sampled, resident_kb());
     }
     rusage usage{};

@@ -84,6 +84,32 @@ TEST_F(AtlasBuilderTest, AGroupOfSpritesSharesOnePage) {
     for (const char* name : {"Hud/a", "Hud/b", "Room/a"}) EXPECT_EQ(sprites[name]["page"], 2) << name;
 }
 
+// Backdrops (here any sprite over 30000 pixels) get a page each, after the folder's other sprites, which
+// keep one page together; a backdrop the first frame draws stays on the start page.
+TEST_F(AtlasBuilderTest, EachBackdropHasAPageOfItsOwn) {
+    app::AtlasBuildOptions o = options(R"({"start": ["Hall/"], "sprites": {
+        "Hall/wall": {"size": [360, 100], "svg": "UI/button_accept.svg"},
+        "Office/a_room": {"size": [360, 100], "svg": "UI/button_accept.svg"},
+        "Office/b_chair": {"size": [224, 96], "svg": "Blocks/Hallway/floor_end.svg"},
+        "Office/c_room": {"size": [192, 192], "svg": "UI/popup.svg"},
+        "Office/d_lamp": {"size": [224, 96], "svg": "Blocks/Hallway/floor_end.svg"}}})");
+    o.page_size = 1024;
+    o.backdrop_pixels = 30000;
+    const app::AtlasBuildResult r = app::build_atlas(o);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.pages, 4);
+    std::ifstream in(dir.path() / "out" / "atlas.json");
+    const nlohmann::json index = nlohmann::json::parse(in);
+    const nlohmann::json& sprites = index["sprites"];
+    EXPECT_EQ(sprites["Hall/wall"]["page"], 1);
+    EXPECT_EQ(index["pages"][0].value("start", false), true);
+    EXPECT_EQ(sprites["Office/b_chair"]["page"], 2);
+    EXPECT_EQ(sprites["Office/d_lamp"]["page"], 2);
+    EXPECT_EQ(sprites["Office/a_room"]["page"], 3);
+    EXPECT_EQ(sprites["Office/c_room"]["page"], 4);
+    EXPECT_EQ(index["pages"][3]["size"], nlohmann::json::parse("[194, 194]")) << "cut to the backdrop";
+}
+
 // The first frame's sprites (the catalogue's "start" prefixes) come first on a page of their own marked
 // "start", however the names sort; the other pages are not marked. Pages are only as high as their sprites
 // need: the wide room takes a shelf across the top and the popup goes beneath it.

@@ -73,10 +73,19 @@ void blit(std::vector<unsigned char>& page, int page_width, int page_height, con
     }
 }
 
-// The sprites drawn together: those the first frame draws (one group), and the others by the top folder
-// of their names ("UI", "Characters", ...).
-std::string_view group_of(const Sprite& s) {
+// A backdrop: a sprite the first frame does not draw of more than `pixels` pixels. Scenes draw one of
+// several such (an office's room, each design its own), so each has a page of its own: a page is a
+// texture only while something on it is drawn, and one holding two backdrops would keep the memory of both
+// for a scene that shows one.
+bool backdrop(const Sprite& s, int64_t pixels) {
+    return !s.start && static_cast<int64_t>(s.pixels.width) * s.pixels.height > pixels;
+}
+
+// The sprites drawn together: those the first frame draws (one group), each backdrop alone, and the
+// others by the top folder of their names ("UI", "Characters", ...).
+std::string_view group_of(const Sprite& s, int64_t backdrop_pixels) {
     if (s.start) return {};
+    if (backdrop(s, backdrop_pixels)) return s.name;
     const size_t slash = s.name.find('/');
     return slash == std::string::npos ? std::string_view(s.name) : std::string_view(s.name).substr(0, slash);
 }
@@ -136,17 +145,21 @@ size_t pack_page(const std::vector<Sprite*>& sprites, int side, int padding, int
 // earlier groups while there is room), so drawing it takes one call: a group joins the open page only if
 // everything already there still fits beside it, else it starts a page of its own; a group too large for
 // any page fills pages in turn. The first frame's sprites come first (the caller sorts them so) and share
-// their pages with no others, so the game decodes only those pages before its first frame.
-bool pack(std::vector<Sprite*>& sprites, int side, int padding, int& page_count, std::string& error) {
+// their pages with no others, so the game decodes only those pages before its first frame; so does each
+// backdrop.
+bool pack(std::vector<Sprite*>& sprites, int side, int padding, int64_t backdrop_pixels, int& page_count,
+          std::string& error) {
     std::vector<std::vector<Sprite*>> groups;
     for (Sprite* s : sprites) {
-        if (groups.empty() || group_of(*groups.back().front()) != group_of(*s)) groups.emplace_back();
+        if (groups.empty() || group_of(*groups.back().front(), backdrop_pixels) != group_of(*s, backdrop_pixels))
+            groups.emplace_back();
         groups.back().push_back(s);
     }
     page_count = 0;
     std::vector<Sprite*> open;  // the sprites on page `page_count`
     for (std::vector<Sprite*>& group : groups) {
-        if (!open.empty() && open.front()->start == group.front()->start) {
+        if (!open.empty() && open.front()->start == group.front()->start && !backdrop(*open.front(), backdrop_pixels) &&
+            !backdrop(*group.front(), backdrop_pixels)) {
             std::vector<Sprite*> both = open;
             both.insert(both.end(), group.begin(), group.end());
             if (pack_page(both, side, padding, page_count) == both.size()) {
@@ -262,8 +275,12 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
     std::vector<Sprite*> with_art;
     for (Sprite& s : sprites)
         if (!s.svg.empty()) with_art.push_back(&s);
-    std::stable_partition(with_art.begin(), with_art.end(), [](const Sprite* s) { return s->start; });
-    if (!pack(with_art, options.page_size, options.padding, result.pages, result.error)) return result;
+    // The first frame's sprites first, the backdrops last, so each folder's other sprites stay one group.
+    const auto rest = std::stable_partition(with_art.begin(), with_art.end(), [](const Sprite* s) { return s->start; });
+    std::stable_partition(rest, with_art.end(),
+                          [&](const Sprite* s) { return !backdrop(*s, options.backdrop_pixels); });
+    if (!pack(with_art, options.page_size, options.padding, options.backdrop_pixels, result.pages, result.error))
+        return result;
 
     std::error_code ec;
     fs::create_directories(options.out_dir, ec);

@@ -7,8 +7,11 @@
 // "pixels_per_unit": 100, "border": [l, b, r, t], "svg": "UI/popup.svg"}}}. Only "size" is required; a
 // sprite without "svg" has no art yet and is listed in the index without a page. An optional "start":
 // [PREFIX, ...] names the sprites the game's first frame draws: they go onto pages of their own, marked
-// "start" in the index, which are all the game decodes before that frame. A sprite none of whose pixels
+// "start" in the index, which are all the game decodes before that frame. Backdrops (large sprites of which
+// a scene shows one, such as an office's room) get a page each, so a scene's pages hold little it does
+// not draw. A sprite none of whose pixels
 // is transparent is marked "opaque" in the index.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +23,9 @@ struct AtlasBuildOptions {
     std::filesystem::path out_dir;    // pages atlas_<n>.qoi and atlas.json go here
     int page_size = 2048;             // largest page side
     int padding = 2;                  // pixels between packed sprites (their edge pixels are repeated into it)
+    // A sprite of more pixels than this that the first frame does not draw is a backdrop, on a page of
+    // its own.
+    int64_t backdrop_pixels = 1 << 20;
 };
 
 struct AtlasBuildResult {
