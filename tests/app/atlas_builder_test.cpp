@@ -110,6 +110,26 @@ TEST_F(AtlasBuilderTest, EachBackdropHasAPageOfItsOwn) {
     EXPECT_EQ(index["pages"][3]["size"], nlohmann::json::parse("[194, 194]")) << "cut to the backdrop";
 }
 
+// An "apart" group keeps pages of its own, taking each sprite by its longest prefix: the fox's parts share
+// one page, the other office sprites another, however the names interleave; "Hud" shares with no group.
+TEST_F(AtlasBuilderTest, AnApartGroupHasPagesOfItsOwn) {
+    const app::AtlasBuildResult r = app::build_atlas(options(R"({"apart": ["Office/", "Office/Fox/"], "sprites": {
+        "Hud/a": {"size": [224, 96], "svg": "Blocks/Hallway/floor_end.svg"},
+        "Office/Eyes/a": {"size": [224, 96], "svg": "Blocks/Hallway/floor_end.svg"},
+        "Office/Fox/a": {"size": [360, 100], "svg": "UI/button_accept.svg"},
+        "Office/Fox/b": {"size": [224, 96], "svg": "Blocks/Hallway/floor_end.svg"},
+        "Office/Mouth/a": {"size": [192, 192], "svg": "UI/popup.svg"}}})"));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.pages, 3);
+    std::ifstream in(dir.path() / "out" / "atlas.json");
+    const nlohmann::json sprites = nlohmann::json::parse(in)["sprites"];
+    EXPECT_EQ(sprites["Hud/a"]["page"], 1);
+    EXPECT_EQ(sprites["Office/Eyes/a"]["page"], 2);
+    EXPECT_EQ(sprites["Office/Mouth/a"]["page"], 2);
+    EXPECT_EQ(sprites["Office/Fox/a"]["page"], 3);
+    EXPECT_EQ(sprites["Office/Fox/b"]["page"], 3);
+}
+
 // The first frame's sprites (the catalogue's "start" prefixes) come first on a page of their own marked
 // "start", however the names sort; the other pages are not marked. Pages are only as high as their sprites
 // need: the wide room takes a shelf across the top and the popup goes beneath it.

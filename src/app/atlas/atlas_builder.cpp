@@ -34,6 +34,7 @@ struct Sprite {
     fs::path svg;
     Pixels pixels;
     bool start = false;  // drawn by the game's first frame
+    std::string apart;   // the longest "apart" prefix of its name, if any: its group
     int page = 0;
     int x = 0, y = 0;  // where the image starts on its page
 };
@@ -81,11 +82,18 @@ bool backdrop(const Sprite& s, int64_t pixels) {
     return !s.start && static_cast<int64_t>(s.pixels.width) * s.pixels.height > pixels;
 }
 
-// The sprites drawn together: those the first frame draws (one group), each backdrop alone, and the
-// others by the top folder of their names ("UI", "Characters", ...).
+// Whether the sprite's group has pages of its own.
+bool alone(const Sprite& s, int64_t backdrop_pixels) {
+    return !s.start && (backdrop(s, backdrop_pixels) || !s.apart.empty());
+}
+
+// The sprites drawn together: those the first frame draws (one group), each backdrop alone, those under
+// an "apart" prefix by the longest such prefix, and the others by the top folder of their names ("UI",
+// "Characters", ...).
 std::string_view group_of(const Sprite& s, int64_t backdrop_pixels) {
     if (s.start) return {};
     if (backdrop(s, backdrop_pixels)) return s.name;
+    if (!s.apart.empty()) return s.apart;
     const size_t slash = s.name.find('/');
     return slash == std::string::npos ? std::string_view(s.name) : std::string_view(s.name).substr(0, slash);
 }
@@ -158,8 +166,8 @@ bool pack(std::vector<Sprite*>& sprites, int side, int padding, int64_t backdrop
     page_count = 0;
     std::vector<Sprite*> open;  // the sprites on page `page_count`
     for (std::vector<Sprite*>& group : groups) {
-        if (!open.empty() && open.front()->start == group.front()->start && !backdrop(*open.front(), backdrop_pixels) &&
-            !backdrop(*group.front(), backdrop_pixels)) {
+        if (!open.empty() && open.front()->start == group.front()->start && !alone(*open.front(), backdrop_pixels) &&
+            !alone(*group.front(), backdrop_pixels)) {
             std::vector<Sprite*> both = open;
             both.insert(both.end(), group.begin(), group.end());
             if (pack_page(both, side, padding, page_count) == both.size()) {
@@ -237,6 +245,15 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
         }
         start_prefixes.push_back(prefix.get<std::string>());
     }
+    // "apart": name prefixes of groups with pages of their own (a sprite's longest one is its group).
+    std::vector<std::string> apart_prefixes;
+    for (const json& prefix : source.value("apart", json::array())) {
+        if (!prefix.is_string() || prefix.get<std::string>().empty()) {
+            result.error = options.catalogue.string() + ": \"apart\" lists sprite name prefixes";
+            return result;
+        }
+        apart_prefixes.push_back(prefix.get<std::string>());
+    }
 
     std::vector<Sprite> sprites;
     for (const auto& [name, entry] : source["sprites"].items()) {
@@ -244,8 +261,10 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
             result.error = options.catalogue.string() + ": sprite \"" + name + "\" needs a size of two whole numbers";
             return result;
         }
-        Sprite s{name, entry, {}, {}, false, 0, 0, 0};
+        Sprite s{name, entry, {}, {}, false, {}, 0, 0, 0};
         for (const std::string& prefix : start_prefixes) s.start = s.start || name.starts_with(prefix);
+        for (const std::string& prefix : apart_prefixes)
+            if (name.starts_with(prefix) && prefix.size() > s.apart.size()) s.apart = prefix;
         if (entry.contains("svg")) {
             if (!entry["svg"].is_string()) {
                 result.error = options.catalogue.string() + ": sprite \"" + name + "\": svg must be a file name";
@@ -275,10 +294,15 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
     std::vector<Sprite*> with_art;
     for (Sprite& s : sprites)
         if (!s.svg.empty()) with_art.push_back(&s);
-    // The first frame's sprites first, the backdrops last, so each folder's other sprites stay one group.
+    // The first frame's sprites first, those with pages of their own last and side by side with their
+    // group, so every group is one run of sprites.
+    const int64_t backdrop_pixels = options.backdrop_pixels;
     const auto rest = std::stable_partition(with_art.begin(), with_art.end(), [](const Sprite* s) { return s->start; });
-    std::stable_partition(rest, with_art.end(),
-                          [&](const Sprite* s) { return !backdrop(*s, options.backdrop_pixels); });
+    const auto apart =
+        std::stable_partition(rest, with_art.end(), [&](const Sprite* s) { return !alone(*s, backdrop_pixels); });
+    std::stable_sort(apart, with_art.end(), [&](const Sprite* a, const Sprite* b) {
+        return group_of(*a, backdrop_pixels) < group_of(*b, backdrop_pixels);
+    });
     if (!pack(with_art, options.page_size, options.padding, options.backdrop_pixels, result.pages, result.error))
         return result;
 
