@@ -29,6 +29,7 @@
 #include "backends/sdl/sdl_display.h"
 #include "backends/sdl/sdl_render_backend.h"
 #include "bench/window/bare_replay.h"
+#include "engine/render/draw_batches.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/render/sprite_catalogue.h"
 #include "engine/resources/package.h"
@@ -131,7 +132,7 @@ int main(int argc, char** argv) {
     const auto time_scene = [&](const char* scene) {
         for (int i = 0; i < SETTLE_FRAMES; ++i) game.step();
         std::vector<double> game_ms, bare_ms;
-        size_t items = 0;
+        size_t items = 0, drawn = 0, opaque = 0;
         for (int b = 0; b < blocks; ++b) {
             for (int i = 0; i < BLOCK; ++i) {
                 const Clock::time_point start = Clock::now();
@@ -141,6 +142,11 @@ int main(int argc, char** argv) {
             }
             const engine::DrawList& list = drawing.builder().build();
             items = list.items.size();
+            engine::DrawBatches plan;
+            engine::batch_draw_list(list, plan);
+            drawn = plan.order.size();
+            opaque = static_cast<size_t>(std::count_if(list.items.begin(), list.items.end(),
+                                                       [](const engine::DrawItem& d) { return d.opaque; }));
             bare.replay(list);
             for (int i = 0; i < BLOCK; ++i) {
                 const Clock::time_point start = Clock::now();
@@ -153,11 +159,11 @@ int main(int argc, char** argv) {
         std::cout << "{\"scene\": \"" << scene << "\", \"video\": \"" << SDL_GetCurrentVideoDriver()
                   << "\", \"renderer\": \"" << info.name << "\", \"vsync\": " << (display->vsync() ? "true" : "false")
                   << ", \"finish\": " << (finish ? "true" : "false") << ", \"blocks\": " << blocks
-                  << ", \"block_frames\": " << BLOCK << ", \"items\": " << items
-                  << ", \"draw_calls\": " << drawing.backend().draw_calls() << ", \"game_median_ms\": " << g.median_ms
-                  << ", \"game_p99_ms\": " << g.p99_ms << ", \"bare_median_ms\": " << f.median_ms
-                  << ", \"bare_p99_ms\": " << f.p99_ms << ", \"ratio\": " << g.median_ms / f.median_ms << "}"
-                  << std::endl;
+                  << ", \"block_frames\": " << BLOCK << ", \"items\": " << items << ", \"opaque_items\": " << opaque
+                  << ", \"items_drawn\": " << drawn << ", \"draw_calls\": " << drawing.backend().draw_calls()
+                  << ", \"game_median_ms\": " << g.median_ms << ", \"game_p99_ms\": " << g.p99_ms
+                  << ", \"bare_median_ms\": " << f.median_ms << ", \"bare_p99_ms\": " << f.p99_ms
+                  << ", \"ratio\": " << g.median_ms / f.median_ms << "}" << std::endl;
     };
 
     // The hallway once the bot has accepted the consent dialog.

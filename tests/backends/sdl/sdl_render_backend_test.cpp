@@ -300,8 +300,9 @@ std::vector<uint8_t> all_pixels(backends::SdlDisplay& display) {
 
 }  // namespace
 
-// Opaque quads go out without blending in batches of their own, and the picture is the one blending
-// everything gives: opaque art tinted, see-through art over it, opaque art over that, plain shapes.
+// Opaque quads go out without blending in batches of their own, and what one hides wholly is left out; the
+// picture is the one blending everything gives: opaque art tinted, see-through art over it, opaque art
+// over that (and over see-through art it hides), plain shapes.
 TEST_F(SdlRenderBackendTest, OpaqueQuadsDrawnWithoutBlendingLookTheSame) {
     testing_support::TempDir dir;
     engine::SpriteCatalogue catalogue;
@@ -317,8 +318,9 @@ TEST_F(SdlRenderBackendTest, OpaqueQuadsDrawnWithoutBlendingLookTheSame) {
     engine::DrawItem faint = quad(engine::SHAPES_PAGE, 0.0f);
     list.items = {
         placed(wall, 0, 0, 150, 120, {200, 150, 100, 255}),     placed(glass, 50, 30, 200, 150, {255, 255, 255, 255}),
-        placed(wall, 120, 60, 260, 190, {255, 255, 255, 255}),  placed(solid, 240, 10, 310, 100, {10, 200, 40, 255}),
-        placed(faint, 20, 100, 300, 140, {250, 250, 250, 128}), placed(glass, 180, 0, 230, 200, {90, 255, 255, 200})};
+        placed(glass, 130, 70, 250, 180, {255, 255, 255, 255}), placed(wall, 120, 60, 260, 190, {255, 255, 255, 255}),
+        placed(solid, 240, 10, 310, 100, {10, 200, 40, 255}),   placed(faint, 20, 100, 300, 140, {250, 250, 250, 128}),
+        placed(glass, 180, 0, 230, 200, {90, 255, 255, 200})};
     backend.render(list);
     const std::vector<uint8_t> opaque_drawn = all_pixels(*display);
     EXPECT_EQ(backend.draw_calls(), 6) << "every opaque quad lies under a see-through one";

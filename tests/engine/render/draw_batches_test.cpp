@@ -83,6 +83,13 @@ TEST(DrawBatchesTest, QuadsJoinTheirPagesBatchOnlyPastWhatTheyDoNotOverlap) {
         {"an opaque quad over a blended one stays after it",
          {{1, 0, 0, 10, 10, true}, {1, 20, 0, 10, 10}, {1, 25, 0, 10, 10, true}},
          "0|1|2"},
+        {"wholly under a later opaque quad: left out",
+         {{2, 5, 5, 10, 10}, {-1, 2, 2, 5, 5}, {1, 0, 0, 20, 20, true}},
+         "2"},
+        {"under it but for a pixel's margin: kept", {{2, 5.5f, 10, 10, 10}, {1, 5, 5, 20, 20, true}}, "0|1"},
+        {"under a blended quad, or an opaque one drawn before it: kept",
+         {{1, 0, 0, 20, 20, true}, {2, 5, 5, 10, 10}, {3, 0, 0, 20, 20}},
+         "0|1|2"},
     };
     for (const auto& c : cases) {
         DrawBatches batches;
@@ -91,8 +98,9 @@ TEST(DrawBatchesTest, QuadsJoinTheirPagesBatchOnlyPastWhatTheyDoNotOverlap) {
     }
 }
 
-// Over many random lists: every item is drawn once, batches hold one page and one opacity each, and any two items drawn
-// in the other order than the list's do not overlap, so the picture is the list's.
+// Over many random lists: every item is drawn once unless a later opaque quad covers it, batches hold one
+// page and one opacity each, and any two items drawn in the other order than the list's do not overlap, so
+// the picture is the list's.
 TEST(DrawBatchesTest, ReorderingNeverChangesWhatIsOnTopOfWhat) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> page(-1, 3), at(0, 90), size(1, 30), count(0, 40), opaque(0, 1);
@@ -109,7 +117,6 @@ TEST(DrawBatchesTest, ReorderingNeverChangesWhatIsOnTopOfWhat) {
         const DrawList list = list_of(shapes);
         batch_draw_list(list, batches);
 
-        ASSERT_EQ(batches.order.size(), list.items.size());
         std::vector<size_t> position(list.items.size(), list.items.size());
         for (size_t n = 0; n < batches.order.size(); ++n) position[batches.order[n]] = n;
         for (const DrawBatch& batch : batches.batches) {
@@ -126,9 +133,20 @@ TEST(DrawBatchesTest, ReorderingNeverChangesWhatIsOnTopOfWhat) {
             }
         }
         for (size_t a = 0; a < list.items.size(); ++a) {
-            ASSERT_LT(position[a], list.items.size()) << "item " << a << " is not drawn";
+            if (position[a] == list.items.size()) {
+                // Left out: some opaque quad drawn after it covers it.
+                const bool hidden = std::any_of(list.items.begin() + static_cast<std::ptrdiff_t>(a) + 1,
+                                                list.items.end(), [&](const DrawItem& o) {
+                                                    return o.opaque && o.corners[1].x <= list.items[a].corners[1].x &&
+                                                           o.corners[1].y <= list.items[a].corners[1].y &&
+                                                           o.corners[3].x >= list.items[a].corners[3].x &&
+                                                           o.corners[3].y >= list.items[a].corners[3].y;
+                                                });
+                EXPECT_TRUE(hidden) << "round " << round << ": item " << a << " is not drawn";
+                continue;
+            }
             for (size_t b = a + 1; b < list.items.size(); ++b)
-                if (position[b] < position[a]) {
+                if (position[b] < position[a] && position[b] < list.items.size()) {
                     EXPECT_FALSE(overlap(list.items[a], list.items[b])) << "round " << round << ": " << a << ", " << b;
                 }
         }
