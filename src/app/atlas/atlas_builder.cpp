@@ -83,17 +83,15 @@ bool backdrop(const Sprite& s, int64_t pixels) {
 }
 
 // Whether the sprite's group has pages of its own.
-bool alone(const Sprite& s, int64_t backdrop_pixels) {
-    return !s.start && (backdrop(s, backdrop_pixels) || !s.apart.empty());
-}
+bool alone(const Sprite& s, int64_t backdrop_pixels) { return backdrop(s, backdrop_pixels) || !s.apart.empty(); }
 
 // The sprites drawn together: those the first frame draws (one group), each backdrop alone, those under
 // an "apart" prefix by the longest such prefix, and the others by the top folder of their names ("UI",
 // "Characters", ...).
 std::string_view group_of(const Sprite& s, int64_t backdrop_pixels) {
-    if (s.start) return {};
     if (backdrop(s, backdrop_pixels)) return s.name;
     if (!s.apart.empty()) return s.apart;
+    if (s.start) return {};
     const size_t slash = s.name.find('/');
     return slash == std::string::npos ? std::string_view(s.name) : std::string_view(s.name).substr(0, slash);
 }
@@ -159,7 +157,8 @@ bool pack(std::vector<Sprite*>& sprites, int side, int padding, int64_t backdrop
           std::string& error) {
     std::vector<std::vector<Sprite*>> groups;
     for (Sprite* s : sprites) {
-        if (groups.empty() || group_of(*groups.back().front(), backdrop_pixels) != group_of(*s, backdrop_pixels))
+        const Sprite* last = groups.empty() ? nullptr : groups.back().front();
+        if (!last || last->start != s->start || group_of(*last, backdrop_pixels) != group_of(*s, backdrop_pixels))
             groups.emplace_back();
         groups.back().push_back(s);
     }
@@ -297,12 +296,16 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
     // The first frame's sprites first, those with pages of their own last and side by side with their
     // group, so every group is one run of sprites.
     const int64_t backdrop_pixels = options.backdrop_pixels;
+    const auto in_groups = [&](auto first, auto last) {
+        const auto apart =
+            std::stable_partition(first, last, [&](const Sprite* s) { return !alone(*s, backdrop_pixels); });
+        std::stable_sort(apart, last, [&](const Sprite* a, const Sprite* b) {
+            return group_of(*a, backdrop_pixels) < group_of(*b, backdrop_pixels);
+        });
+    };
     const auto rest = std::stable_partition(with_art.begin(), with_art.end(), [](const Sprite* s) { return s->start; });
-    const auto apart =
-        std::stable_partition(rest, with_art.end(), [&](const Sprite* s) { return !alone(*s, backdrop_pixels); });
-    std::stable_sort(apart, with_art.end(), [&](const Sprite* a, const Sprite* b) {
-        return group_of(*a, backdrop_pixels) < group_of(*b, backdrop_pixels);
-    });
+    in_groups(with_art.begin(), rest);
+    in_groups(rest, with_art.end());
     if (!pack(with_art, options.page_size, options.padding, options.backdrop_pixels, result.pages, result.error))
         return result;
 

@@ -8,10 +8,11 @@
 // sprite without "svg" has no art yet and is listed in the index without a page. An optional "start":
 // [PREFIX, ...] names the sprites the game's first frame draws: they go onto pages of their own, marked
 // "start" in the index, which are all the game decodes before that frame. An optional "apart": [PREFIX,
-// ...] names groups of sprites drawn without the rest, such as one patient's or the surgery's: each
-// (a sprite's longest prefix) gets pages of its own, and so does each backdrop (a large sprite of which a scene shows
-// one, such as an office's room), so a scene's pages hold little it does not draw (a page takes memory only while
-// drawn). A sprite none of whose pixels is transparent is marked "opaque" in the index.
+// ...] names groups of sprites drawn without the rest, such as one patient's, the surgery's or the
+// interface's: each (by a sprite's longest prefix) gets pages of its own, its first frame's sprites
+// start pages of their own, and so does each backdrop (a large sprite of which a scene shows one, such
+// as an office's room). A scene's pages then hold little it does not draw: a page takes memory only
+// while drawn. A sprite none of whose pixels is transparent is marked "opaque" in the index.
 #include <cstdint>
 #include <filesystem>
 #include <string>

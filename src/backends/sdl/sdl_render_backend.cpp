@@ -144,13 +144,16 @@ void SdlRenderBackend::make_drawn_pages() {
             continue;
         const auto page = static_cast<size_t>(batch.page);
         _last_drawn[page] = _frame;
-        if (_page_tried[page] || std::find(_new_pages.begin(), _new_pages.end(), batch.page) != _new_pages.end())
-            continue;
-        // The pages this frame needs decode side by side while the first of them is made.
-        _atlas->prefetch(page - 1);
-        _new_pages.push_back(batch.page);
+        if (!_page_tried[page] && std::find(_new_pages.begin(), _new_pages.end(), batch.page) == _new_pages.end())
+            _new_pages.push_back(batch.page);
     }
-    for (const int page : _new_pages) make_page(page);
+    // Each page decodes while the one before it becomes a texture: two at a time at most, so a scene's new
+    // pages never hold all their pixels at once beside their textures.
+    if (!_new_pages.empty()) _atlas->prefetch(static_cast<size_t>(_new_pages.front()) - 1);
+    for (size_t i = 0; i < _new_pages.size(); ++i) {
+        if (i + 1 < _new_pages.size()) _atlas->prefetch(static_cast<size_t>(_new_pages[i + 1]) - 1);
+        make_page(_new_pages[i]);
+    }
 }
 
 void SdlRenderBackend::let_go_of_unused_pages() {

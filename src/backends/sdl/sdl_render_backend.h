@@ -5,7 +5,7 @@
 // distinct text, font size and wrap width, and dropped after a while unused).
 //
 // Atlas pages are decoded by SdlAtlasPages: the start pages from the backend's making on, any other when a
-// frame first draws it (the pages one frame needs side by side). Each page becomes a texture the first
+// frame first draws it (each while the one before it is uploaded). Each page becomes a texture the first
 // time a frame draws it, so the first frame waits only for the pages it shows (none, after
 // prepare_first_frame()), and is let go once PAGE_KEEP_FRAMES frames have gone by without drawing it (the
 // scene changed): only the pages in use take memory, and a page drawn again is read again. A page whose
@@ -48,7 +48,7 @@ public:
 
     // Frames a page's texture is kept without being drawn: longer than a scene change's loading screen,
     // so a page is let go only when the scene it belongs to has gone.
-    static constexpr int64_t PAGE_KEEP_FRAMES = 300;
+    static constexpr int64_t PAGE_KEEP_FRAMES = 180;
 
     void render(const engine::DrawList& list) override;
 
