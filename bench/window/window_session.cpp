@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         int made = 0;
         for (int p = 1; p <= pages; ++p) made += drawing.backend().page_made(p) ? 1 : 0;
         most_pages = std::max(most_pages, made);
-        if (std::getenv("SESSION_TRACE") && (game.frames_run() % 120 == 0 || game.frames_run() < 4)) {
+        if (std::getenv("SESSION_TRACE") && (game.frames_run() % (std::getenv("SESSION_EVERY") ? std::atoi(std::getenv("SESSION_EVERY")) : 120) == 0 || game.frames_run() < 4)) {
             std::cerr << "frame " << game.frames_run() << " pages";
             for (int p = 1; p <= pages; ++p)
                 if (drawing.backend().page_made(p)) std::cerr << ' ' << p;

@@ -147,6 +147,9 @@ void SdlRenderBackend::make_drawn_pages() {
         if (!_page_tried[page] && std::find(_new_pages.begin(), _new_pages.end(), batch.page) == _new_pages.end())
             _new_pages.push_back(batch.page);
     }
+    // A frame that brings new pages has changed scenes: the old scene's pages go first, so the two scenes'
+    // textures are not held at once.
+    if (!_new_pages.empty()) let_go_of_unused_pages(PAGE_KEEP_AT_NEW_FRAMES);
     // Each page decodes while the one before it becomes a texture: two at a time at most, so a scene's new
     // pages never hold all their pixels at once beside their textures.
     if (!_new_pages.empty()) _atlas->prefetch(static_cast<size_t>(_new_pages.front()) - 1);
@@ -156,10 +159,10 @@ void SdlRenderBackend::make_drawn_pages() {
     }
 }
 
-void SdlRenderBackend::let_go_of_unused_pages() {
+void SdlRenderBackend::let_go_of_unused_pages(int64_t keep_frames) {
     bool freed = false;
     for (size_t page = 1; page < _pages.size(); ++page) {
-        if (!_pages[page] || _frame - _last_drawn[page] <= PAGE_KEEP_FRAMES) continue;
+        if (!_pages[page] || _frame - _last_drawn[page] <= keep_frames) continue;
         SDL_DestroyTexture(_pages[page]);
         _pages[page] = nullptr;
         _page_tried[page] = false;
@@ -226,7 +229,7 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
             std::string unused;
             text_library(unused);
         });
-    let_go_of_unused_pages();
+    let_go_of_unused_pages(PAGE_KEEP_FRAMES);
 }
 
 void SdlRenderBackend::add_quad(const engine::DrawItem& item) {

@@ -7,11 +7,12 @@
 // Atlas pages are decoded by SdlAtlasPages: the start pages from the backend's making on, any other when a
 // frame first draws it (each while the one before it is uploaded). Each page becomes a texture the first
 // time a frame draws it, so the first frame waits only for the pages it shows (none, after
-// prepare_first_frame()), and is let go once PAGE_KEEP_FRAMES frames have gone by without drawing it (the
-// scene changed): only the pages in use take memory, and a page drawn again is read again. A page whose
-// file is missing is logged by name when the backend is made and its sprites are drawn flat; one that
-// turns out unreadable when first drawn is logged the same way, that frame leaves its quads out and later
-// frames draw them flat. A missing font is logged once and text is not drawn.
+// prepare_first_frame()), and is let go once PAGE_KEEP_FRAMES frames have gone by without drawing it, or
+// PAGE_KEEP_AT_NEW_FRAMES when a frame brings new pages (the scene changed): only the pages in use take
+// memory, and a page drawn again is read again. A page whose file is missing is logged by name when the
+// backend is made and its sprites are drawn flat; one that turns out unreadable when first drawn is logged
+// the same way, that frame leaves its quads out and later frames draw them flat. A missing font is logged
+// once and text is not drawn.
 #include <cstdint>
 #include <filesystem>
 #include <future>
@@ -49,6 +50,9 @@ public:
     // Frames a page's texture is kept without being drawn: longer than a scene change's loading screen,
     // so a page is let go only when the scene it belongs to has gone.
     static constexpr int64_t PAGE_KEEP_FRAMES = 180;
+    // The same when a frame draws pages that are no textures: it has changed scenes, and what the last few
+    // frames left undrawn belongs to the old one.
+    static constexpr int64_t PAGE_KEEP_AT_NEW_FRAMES = 10;
 
     void render(const engine::DrawList& list) override;
 
@@ -82,8 +86,8 @@ private:
     // Gives `texture` (nullptr: none could be made) page `page`'s pixels, once they are decoded; the page
     // is flat from the next frame on when either is missing.
     void fill_page(int page, SDL_Texture* texture);
-    // Destroys the textures of the pages not drawn for PAGE_KEEP_FRAMES.
-    void let_go_of_unused_pages();
+    // Destroys the textures of the pages not drawn for more than `keep_frames`.
+    void let_go_of_unused_pages(int64_t keep_frames);
     void add_quad(const engine::DrawItem& item);
     void flush(int page, bool opaque);
     void draw_text(const engine::DrawList& list, const engine::DrawItem& item);

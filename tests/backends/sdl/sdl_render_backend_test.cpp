@@ -200,6 +200,27 @@ TEST_F(SdlRenderBackendTest, APageNotDrawnForAWhileIsLetGoAndReadAgainWhenDrawn)
     EXPECT_EQ(red_green(*display, 25, 35), std::make_pair(255, 0));
 }
 
+// A frame that brings a new page has changed scenes: a page the last few frames left undrawn goes then,
+// before the new one is made, not a while later.
+TEST_F(SdlRenderBackendTest, ANewPageTakesThePlaceOfOnesTheLastFramesLeftUndrawn) {
+    constexpr int64_t FEW = backends::SdlRenderBackend::PAGE_KEEP_AT_NEW_FRAMES;
+    for (const int64_t undrawn : {FEW - 1, FEW}) {
+        testing_support::TempDir dir;
+        engine::SpriteCatalogue catalogue;
+        write_pages(dir.path(), catalogue, 0);
+        backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
+        engine::DrawList list = surface_list();
+        list.items = {sprite_quad(catalogue, "A", 0.0f)};
+        backend.render(list);
+        list.items.clear();
+        for (int64_t frame = 0; frame < undrawn; ++frame) backend.render(list);
+        list.items = {sprite_quad(catalogue, "B", 100.0f)};
+        backend.render(list);
+        EXPECT_TRUE(backend.page_made(2));
+        EXPECT_EQ(backend.page_made(1), undrawn < FEW) << undrawn << " frames without page 1";
+    }
+}
+
 TEST_F(SdlRenderBackendTest, APageUnreadableWhenFirstDrawnIsNamedOnceLeftOutThenFlat) {
     testing_support::TempDir dir;
     engine::SpriteCatalogue catalogue;
