@@ -4,6 +4,8 @@
 // atlas pages that were textures at once, and the peak and last resident set in kB; compare the peak
 // with fangwick-bare-window's under /usr/bin/time.
 //   fangwick-window-session [--package DIR] [--data-dir DIR] [--patients N] [--seconds S] [--seed N]
+//                           [--trace N]
+// --trace N writes, every N frames, the pages that are textures and the resident set to stderr.
 // Under a display (DISPLAY set) it opens a real window, otherwise SDL's offscreen driver.
 #include <SDL2/SDL.h>
 #include <sys/resource.h>
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     options.headless = true;
     options.autoplay = 20;
     double seconds = 300.0;
+    int trace = 0;
     options.data_dir = (std::filesystem::temp_directory_path() / "fangwick_window_session").string();
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
         if (flag == "--patients") options.autoplay = std::max(1, std::atoi(argv[i + 1]));
         if (flag == "--seconds") seconds = std::atof(argv[i + 1]);
         if (flag == "--data-dir") options.data_dir = argv[i + 1];
+        if (flag == "--trace") trace = std::max(0, std::atoi(argv[i + 1]));
         if (flag == "--seed") options.seed = std::strtoull(argv[i + 1], nullptr, 10);
     }
     std::filesystem::remove_all(options.data_dir);
@@ -78,7 +82,7 @@ int main(int argc, char** argv) {
         int made = 0;
         for (int p = 1; p <= pages; ++p) made += drawing.backend().page_made(p) ? 1 : 0;
         most_pages = std::max(most_pages, made);
-        if (std::getenv("SESSION_TRACE") && (game.frames_run() % (std::getenv("SESSION_EVERY") ? std::atoi(std::getenv("SESSION_EVERY")) : 120) == 0 || game.frames_run() < 4)) {
+        if (trace > 0 && game.frames_run() % trace == 0) {
             std::cerr << "frame " << game.frames_run() << " pages";
             for (int p = 1; p <= pages; ++p)
                 if (drawing.backend().page_made(p)) std::cerr << ' ' << p;
