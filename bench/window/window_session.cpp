@@ -1,12 +1,14 @@
 // fangwick-window-session: a long session in a window, for its memory: the autoplay bot plays PATIENTS
 // patients (hallway and surgery in turn) for at most SECONDS of wall-clock time, at the 60 Hz step but
-// unpaced, every frame drawn by the SDL backend and presented. Prints the frames run, the patients played, the most
-// atlas pages that were textures at once, and the peak and last resident set in kB; compare the peak
-// with fangwick-bare-window's under /usr/bin/time.
+// unpaced, every frame drawn by the SDL backend and presented. Prints the frames run, the patients played,
+// the most atlas pages that were textures at once, and the peak and last resident set in kB; compare the
+// peak with fangwick-bare-window's under /usr/bin/time.
 //   fangwick-window-session [--package DIR] [--data-dir DIR] [--patients N] [--seconds S] [--seed N]
 //                           [--trace N]
 // --trace N writes, every N frames, the pages that are textures and the resident set to stderr.
-// Under a display (DISPLAY set) it opens a real window, otherwise SDL's offscreen driver.
+// Under a display (DISPLAY set) it opens a real window, otherwise SDL's offscreen driver, whose resident
+// set grows with every frame presented (a few hundred kB, the same in a bare SDL program's loop): measure
+// memory under a display (Xvfb will do).
 #include <SDL2/SDL.h>
 #include <sys/resource.h>
 
