@@ -6,9 +6,9 @@
 //   fangwick-window-session [--package DIR] [--data-dir DIR] [--patients N] [--seconds S] [--seed N]
 //                           [--trace N]
 // --trace N writes, every N frames, the pages that are textures and the resident set to stderr.
-// Under a display (DISPLAY set) it opens a real window, otherwise SDL's offscreen driver, whose resident
-// set grows with every frame presented (a few hundred kB, the same in a bare SDL program's loop): measure
-// memory under a display (Xvfb will do).
+// Under a display (DISPLAY set) it opens a real window, otherwise SDL's offscreen driver, under which the
+// resident set grows by some hundred kB with every frame presented (under a display it does not):
+// measure memory under a display (Xvfb will do).
 #include <SDL2/SDL.h>
 #include <sys/resource.h>
 
