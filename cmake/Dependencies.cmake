@@ -10,9 +10,14 @@ if(FANGWICK_TESTS)
   find_package(GTest REQUIRED)
   pkg_check_modules(XXHASH REQUIRED IMPORTED_TARGET libxxhash)
 endif()
+# The Google Benchmark suite needs its library and xxHash; without them (a machine set up only to play,
+# scripts/setup play) the release build leaves that suite out and keeps the window benchmarks.
 if(FANGWICK_BENCH)
-  find_package(benchmark REQUIRED)
-  pkg_check_modules(XXHASH REQUIRED IMPORTED_TARGET libxxhash)
+  find_package(benchmark QUIET)
+  pkg_check_modules(XXHASH QUIET IMPORTED_TARGET libxxhash)
+  if(NOT benchmark_FOUND OR NOT XXHASH_FOUND)
+    message(STATUS "Google Benchmark or xxHash not installed: fangwick_bench is not built (scripts/setup test)")
+  endif()
 endif()
 # The window: SDL2; stb for the art build's atlas packer. SDL2's image, font and mixer libraries are
 # opened at run time on the desktop (src/backends/sdl/sdl_libraries.h), so there only their headers are

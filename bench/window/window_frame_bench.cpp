@@ -7,6 +7,10 @@
 // is off for both (a display that paces frames would make every ratio 1). Prints one JSON line a scene:
 // each side's median and 99th percentile in milliseconds and the ratio of the medians.
 //   fangwick-window-bench [--package DIR] [--blocks N] [--seed N] [--finish 0|1] [--scene hallway|surgery]
+//                         [--confetti 1]
+// --confetti 1 keeps the big confetti and a small burst on screen through the game's blocks (a fresh pair
+// every two seconds), as at the end of a treatment; each bare block replays the confetti of the frame
+// before it.
 // Under a display (DISPLAY set) it opens a real window, otherwise SDL's offscreen driver. Pin it with
 // `taskset -c 0,1` for the two-core figure. Mesa's software GL draws on threads of its own after the
 // calls return; --finish 1 (the default) waits for the pixels after every frame of both sides (a one-pixel
@@ -23,6 +27,7 @@
 #include <vector>
 
 #include "app/autoplay/game_view.h"
+#include "app/boot/data_folder.h"
 #include "app/headless/headless_game.h"
 #include "app/host/game_host.h"
 #include "app/window/frame_drawing.h"
@@ -35,6 +40,7 @@
 #include "engine/resources/package.h"
 #include "engine/scene/game_object.h"
 #include "ui/play_window.h"
+#include "world/game_chains.h"
 #include "world/game_state.h"
 
 namespace {
@@ -92,7 +98,7 @@ int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     app::HeadlessOptions options;
-    bool finish = true;
+    bool finish = true, confetti = false;
     int blocks = 10;
     std::string only;
     options.headless = true;
@@ -106,6 +112,7 @@ int main(int argc, char** argv) {
         if (flag == "--seed") options.seed = std::strtoull(argv[i + 1], nullptr, 10);
         if (flag == "--finish") finish = std::atoi(argv[i + 1]) != 0;
         if (flag == "--scene") only = argv[i + 1];
+        if (flag == "--confetti") confetti = std::atoi(argv[i + 1]) != 0;
     }
     std::string error;
     backends::SdlDisplay::WindowOptions window;
@@ -114,7 +121,7 @@ int main(int argc, char** argv) {
         std::cerr << error << '\n';
         return 1;
     }
-    app::FrameDrawing drawing(engine::Package::resolve_dir(options.package_dir) / "resources");
+    app::FrameDrawing drawing(engine::Package::resolve_dir(options.package_dir, app::APP_IDENTITY.name) / "resources");
     drawing.attach(*display);
     app::HeadlessGame game(options, &drawing.backend());
     if (!game.prepare(error)) {
@@ -135,6 +142,10 @@ int main(int argc, char** argv) {
         size_t items = 0, drawn = 0, opaque = 0;
         for (int b = 0; b < blocks; ++b) {
             for (int i = 0; i < BLOCK; ++i) {
+                if (confetti && (b * BLOCK + i) % 120 == 0) {
+                    Vesper::World::EffectSystem::show_big_confetti({});
+                    Vesper::World::EffectSystem::show_confetti_at({});
+                }
                 const Clock::time_point start = Clock::now();
                 game.step();
                 if (finish) display->wait_for_drawing();

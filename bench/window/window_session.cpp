@@ -20,6 +20,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/boot/data_folder.h"
 #include "app/headless/headless_game.h"
 #include "app/headless/patient_log.h"
 #include "app/host/game_host.h"
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
         std::cerr << error << '\n';
         return 1;
     }
-    app::FrameDrawing drawing(engine::Package::resolve_dir(options.package_dir) / "resources");
+    app::FrameDrawing drawing(engine::Package::resolve_dir(options.package_dir, app::APP_IDENTITY.name) / "resources");
     drawing.attach(*display);
     app::HeadlessGame game(options, &drawing.backend());
     if (!game.prepare(error)) {
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::cout << "{\"frames\": " << game.frames_run() << ", \"patients\": " << game.patients().finished().size()
+    std::cout << "{\"frames\": " << game.frames_run() << ", \"patients\": " << game.patients().finished_count()
               << ", \"pages\": " << pages << ", \"most_pages_textured\": " << most_pages
               << ", \"peak_rss_kb\": " << usage.ru_maxrss << ", \"peak_sampled_rss_kb\": " << peak_sampled
               << ", \"last_rss_kb\": " << resident_kb() << "}" << std::endl;

@@ -2,18 +2,22 @@
 //   fangwick [--data-dir DIR] [--package DIR]                          in a window
 //   fangwick --headless ...                                            on the null backends, with a report
 //   fangwick --screenshot FILE.png [--size WxH] ...                    the last frame of a headless run
-// Exit statuses as the usage text gives them.
+// Exit statuses as the usage text gives them. A headless run loads no SDL: the window and the screenshot
+// come from the window module (app/launch/window_module.h).
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/boot/data_folder.h"
+#include "app/boot/package_check.h"
 #include "app/headless/headless_game.h"
 #include "app/headless/options.h"
-#include "app/web/page_game.h"
-#include "app/window/screenshot_run.h"
-#include "app/window/window_game.h"
+#include "app/launch/window_module.h"
+#include "app/window/window_entry.h"
+#include "engine/resources/package.h"
 
 namespace {
 
@@ -29,24 +33,23 @@ int run_headless(const app::HeadlessOptions& options) {
         std::cerr << "fangwick: fatal error: cannot write the report: " << error << '\n';
         return 1;
     }
+    if (!game.write_draw_list(error)) {
+        std::cerr << "fangwick: fatal error: cannot write the draw list: " << error << '\n';
+        return 1;
+    }
     return 0;
 }
 
-int run_window(const app::HeadlessOptions& options) {
+// The window and the screenshot: linked in the browser, opened from their module on the desktop.
+int run_with_window(const app::HeadlessOptions& options) {
+    std::string message;
 #ifdef __EMSCRIPTEN__
-    // The page drives the frames after main returns; the game lives as long as the page.
-    static app::PageGame page(options);
-    page.start();
-    return 0;
+    const int status = fangwick_window_main(options, message);
+#else
+    const int status = app::run_window_module(options, message);
 #endif
-    std::string error;
-    app::WindowGame game(options);
-    if (!game.open(error)) {
-        std::cerr << "fangwick: " << error << " (try --screenshot FILE.png or --headless)\n";
-        return 1;
-    }
-    game.run();
-    return 0;
+    if (!message.empty()) std::cerr << "fangwick: " << message << '\n';
+    return status;
 }
 
 }  // namespace
@@ -59,17 +62,22 @@ int main(int argc, char** argv) {
         std::cerr << "fangwick: " << error << '\n' << app::USAGE;
         return 2;
     }
+#ifndef __EMSCRIPTEN__
+    // Before anything reads out of it (the page's package is built in).
+    const std::filesystem::path package = engine::Package::resolve_dir(options->package_dir, app::APP_IDENTITY.name);
+    if (const std::optional<std::string> problem = app::package_problem(package)) {
+        std::cerr << "fangwick: fatal error: the folder " << package.string() << " is not a game package: " << *problem
+                  << '\n';
+        return 1;
+    }
+#endif
     try {
         switch (options->mode) {
             case app::HeadlessOptions::Mode::Headless:
                 return run_headless(*options);
             case app::HeadlessOptions::Mode::Window:
-                return run_window(*options);
-            case app::HeadlessOptions::Mode::Screenshot: {
-                const int status = app::run_screenshot(*options, error);
-                if (status != 0) std::cerr << "fangwick: " << (status == 1 ? "fatal error: " : "") << error << '\n';
-                return status;
-            }
+            case app::HeadlessOptions::Mode::Screenshot:
+                return run_with_window(*options);
         }
     } catch (const app::DataFolderInUse& e) {
         std::cerr << "fangwick: " << e.what() << '\n';

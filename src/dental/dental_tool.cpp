@@ -29,7 +29,7 @@ constexpr float FORCEPS_MOVE_TIME = 0.5f;
 constexpr int FIRST_SWUNG_TOOTH_INDEX = 6;
 
 int shine_location_id() {
-    static const int id = engine::Material::property_id("_ShineLocation");
+    static const int id = engine::Material::property_id(engine::Material::SHINE_LOCATION);
     return id;
 }
 
@@ -88,6 +88,11 @@ void DentalTool::highlight(bool f) {
     _highlight_mat = sprite_renderer->material();
     _highlight_location = 1.0f;
     _highlight_mat->set_float(shine_location_id(), _highlight_location);
+    // The keyword is what draws the shine: the location alone stays in the material once it is off.
+    if (f)
+        _highlight_mat->enable_keyword(engine::Material::SHINE_KEYWORD);
+    else
+        _highlight_mat->disable_keyword(engine::Material::SHINE_KEYWORD);
 }
 
 void DentalTool::wrong_tool_feedback() {

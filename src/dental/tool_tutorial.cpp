@@ -8,6 +8,7 @@
 #include "dental/touch_controller.h"
 #include "dental/treatment.h"
 #include "engine/core/clock.h"
+#include "engine/math/saturating.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/game_object.h"
 #include "presentation/tween/stween_system.h"
@@ -67,7 +68,8 @@ void ToolTutorial::show(bool f) {
         return;
     }
     last_show_time = static_cast<float>(engine::clock().time());
-    _shown_counts[entry->tool_name] += 1;
+    int32_t& shown = _shown_counts[entry->tool_name];
+    shown = engine::plus_one_saturated(shown);
     const engine::Vec3 start = treatment->next_tool->transform().position();
     const engine::Vec3 target = target_of(*treatment);
     tutorial_finger->game_object().set_active(true);

@@ -129,6 +129,40 @@ void Treatment::check_tooth_numbers() {
                                "\" is not one of the patient's " + std::to_string(teeth_count) + " teeth; skipped");
         }
     }
+    cap_to_room();
+}
+
+void Treatment::cap_to_room() {
+    // Every veneer of the procedure is made when it starts, each in a slot of its own in the holder.
+    DentalTool* holder = tools ? tools->get_by_name("veneer") : nullptr;
+    int32_t free_slots = holder && holder->visual
+                             ? holder->visual->transform().child_count() - static_cast<int32_t>(holder->veneers.size())
+                             : 0;
+    // Pulled teeth go onto the plate, which is cleared after each entry.
+    const DentalPlate* plate = tools ? tools->garbage_plate.get() : nullptr;
+    const auto places = static_cast<int32_t>(plate ? plate->placements.size() : 0);
+    for (size_t i = 0; i < procedure.tool_sequence.size(); ++i) {
+        const DentalTool* tool = tool_of(static_cast<int32_t>(i));
+        if (!tool) continue;
+        std::vector<int32_t>& teeth = _entry_teeth[i];
+        int32_t room = 0;
+        if (tool->tool_type == DentalToolType::Veneer) {
+            // A tooth named twice keeps its one veneer.
+            std::sort(teeth.begin(), teeth.end());
+            teeth.erase(std::unique(teeth.begin(), teeth.end()), teeth.end());
+            room = std::max(free_slots, 0);
+            free_slots -= std::min(room, static_cast<int32_t>(teeth.size()));
+        } else if (tool->tool_type == DentalToolType::Forceps) {
+            room = places;
+        } else {
+            continue;
+        }
+        if (static_cast<int32_t>(teeth.size()) <= room) continue;
+        engine::log::error("Treatment: \"" + procedure.tool_sequence[i].tool_name + "\" names " +
+                           std::to_string(teeth.size()) + " teeth, but the tray has room for " + std::to_string(room) +
+                           "; the rest are skipped");
+        teeth.resize(static_cast<size_t>(room));
+    }
 }
 
 void Treatment::show_next_tool_group() {
@@ -225,7 +259,20 @@ void Treatment::set_next_tool() {
 bool Treatment::nothing_to_treat() const {
     if (!next_tool) return false;
     if (works_on_teeth(next_tool->tool_type)) return next_tool_teeth.empty();
-    if (next_tool->tool_type == DentalToolType::Tweezers) return !patient || patient->garbage.empty();
+    if (next_tool->tool_type != DentalToolType::Tweezers) return false;
+    if (!patient) return true;
+    const engine::Transform* plate = tools && tools->garbage_plate ? &tools->garbage_plate->transform() : nullptr;
+    return std::none_of(patient->garbage.begin(), patient->garbage.end(),
+                        [plate](const auto& item) { return item && item->parent() != plate; });
+}
+
+bool Treatment::group_needs_tray() const {
+    const auto count = static_cast<int32_t>(procedure.tool_sequence.size());
+    for (int32_t i = std::max(tool_index, 0); i < count; ++i) {
+        if (procedure.tool_sequence[static_cast<size_t>(i)].tool_name == NEXT) break;
+        const DentalTool* tool = tool_of(i);
+        if (tool && tool->tool_type != DentalToolType::XRay) return true;
+    }
     return false;
 }
 
@@ -245,7 +292,7 @@ void Treatment::tool_group_complete() {
 }
 
 void Treatment::show_tray() {
-    if ((next_tool && next_tool->tool_type == DentalToolType::XRay) || !tools) {
+    if (!tools || !group_needs_tray()) {
         show_tray_complete();
         return;
     }

@@ -67,11 +67,18 @@ private:
 
     // The tray tool an entry names (its name lower-cased), or nullptr.
     DentalTool* tool_of(int32_t entry_index) const;
-    // Keeps, for every entry, the tooth indices that lie among the patient's teeth (each other one logged).
+    // Keeps, for every entry, the tooth indices that lie among the patient's teeth (each other one logged),
+    // as many as there is room for: veneers up to the holder's free slots, pulled teeth up to the plate's
+    // places (one line for what is left out).
     void check_tooth_numbers();
+    // Caps the veneer and forceps entries to the slots and places the tray has.
+    void cap_to_room();
     // Whether the current entry has nothing to work on: a tooth tool without valid teeth, tweezers
-    // without garbage.
+    // with no garbage left to pick (none, or all of it already on the plate or cleared away).
     bool nothing_to_treat() const;
+    // Whether the group from the current entry to its end has a tool that is picked from the tray: a group
+    // of only the x-ray (which comes in by itself) needs none.
+    bool group_needs_tray() const;
     // The tray slides out, then the entry is finished.
     void hide_tray_then_complete();
     // After `seconds`, the garbage plate leaves and the entry is finished.

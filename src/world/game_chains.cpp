@@ -16,6 +16,7 @@
 #include "framework/registry/sfog.h"
 #include "presentation/audio/sfx.h"
 #include "presentation/tween/stween_system.h"
+#include "presentation/utils/cu.h"
 #include "ui/play_window.h"
 #include "ui/ui_system.h"
 #include "world/camera_system.h"
@@ -162,7 +163,10 @@ void EffectSystem::show_big_confetti(engine::Vec3 offset) {
     const auto* effect = prefabs ? effect_template(prefabs->victory_confetti_big_effect) : nullptr;
     PlayWindow* window = UISystem::play_window();
     if (!effect || !window || !window->confetti_position) return;
-    ::Vesper::SEffectFactory::create(*effect, window->confetti_position->transform().position() + offset, false);
+    // The node is an interface element, so its position is a point of the screen: the main camera takes
+    // it into the world, where the effect plays in front of the patient.
+    const engine::Vec3 at = CU::screen_to_world_point(window->confetti_position->transform().position().xy());
+    ::Vesper::SEffectFactory::create(*effect, at + offset, false);
 }
 
 void EffectSystem::stone_splinters(engine::Vec3 point) {

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "dental/dental_tool_type.h"
 #include "engine/scene/scene.h"
 #include "presentation/tween/stween_system.h"
 #include "presentation/utils/string_utils.h"
@@ -104,6 +105,17 @@ TreatmentSequenceData GameSystem::parse_procedure(std::string_view procedure) {
     // A text of blanks or bare separators would give the patient nothing to do; like an empty text it gets
     // the default procedure, so every treatment has a tool.
     if (sequence.tool_sequence.empty()) return parse_procedure(DEFAULT_PROCEDURE);
+    return sequence;
+}
+
+TreatmentSequenceData GameSystem::parse_given_procedure(std::string_view procedure) {
+    bool has_step = false;
+    for (const std::string& step : split(procedure, ';')) has_step = has_step || !split(step, ',').empty();
+    if (!has_step) throw std::invalid_argument("the procedure \"" + std::string(procedure) + "\" has no step");
+    TreatmentSequenceData sequence = parse_procedure(procedure);
+    for (const TreatmentToolData& tool : sequence.tool_sequence)
+        if (tool.tool_name != "next" && !dental_tool_type_from_name(tool.tool_name))
+            throw std::invalid_argument("no tool \"" + tool.tool_name + "\" in the tray");
     return sequence;
 }
 

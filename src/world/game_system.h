@@ -44,6 +44,9 @@ public:
     // std::invalid_argument, naming the step and the piece, for a tooth number that is not a decimal
     // 32-bit integer.
     static TreatmentSequenceData parse_procedure(std::string_view procedure);
+    // The same for a procedure someone typed (a command line): std::invalid_argument too for a text
+    // without any step and for a step naming a tool the tray does not have.
+    static TreatmentSequenceData parse_given_procedure(std::string_view procedure);
 
     // `name` without every "(Clone)", then every "Side", then every "Patient", then trimmed of white
     // space: "FoxBoyPatient(Clone)" gives "FoxBoy".

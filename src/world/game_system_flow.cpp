@@ -19,6 +19,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/math/saturating.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/ease.h"
@@ -332,7 +333,7 @@ void GameSystem::walk_to_office(WaitingPatient& character) {
 }
 
 void GameSystem::prepare_patient(const Patient& patient_prefab) {
-    PlayerPrefs::set_level_play_count(PlayerPrefs::level_play_count() + 1);
+    PlayerPrefs::set_level_play_count(engine::plus_one_saturated(PlayerPrefs::level_play_count()));
     place_camera_on_office_view();
     WorldAuthoring* w = world();
     if (!w) {
@@ -341,7 +342,7 @@ void GameSystem::prepare_patient(const Patient& patient_prefab) {
     }
     DentalOffice* office = replace_office(*w);
     int32_t& treated = WorldAuthoring::treated_count();
-    ++treated;
+    treated = engine::plus_one_saturated(treated);
     if (treated % PATIENTS_PER_OFFICE == 0) WorldAuthoring::office_index() = engine::random().range(0, OFFICE_DESIGNS);
 
     engine::GameObject* object = engine::instantiate(patient_prefab.game_object());

@@ -1,5 +1,6 @@
 #include "world/level_load_system.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -182,11 +183,20 @@ void LevelLoadSystem::load_scene(const LevelData& level_data, RuntimeData& runti
 
 void LevelLoadSystem::clear_scene(WorldAuthoring* /*world*/, engine::Transform* level) {
     if (!level) return;
-    // A child's on_destroy may free its siblings at once: visit only those still alive.
-    std::vector<engine::Ref<engine::GameObject>> kids;
-    for (int i = 0; i < level->child_count(); ++i) kids.emplace_back(&level->child(i)->game_object());
-    for (const auto& kid : kids)
-        if (kid) engine::destroy_immediate(kid.get());
+    // What is under the level root now, each time: a child's teardown may free its siblings, move them
+    // away, add new ones, or free the level root itself (freed once that teardown has returned).
+    const engine::Ref<engine::GameObject> root(&level->game_object());
+    std::vector<engine::Handle> asked;  // those still here were kept for a teardown that is running
+    int index = 0;
+    while (root && index < root->transform().child_count()) {
+        engine::GameObject& kid = root->transform().child(index)->game_object();
+        if (std::find(asked.begin(), asked.end(), kid.handle()) != asked.end()) {
+            ++index;
+            continue;
+        }
+        asked.push_back(kid.handle());
+        engine::destroy_immediate(&kid);
+    }
 }
 
 }  // namespace Vesper::World

@@ -6,6 +6,7 @@
 #include "framework/boot/vesper.h"
 #include "framework/data/sdata_system.h"
 #include "framework/registry/sfog.h"
+#include "world/player_record_store.h"
 
 namespace Vesper::World {
 namespace {
@@ -21,7 +22,7 @@ std::shared_ptr<PlayerPrefs> PlayerPrefsSystem::get_prefs() {
         engine::log::error("PlayerPrefs read before the state file was opened; not cached");
         return std::make_shared<PlayerPrefs>();
     }
-    prefs = ::Vesper::SDataSystem::get_data<PlayerPrefs>(db, STATE_TABLE, PlayerPrefs::ID);
+    prefs = read_player_record<PlayerPrefs>(db);
     ::Vesper::SFog::add(PlayerPrefs::ID, prefs);
     return prefs;
 }

@@ -19,7 +19,6 @@ bool StateSystem::allowed(GameState current, GameState next) {
         case G::TreatmentApplyTool:
             return next == G::TreatmentToolComplete || next == G::TreatmentDropTool;
         case G::TreatmentDropTool:
-            return next == G::TreatmentPickTool;
         case G::TreatmentToolComplete:
             return next == G::TreatmentPickTool;
     }

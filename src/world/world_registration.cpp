@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/math/saturating.h"
 #include "framework/boot/vesper.h"
 #include "framework/commands/scall_patterns.h"
 #include "framework/commands/scmdc.h"
@@ -63,7 +64,7 @@ void register_named_commands() {
 // Every start of the application counts one session, written at once; the count stops at its largest.
 void count_session() {
     const std::shared_ptr<PlayerData> player = WorldSystem::get_player_data();
-    if (player->session_number < std::numeric_limits<int32_t>::max()) player->session_number += 1;
+    player->session_number = engine::plus_one_saturated(player->session_number);
     player->dirty = true;
     WorldSystem::save_player_data();
 }

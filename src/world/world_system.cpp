@@ -14,6 +14,7 @@
 #include "presentation/tween/stween_system.h"
 #include "world/game_chains.h"
 #include "world/level_load_system.h"
+#include "world/player_record_store.h"
 #include "world/runtime_data.h"
 #include "world/s.h"
 #include "world/systems.h"
@@ -37,7 +38,7 @@ std::shared_ptr<T> cached() {
                            " read before the state file was opened; not cached");
         return std::make_shared<T>();
     }
-    record = SDataSystem::get_data<T>(db, STATE_TABLE, T::ID);
+    record = read_player_record<T>(db);
     SFog::add(T::ID, record);
     return record;
 }

@@ -99,6 +99,32 @@ TEST_F(AutoplayTest, AProcedureGivenForEveryPatientReplacesTheirOwnAndSkipsWhatT
     EXPECT_EQ(tools, (std::vector<std::string>{"napkin", "brush", "sucker"})) << patient.dump(1);
 }
 
+TEST_F(AutoplayTest, ProceduresThatCouldNeverBeFinishedAreMendedAndPlayedToTheEnd) {
+    const struct {
+        const char* procedure;
+        int errors;  // the one line naming what was capped
+    } cases[] = {
+        // The x-ray shares its group with a tool picked from the tray: the tray still comes in.
+        {"napkin; next; xray; brush,1; next; syringe; next; scalpel; next; cottonwool; next; antisepticsurgery", 0},
+        // The second tweezers finds all the garbage gone already.
+        {"napkin; next; tweezers; next; tweezers; next; sucker", 0},
+        // More veneers than the holder has slots, more pulled teeth than the plate has places.
+        {"napkin; next; veneer,1,2,3,4,5,6,7,8,9,10,11,12; next; sucker", 1},
+        {"napkin; next; forceps,1,2,3,4,5,6,7; next; sucker", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.procedure);
+        const Json report = play(1, 3, {{"*", c.procedure}});
+        ASSERT_EQ(report["patients"].size(), 1u);
+        const Json& patient = report["patients"][0];
+        EXPECT_TRUE(patient["completed"].get<bool>()) << patient.dump(1);
+        std::vector<std::string> tools;
+        for (const Json& entry : patient["entries"]) tools.push_back(entry["tool"]);
+        EXPECT_EQ(tools, tools_of(c.procedure));
+        EXPECT_EQ(report["errors"], c.errors);
+    }
+}
+
 TEST_F(AutoplayTest, TheGumSurgeryIsPlayedToTheEndOnElephantsAndOnOtherKinds) {
     const std::string procedure =
         "napkin; next; xray; next; syringe; next; scalpel; next; cottonwool; next; antisepticsurgery";

@@ -62,6 +62,60 @@ TEST(DataFolderEnvironmentTest, AFullDiskStopsTheStartAndTheRunAfterFreeingSpace
     EXPECT_FALSE(has_entry_named(out / "data", "unreadable"));
 }
 
+// Each cause in a private mount namespace: a fresh folder on a full disk, the data folder mounted
+// read-only, and an unreadable prefs.json that cannot be moved (a file mounted over it).
+constexpr const char* CAUSES_SCRIPT = R"(M=$1; OUT=$2; GAME=$3; PACKAGE=$4
+play() {
+    "$GAME" --headless --frames 2 --data-dir "$2" --package "$PACKAGE" >"$OUT/log-$1" 2>&1
+    echo $? >"$OUT/status-$1"
+}
+mount -t tmpfs -o size=1m tmpfs "$M" 2>/dev/null || exit 77
+dd if=/dev/zero of="$M/filler" bs=4096 2>/dev/null
+play full "$M/data"
+umount "$M"
+mkdir -p "$OUT/ro"
+play first "$OUT/ro"
+mount --bind -o ro "$OUT/ro" "$OUT/ro" || exit 77
+play read-only "$OUT/ro"
+umount "$OUT/ro"
+printf 'not json {' >"$OUT/garbage"
+touch "$OUT/ro/prefs.json"
+mount --bind "$OUT/garbage" "$OUT/ro/prefs.json" || exit 77
+play prefs "$OUT/ro"
+ls "$OUT/ro" >"$OUT/listing-prefs"
+umount "$OUT/ro/prefs.json"
+)";
+
+TEST(DataFolderEnvironmentTest, AFullDiskAReadOnlyFolderAndUnmovablePreferencesAreEachNamed) {
+    testing_support::TempDir dir;
+    const fs::path mount = dir.path() / "disk", out = dir.path() / "out";
+    fs::create_directories(mount);
+    fs::create_directories(out);
+    std::ofstream(dir.path() / "causes.sh") << CAUSES_SCRIPT;
+    const testing_support::ProcessRun script = testing_support::run_process(
+        "unshare --mount --propagation private sh " + (dir.path() / "causes.sh").string() + " " + mount.string() + " " +
+        out.string() + " " + FANGWICK_GAME_PATH + " " + FANGWICK_TEST_PACKAGE_DIR);
+    if (script.status != 0) GTEST_SKIP() << "no private mounts on this machine: " << script.output;
+    const struct {
+        const char* run;
+        const char* cause;
+    } cases[] = {
+        {"full", "the disk is full"},
+        {"read-only", "read-only"},
+        {"prefs", "the preferences file cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.run);
+        const std::string log = read_text(out / ("log-" + std::string(c.run)));
+        EXPECT_EQ(read_text(out / ("status-" + std::string(c.run))), "1\n") << log;
+        EXPECT_NE(log.find("fangwick: fatal error: "), std::string::npos) << log;
+        EXPECT_NE(log.find(c.cause), std::string::npos) << log;
+    }
+    EXPECT_EQ(read_text(out / "garbage"), "not json {");
+    EXPECT_EQ(read_text(out / "listing-prefs").find("prefs.json.unreadable"), std::string::npos);
+    EXPECT_EQ(read_text(out / "listing-prefs").find("prefs.json.tmp"), std::string::npos);
+}
+
 TEST(DataFolderEnvironmentTest, APathTooLongForSQLiteIsAFatalErrorOnEveryRunAndNothingIsMovedAside) {
     testing_support::TempDir dir;
     fs::path data = dir.path();

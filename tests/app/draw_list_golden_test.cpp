@@ -1,14 +1,17 @@
 // The hallway with the consent dialog, as the engine hands it to a renderer: the draw list's size, its
 // order (world by sorting layer, order and tree order, then the interface) and a few items' corners and
-// colours are pinned, so a drawing regression shows without pixels.
+// colours are pinned, so a drawing regression shows without pixels; and the same frame as its dump gives it.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 
+#include <nlohmann/json.hpp>
+
 #include "app/headless/headless_game.h"
 #include "common/temp_dir.h"
 #include "engine/render/draw_list_builder.h"
+#include "engine/render/draw_list_json.h"
 #include "engine/render/sprite_catalogue.h"
 #include "engine/resources/package.h"
 
@@ -105,6 +108,16 @@ TEST_F(DrawListGoldenTest, HallwayWithTheConsentDialog) {
         EXPECT_EQ(rgba(item->color), g.rgba) << g.what;
     }
     EXPECT_EQ(find(list, goldens[0]), &list.items.front());
+
+    // The dump (--draw-list) lists each drawn thing once: the dialog's nine patches are one item.
+    const nlohmann::json dump = nlohmann::json::parse(engine::draw_list_json(list));
+    const nlohmann::json& items = dump["items"];
+    ASSERT_EQ(items.size(), 34u);
+    EXPECT_EQ(items[0], nlohmann::json::parse(R"({"kind": "sprite", "sprite": "Blocks/Hallway/wall_1",
+        "layer": "Background", "order": 0, "rect": [0.0, 0.0, 801.7, 720.0], "alpha": 1.0})"));
+    EXPECT_EQ(items[26], nlohmann::json::parse(R"({"kind": "sprite", "sprite": "UI/popup", "layer": "",
+        "order": 10, "rect": [190.0, 100.0, 900.0, 520.0], "alpha": 1.0})"));
+    EXPECT_EQ(items[27]["kind"], "text");
 }
 
 }  // namespace

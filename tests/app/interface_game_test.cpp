@@ -171,9 +171,9 @@ TEST_F(InterfaceGameTest, MusicOffStopsOnlyTheMusicAndTheEffectsStillPlay) {
     EXPECT_EQ(report()["music"], nullptr);
     EXPECT_EQ(report()["player_prefs"]["music_off"], true);
     EXPECT_EQ(window().options_widget->music_button->shown_sprite(), "UI/icon_music_off");
-    const size_t plays = game->mixer().history().size();
+    const uint64_t plays = game->mixer().play_total();
     finger.tap(PANEL + "OptionsButton");  // its click
-    ASSERT_GT(game->mixer().history().size(), plays);
+    ASSERT_GT(game->mixer().play_total(), plays);
     EXPECT_TRUE(game->mixer().history().back().one_shot);
     // Unfolded again, the music icon still shows the music setting, not the sound one.
     seconds(0.5);

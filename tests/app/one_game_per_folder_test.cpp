@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/boot/data_folder.h"
 #include "common/process.h"
 #include "common/temp_dir.h"
 #include "data_folder_fixture.h"
@@ -33,7 +34,7 @@ bool wait_until_held_by(const fs::path& data, pid_t game) {
     const std::string holder = std::to_string(game) + "\n";
     for (int attempt = 0; attempt < 2000; ++attempt) {
         std::string text, error;
-        if (engine::read_whole_file(data / engine::DataFolderLock::FILE_NAME, text, error) && text == holder)
+        if (engine::read_whole_file(data / app::APP_IDENTITY.lock_file_name(), text, error) && text == holder)
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -37,12 +37,12 @@ TEST(OptionsTest, EveryFlagIsRead) {
 TEST(OptionsTest, ProceduresAreKeptInOrderAndAutoplayBoundsTheRunPerPatient) {
     std::string error;
     const auto options = parse_options({"--headless", "--autoplay", "3", "--procedure", "FoxBoyPatient=napkin; next",
-                                        "--procedure", "*=brushes, 99; ; sucker", "--procedure", "HareGirlPatient="},
+                                        "--procedure", "*=brush, 99; ; sucker", "--procedure", "HareGirlPatient=next"},
                                        error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->autoplay, 3);
     const std::vector<std::pair<std::string, std::string>> expected{
-        {"FoxBoyPatient", "napkin; next"}, {"*", "brushes, 99; ; sucker"}, {"HareGirlPatient", ""}};
+        {"FoxBoyPatient", "napkin; next"}, {"*", "brush, 99; ; sucker"}, {"HareGirlPatient", "next"}};
     EXPECT_EQ(options->procedures, expected);
     EXPECT_EQ(options->frame_count(), 3 * 700 * 60);
     // A length given bounds the run too.
@@ -101,6 +101,8 @@ TEST(OptionsTest, BadCommandLinesNameTheProblem) {
         {{"--headless", "--autoplay", "many"}, "--autoplay needs a number of patients from 1"},
         {{"--autoplay", "3"}, "--autoplay needs --headless or --screenshot"},
         {{"--procedure", "*=napkin"}, "--procedure needs --headless or --screenshot"},
+        {{"--draw-list", "d.json"}, "--draw-list needs --headless or --screenshot"},
+        {{"--headless", "--draw-list", ""}, "--draw-list needs a value"},
         {{"--screenshot", "a.png", "--autoplay", "0"}, "--autoplay needs a number of patients from 1"},
         {{"--screenshot", "a.png", "--procedure", "Fox=napkin"}, "--procedure: no patient template \"Fox\""},
         {{"--headless", "--procedure", "napkin"}, "--procedure needs TEMPLATE=TEXT"},
@@ -109,6 +111,11 @@ TEST(OptionsTest, BadCommandLinesNameTheProblem) {
         {{"--headless", "--procedure", "*=brush,2,x"}, "--procedure for *: procedure step \"brush,2,x\""},
         {{"--headless", "--procedure", "*=drill,99999999999"}, "--procedure for *: procedure step"},
         {{"--headless", "--procedure", "*=napkin", "--procedure", "*=sucker"}, "--procedure for * is given twice"},
+        {{"--headless", "--procedure", "*=napkin; frobnicate"},
+         "--procedure for *: no tool \"frobnicate\" in the tray"},
+        {{"--headless", "--procedure", "*=Napkin"}, "--procedure for *: no tool \"Napkin\" in the tray"},
+        {{"--headless", "--procedure", "*="}, "--procedure for *: the procedure \"\" has no step"},
+        {{"--headless", "--procedure", "*= ;, ;"}, "--procedure for *: the procedure \" ;, ;\" has no step"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -3,6 +3,8 @@
 // the middle of every step.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -23,6 +25,7 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/cameras.h"
 #include "engine/core/log.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -180,6 +183,21 @@ TEST_F(PatientFlowTest, TheFifthPatientKeepsTheOfficeAndTheSixthGetsTheNewlyDraw
         offices += static_cast<int>(found.size());
     });
     EXPECT_EQ(offices, 1);
+}
+
+TEST_F(PatientFlowTest, ThePatientCountersStopAtTheirLargestValue) {
+    const Patient* prefab = patient_template("FoxBoy");
+    ASSERT_NE(prefab, nullptr);
+    constexpr int32_t LARGEST = std::numeric_limits<int32_t>::max();
+    PlayerPrefs::set_level_play_count(LARGEST - 1);
+    WorldAuthoring::treated_count() = LARGEST - 1;
+    for (int patient = 1; patient <= 2; ++patient) {
+        GameSystem::prepare_patient(*prefab);
+        game->step();
+    }
+    EXPECT_EQ(PlayerPrefs::level_play_count(), LARGEST);
+    EXPECT_EQ(engine::prefs().get_int(PlayerPrefs::LEVEL_PLAY_COUNT_KEY), LARGEST);
+    EXPECT_EQ(WorldAuthoring::treated_count(), LARGEST);
 }
 
 TEST_F(PatientFlowTest, GirlsSitOnTheirOwnSeatAndTheZoomEndsOnIt) {

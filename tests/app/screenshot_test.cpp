@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -74,6 +77,37 @@ TEST_F(ScreenshotTest, TheBotPlaysInTheRunAndThePictureIsTheFrameAtTheTimeGiven)
 
     // A bad value ends the run as it ends a headless one.
     EXPECT_EQ(shoot("bad.png", "--autoplay 0").status, 2);
+}
+
+TEST_F(ScreenshotTest, TheDrawListOfAHeadlessRunIsTheScreenshotsOwn) {
+    // During a treatment, and after an autoplay run's last patient (the frame after it is the one drawn).
+    const std::string moments[] = {"--seed 7 --autoplay 1 --seconds 12",
+                                   "--seed 7 --autoplay 1 --seconds 200 --procedure '*=napkin'"};
+    for (const std::string& flags : moments) {
+        SCOPED_TRACE(flags);
+        const auto shot_list = dir.path() / "shot.json", headless_list = dir.path() / "headless.json";
+        ASSERT_EQ(shoot("shot.png", flags + " --draw-list " + shot_list.string()).status, 0);
+        const testing_support::ProcessRun run = testing_support::run_process(
+            std::string(FANGWICK_GAME_PATH) + " --headless --data-dir " + (dir.path() / "headless_data").string() +
+            " " + flags + " --draw-list " + headless_list.string() + " 2>&1");
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string text = read_bytes(shot_list);
+        EXPECT_TRUE(text == read_bytes(headless_list));
+        std::filesystem::remove_all(dir.path() / "headless_data");
+
+        const auto list = nlohmann::json::parse(text);
+        EXPECT_EQ(list["screen"], nlohmann::json::parse("[1280, 720]"));
+        ASSERT_GT(list["items"].size(), 20u);
+        const std::set<std::string> kinds{"sprite", "particle", "text", "shine", "fill"};
+        for (const auto& item : list["items"]) {
+            EXPECT_TRUE(kinds.contains(item["kind"].get<std::string>())) << item;
+            EXPECT_EQ(item["rect"].size(), 4u) << item;
+            EXPECT_TRUE(item["order"].is_number_integer() && item["alpha"].is_number()) << item;
+            EXPECT_EQ(item["sprite"] == "",
+                      item["kind"] == "text" || item["kind"] == "fill" || item["kind"] == "particle")
+                << item;
+        }
+    }
 }
 
 TEST_F(ScreenshotTest, SizeGivesThePictureItsPixels) {

@@ -13,7 +13,7 @@
 
 #include "app/host/game_host.h"
 #include "backends/sdl/sdl_audio.h"
-#include "backends/sdl/sdl_simulated_events.h"
+#include "common/sdl_simulated_events.h"
 #include "common/temp_dir.h"
 #include "engine/audio/audio.h"
 #include "engine/context/engine_context.h"
@@ -71,7 +71,7 @@ TEST_F(WindowGameTest, AMinimisedWindowStopsTheGameAndWaitsOnEvents) {
     const int64_t running = frames();
     EXPECT_GE(running, 3);
 
-    backends::simulated::window_minimised();
+    testing_support::simulated::window_minimised();
     ASSERT_TRUE(game->run_once());  // reads the minimise
     const int64_t at_minimise = frames();
     const auto wall_start = std::chrono::steady_clock::now();
@@ -83,7 +83,7 @@ TEST_F(WindowGameTest, AMinimisedWindowStopsTheGameAndWaitsOnEvents) {
     EXPECT_GE(wall, 4 * app::WindowGame::HIDDEN_WAIT_MS * 0.001 * 0.9) << "each pass waits on the queue";
     EXPECT_LT(cpu, wall * 0.25) << "waiting must not spin: " << cpu << " s of CPU in " << wall << " s";
 
-    backends::simulated::window_restored();
+    testing_support::simulated::window_restored();
     ASSERT_TRUE(game->run_once());
     EXPECT_EQ(frames(), at_minimise + 1) << "a restored window steps again";
 }
@@ -102,7 +102,7 @@ TEST_F(WindowGameTest, ALostAudioDeviceHandsOverToTheSilentMixer) {
     EXPECT_TRUE(silent()) << "the game starts before its audio";
     run_until_audio_settles();
     ASSERT_FALSE(silent()) << "the dummy driver opens a device";
-    backends::simulated::audio_device_removed();
+    testing_support::simulated::audio_device_removed();
     const int64_t before = frames();
     ASSERT_TRUE(game->run_once());
     EXPECT_TRUE(silent());

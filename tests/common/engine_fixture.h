@@ -1,15 +1,17 @@
 #pragma once
-// Starts every test from a fresh engine context and game context (no scenes, a fresh clock, random seed
-// 1, nothing registered) and a data folder of its own, so no test ever reads or writes the user's real
-// data folder. TearDown unloads the scenes while the test's own members still exist; the pair goes with
-// the fixture, game first, after everything a derived fixture holds (templates, objects), so those are
-// freed while the engine that made them still exists.
+// Starts every test from a fresh engine context (no scenes, a fresh clock, random seed 1, nothing
+// registered) and a data folder of its own, so no test ever reads or writes the user's real data folder.
+// TearDown unloads the scenes while the test's own members still exist; the context goes with the
+// fixture, after everything a derived fixture holds (templates, objects), so those are freed while the
+// engine that made them still exists. Engine and backend tests use it as it is; the game's layers use
+// GameTest (common/game_fixture.h), which adds the game context.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "common/temp_dir.h"
-#include "common/test_contexts.h"
+#include "engine/context/engine_context.h"
 #include "engine/resources/data_dir.h"
 #include "engine/scene/frame_loop.h"
 
@@ -17,22 +19,27 @@ namespace testing_support {
 
 class EngineTest : public ::testing::Test {
 protected:
+    // A test may call it again to start over: the contexts it had go first.
     void SetUp() override {
+        drop_contexts();
         _data_dir.emplace();
-        _contexts.emplace();
+        make_contexts();
         engine::set_data_dir(_data_dir->path());
     }
-    // The scenes go first, while everything the test holds (and their hooks may call) still exists; the
-    // pair itself goes with the fixture.
-    void TearDown() override { _contexts->engine().unload_scenes(); }
+    // The scenes go first, while everything the test holds (and their hooks may call) still exists.
+    void TearDown() override { _engine->unload_scenes(); }
 
-    // Destroys the pair and builds a fresh one on the same data folder, as a new start of the game
+    // Destroys the contexts and builds fresh ones on the same data folder, as a new start of the game
     // would find it. A fixture that installs more folders overrides it to install them again.
     virtual void restart() {
-        _contexts.reset();
-        _contexts.emplace();
+        drop_contexts();
+        make_contexts();
         engine::set_data_dir(_data_dir->path());
     }
+
+    // A fixture with contexts above the engine builds them after the engine's and drops them before.
+    virtual void make_contexts() { _engine = std::make_unique<engine::EngineContext>(); }
+    virtual void drop_contexts() { _engine.reset(); }
 
     // Runs `count` frames of `seconds` each.
     static void run_frames(int count, float seconds = 1.0f / 60.0f) {
@@ -40,9 +47,9 @@ protected:
     }
 
 private:
-    // Declared in this order so the contexts go before the data folder they use.
+    // Declared in this order so the context goes before the data folder it uses.
     std::optional<TempDir> _data_dir;
-    std::optional<TestContexts> _contexts;
+    std::unique_ptr<engine::EngineContext> _engine;
 };
 
 }  // namespace testing_support

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "content/scenes/contact_sheet_scene.h"
 #include "content/scenes/game_content.h"
 #include "dental/patient.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-class ContactSheetTest : public testing_support::EngineTest {};
+class ContactSheetTest : public testing_support::GameTest {};
 
 template <typename T>
 std::map<std::string, engine::Vec3> placed(const char* suffix) {

@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "common/temp_dir.h"
 #include "engine/core/log.h"
 #include "engine/core/record.h"
@@ -176,10 +176,10 @@ TEST(PackagedDatabases, LevelListNamesTheHallwayLevelAndEveryLevelHasARecord) {
 
 // A first run: the record store copies each packaged file into an empty data folder and opens it the way
 // the boot does, and the installed world file is current for this version.
-class FirstRun : public testing_support::EngineTest {
+class FirstRun : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::set_data_dir(_data.path());
         engine::package().set_dir(ASSETS_DIR.parent_path());
     }

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "content/scenes/game_content.h"
 #include "dental/game_params.h"
 #include "dental/game_prefabs.h"
@@ -19,10 +19,10 @@
 
 namespace {
 
-class GameDataTest : public testing_support::EngineTest {
+class GameDataTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::package().set_dir(FANGWICK_TEST_PACKAGE_DIR);
         content::register_game_content();
     }

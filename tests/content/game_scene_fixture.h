@@ -2,7 +2,7 @@
 // The packaged Game scene loaded in a fresh engine, with a data folder of its own.
 #include <gtest/gtest.h>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "common/temp_dir.h"
 #include "content/scenes/game_content.h"
 #include "engine/resources/data_dir.h"
@@ -11,10 +11,10 @@
 
 namespace testing_support {
 
-class GameSceneFixture : public EngineTest {
+class GameSceneFixture : public GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::package().set_dir(FANGWICK_TEST_PACKAGE_DIR);
         engine::set_data_dir(data.path());
         content::register_game_content();

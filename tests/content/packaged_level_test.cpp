@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "backends/null/manifest_clip_loader.h"
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "common/temp_dir.h"
 #include "content/templates/templates.h"
 #include "dental/dental_office.h"
@@ -37,10 +37,10 @@ namespace {
 
 using namespace Vesper::World;
 
-class PackagedLevelTest : public testing_support::EngineTest {
+class PackagedLevelTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::set_data_dir(_data.path());
         engine::package().set_dir(FANGWICK_TEST_PACKAGE_DIR);
         content::register_templates();

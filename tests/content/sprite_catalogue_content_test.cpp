@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "common/process.h"
 #include "content/scenes/contact_sheet_scene.h"
 #include "content/scenes/game_content.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-class SpriteNamesTest : public testing_support::EngineTest {};
+class SpriteNamesTest : public testing_support::GameTest {};
 
 void collect(const engine::GameObject& root, std::set<std::string>& names) {
     std::vector<engine::SpriteRenderer*> sprites;

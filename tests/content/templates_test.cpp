@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "content/templates/character_parts.h"
 #include "content/templates/content_layers.h"
 #include "content/templates/templates.h"
@@ -25,10 +25,10 @@ namespace {
 
 using engine::GameObject;
 
-class ContentTemplates : public testing_support::EngineTest {
+class ContentTemplates : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         content::register_templates();
     }
 };

@@ -73,6 +73,11 @@ TEST_F(DentalToolsTest, OnlyAShiningToolSweepsItsShine) {
     EXPECT_NEAR(shine, 1.0f - 0.55f, 1e-3f);
     run_frames(60);  // below 0 it starts again at 2.5
     EXPECT_NEAR(napkin.sprite_renderer->material()->get_float("_ShineLocation"), 2.5f - (0.1f - 0.0f), 0.02f);
+    // The keyword is what draws it: on while highlighted, off after, whatever location stays behind.
+    EXPECT_TRUE(napkin.sprite_renderer->material()->is_keyword_enabled(engine::Material::SHINE_KEYWORD));
+    napkin.highlight(false);
+    EXPECT_FALSE(napkin.sprite_renderer->material()->is_keyword_enabled(engine::Material::SHINE_KEYWORD));
+    EXPECT_FLOAT_EQ(napkin.sprite_renderer->material()->get_float("_ShineLocation"), 1.0f);
 }
 
 TEST_F(DentalToolsTest, PlateStacksItemsOnItsPlacementsAndRefusesOneTooMany) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "dental/auto_lock_behaviour.h"
 #include "dental/dental_office.h"
 #include "dental/game_prefabs.h"
@@ -21,7 +21,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-class HallwayObjects : public testing_support::EngineTest {};
+class HallwayObjects : public testing_support::GameTest {};
 
 TEST_F(HallwayObjects, DoorShowsExactlyOneState) {
     GameObject* root = GameObject::create("Hallway");

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "common/temp_dir.h"
 #include "dental/hallway_camera_controller.h"
 #include "dental/touch_controller.h"
@@ -33,10 +33,10 @@ using Vesper::World::TouchController;
 
 constexpr int PATIENT_LAYER = 8;
 
-class HallwayTouch : public testing_support::EngineTest {
+class HallwayTouch : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         // The world boots the framework, which opens its databases in the data folder.
         engine::set_data_dir(data_folder.path());
         runtime = dental_test::make_runtime(GameState::Hallway);

@@ -93,7 +93,7 @@ engine::GameObject* add_tooth(engine::Transform* parent, const std::string& name
 }
 
 void SurgeryTest::SetUp() {
-    EngineTest::SetUp();
+    GameTest::SetUp();
     engine::SortingLayers::add("Player");
     engine::SortingLayers::add("Tools");
     engine::physics_layers().set_name(8, "Tool");
@@ -231,9 +231,8 @@ void SurgeryTest::run_seconds(float seconds) {
 }
 
 std::vector<std::string> SurgeryTest::played() {
-    std::vector<std::string> out;
-    for (size_t i = _seen; i < _mixer->history().size(); ++i) out.push_back(_mixer->history()[i].clip);
-    _seen = _mixer->history().size();
+    std::vector<std::string> out = _mixer->clips_since(_seen);
+    _seen = _mixer->play_total();
     return out;
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "backends/null/null_audio_mixer.h"
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "dental/dental_tool.h"
 #include "dental/dental_tools.h"
 #include "dental/game_params.h"
@@ -32,7 +32,7 @@ inline constexpr engine::Color GREY{0.5f, 0.5f, 0.5f, 1.0f};
 // "Dirt", "Bacteria", "GelGoo", "Glow" and "BracesLink" (hidden), each with a sprite.
 engine::GameObject* add_tooth(engine::Transform* parent, const std::string& name, engine::Vec3 position);
 
-class SurgeryTest : public testing_support::EngineTest {
+class SurgeryTest : public testing_support::GameTest {
 protected:
     void SetUp() override;
 
@@ -59,7 +59,7 @@ protected:
 private:
     std::shared_ptr<backends::NullAudioMixer> _mixer;
     std::shared_ptr<Vesper::World::PlayerPrefs> _prefs;
-    size_t _seen = 0;
+    uint64_t _seen = 0;
 };
 
 }  // namespace dental_test

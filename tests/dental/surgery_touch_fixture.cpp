@@ -38,7 +38,7 @@ void add_box(GameObject* object, int layer, Vec2 size) {
 }  // namespace
 
 void SurgeryTouch::SetUp() {
-    EngineTest::SetUp();
+    GameTest::SetUp();
     runtime = make_runtime(Vesper::World::GameState::TreatmentPickTool);
     ASSERT_TRUE(runtime);
 

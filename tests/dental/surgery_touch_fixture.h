@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "dental/dental_tool_type.h"
 #include "engine/math/vector.h"
 #include "engine/scene/game_object.h"
@@ -38,7 +38,7 @@ constexpr int TOOL_LAYER = 10;
 constexpr int GARBAGE_LAYER = 11;
 constexpr int PLATE_LAYER = 12;
 
-class SurgeryTouch : public testing_support::EngineTest {
+class SurgeryTouch : public testing_support::GameTest {
 protected:
     void SetUp() override;
 

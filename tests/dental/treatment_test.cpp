@@ -130,10 +130,18 @@ TEST_F(TreatmentTest, GroupsOfTwoUseTheTwoSlotRowAndTheSpoonAlwaysTakesTheThirdP
     }
 }
 
-TEST_F(TreatmentTest, XRayTakesNoSlotAndDoesNotWaitForTheTray) {
+TEST_F(TreatmentTest, XRayTakesNoSlotAndWaitsForTheTrayOnlyWhenItsGroupHasATrayTool) {
+    // Alone in its group, the x-ray does not use the tray.
+    start("xray; next; drill,1");
+    EXPECT_EQ(state(), GameState::TreatmentPickTool);
+    EXPECT_FALSE(tray->tray_on_screen);
+
     const engine::Vec3 xray_place = tool("XRay")->transform().local_position();
     start("xray; drill,1");
-    EXPECT_EQ(state(), GameState::TreatmentPickTool);  // at once: the x-ray step does not use the tray
+    // With a tool picked from the tray, the tray comes in, or that tool could never be picked.
+    run_seconds(2.0f);
+    EXPECT_EQ(state(), GameState::TreatmentPickTool);
+    EXPECT_TRUE(tray->tray_on_screen);
     EXPECT_EQ(tool("XRay")->transform().local_position(), xray_place);
     EXPECT_EQ(tool("Drill")->transform().local_position(), placements2[0]->local_position());
 

@@ -61,6 +61,26 @@ TEST(CheckLayersTest, EachBrokenIncludeIsNamedWithItsFileLineAndRule) {
         {{"app/web/page.cpp", "#include <emscripten/html5.h>\n"},
          "src/app/web/page.cpp:1: only backends/sdl/ may include SDL or Emscripten headers, not app/"},
         {{"backends/sdl/sdl_web.cpp", "#include <emscripten.h>\n"}, nullptr},
+        // src/ is an include folder: an angle-bracket include of a layer is the same include.
+        {{"framework/core/saux.h", "#include <world/runtime_data.h>\n"},
+         "src/framework/core/saux.h:1: framework/ may include only engine/, framework/, not world/ "
+         "(<world/runtime_data.h>)"},
+        {{"engine/core/log.cpp", "#include <vector>\n#include <nlohmann/json.hpp>\n#include <engine/core/log.h>\n"},
+         nullptr},
+        // The framework names nothing of the game, but for its typed slots.
+        {{"framework/chains/chain.cpp", "void f() { Vesper::World::S::go(); }\n"},
+         "src/framework/chains/chain.cpp:1: framework/ may not name the game"},
+        {{"framework/chains/chain.cpp", "// World::S runs it\nint n = World::LIMIT;  // World:: too\n"},
+         "src/framework/chains/chain.cpp:2: framework/ may not name the game"},
+        {{"framework/chains/chain.cpp", "// Vesper::World calls this through GameWorld::CONTEXT_ID\n"}, nullptr},
+        {{"framework/registry/sfog.h",
+          "namespace Vesper::World {\nstruct RuntimeData;\n}  // namespace Vesper::World\n"
+          "SingleSlot<World::RuntimeData>& f(std::shared_ptr<World::PlayerData>);\n"
+          "MapSlot<std::shared_ptr<World::Events>> g();\n"},
+         nullptr},
+        {{"framework/registry/sfog.cpp", "void f() { World::S::go(); }\n"},
+         "src/framework/registry/sfog.cpp:1: framework/ names the game only in its typed slots"},
+        {{"world/s.cpp", "void f() { World::S::go(); }\n"}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.path + std::string(": ") + c.file.text);

@@ -74,10 +74,19 @@ TEST(ToolTest, ProcedurePrintsTheStepsAsJsonAndBadTextExitsTwo) {
               R"({"tool_sequence":[{"tool_name":"napkin","tooth_indices":[]},{"tool_name":"next","tooth_indices":[]},)"
               R"({"tool_name":"brush","tooth_indices":[2,4]}]})"
               "\n");
-    // A text without a step is the default procedure.
-    EXPECT_EQ(run_tool("procedure ' ; '").output,
-              R"({"tool_sequence":[{"tool_name":"napkin","tooth_indices":[]},{"tool_name":"next","tooth_indices":[]}]})"
-              "\n");
+    // A text without a step, and a tool the tray does not have, are refused naming the text.
+    const struct {
+        const char* text;
+        const char* message;
+    } refused[] = {{"' ; '", "bad procedure: the procedure \" ; \" has no step"},
+                   {"''", "bad procedure: the procedure \"\" has no step"},
+                   {"'napkin; frobnicate,2'", "bad procedure: no tool \"frobnicate\" in the tray"}};
+    for (const auto& r : refused) {
+        const ToolRun run = run_tool(std::string("procedure ") + r.text);
+        EXPECT_EQ(run.status, 2) << r.text;
+        EXPECT_NE(run.output.find(r.message), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("tool_sequence"), std::string::npos) << run.output;
+    }
     const ToolRun bad = run_tool("procedure 'drill,1,two'");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("bad procedure: procedure step \"drill,1,two\": tooth number \"two\""), std::string::npos)

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 
@@ -15,10 +15,10 @@ using namespace engine;
 
 namespace {
 
-class CaptchaPopupTest : public testing_support::EngineTest {
+class CaptchaPopupTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         GameObject* o = GameObject::create("Captcha");
         o->set_active(false);
         gate = o->add_component<CaptchaPopup>();

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "common/scripted_finger.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/scene/game_object.h"
@@ -27,10 +27,10 @@ using namespace engine;
 
 namespace {
 
-class InterfaceFixtureTest : public testing_support::EngineTest {
+class InterfaceFixtureTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         GameObject* root = GameObject::create("Fixture");
         auto* canvas = root->add_component<Canvas>();
         canvas->set_reference_resolution({1280.0f, 720.0f});

@@ -5,16 +5,16 @@
 
 #include <string>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/platform/link_filter.h"
 #include "engine/resources/package.h"
 
 namespace {
 
-class OutsideLinksTest : public testing_support::EngineTest {
+class OutsideLinksTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::package().set_dir(FANGWICK_TEST_PACKAGE_DIR);
     }
 };

@@ -3,7 +3,7 @@
 // system touches, and a runtime record for it.
 #include <memory>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/math/color.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"

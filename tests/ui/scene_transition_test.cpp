@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "backends/null/null_platform.h"
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/input/keys.h"
 #include "engine/platform/platform.h"
 #include "engine/resources/resources.h"
@@ -31,10 +31,10 @@ private:
     bool _was = false;
 };
 
-class BackKeyTest : public testing_support::EngineTest {
+class BackKeyTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         // The quit action reloads the active scene: each build of "Probe" after the first is one quit.
         engine::scenes().register_builder("Probe", [this](engine::Scene&) { ++builds; });
         engine::scenes().load("Probe");
@@ -83,10 +83,10 @@ TEST_F(BackKeyTest, ElsewhereTheKeyDoesNothing) {
     EXPECT_EQ(quits(), 1);
 }
 
-class TransitionTest : public testing_support::EngineTest {
+class TransitionTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::scenes().register_builder("Start", [](engine::Scene&) { engine::GameObject::create("StartRoot"); });
         engine::scenes().register_builder("LoadingScene",
                                           [](engine::Scene&) { engine::GameObject::create("Loading"); });

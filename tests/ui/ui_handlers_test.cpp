@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/core/log.h"
 #include "engine/platform/link_filter.h"
 #include "engine/platform/platform.h"
@@ -28,10 +28,10 @@ public:
     std::vector<std::string> opened;
 };
 
-class UIHandlersTest : public testing_support::EngineTest {
+class UIHandlersTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         platform().set_backend(backend);
         handlers = GameObject::create("UIHandlers")->add_component<Vesper::World::UIHandlers>();
     }

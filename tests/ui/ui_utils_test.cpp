@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -15,11 +15,11 @@ using namespace engine;
 
 namespace {
 
-class UIUtilsTest : public testing_support::EngineTest {
+class UIUtilsTest : public testing_support::GameTest {
 protected:
     // A canvas with a panel; on the panel a button whose label is drawn in front of it.
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         auto* canvas = GameObject::create("UI")->add_component<Canvas>();
         panel = element("Panel", canvas->transform(), {600, 400});
         button = element("Button", panel->transform(), {200, 100});

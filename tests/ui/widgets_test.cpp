@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/core/clock.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -17,10 +17,10 @@ using namespace engine;
 
 namespace {
 
-class WidgetsTest : public testing_support::EngineTest {
+class WidgetsTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         GameObject* o = GameObject::create("Bar");
         bar = o->add_component<UIProgressBar>();
         bar->fill_bar = o->add_component<Image>();

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/core/clock.h"
 
 using namespace Vesper::World;
 
 namespace {
 
-class DelayedCallTest : public testing_support::EngineTest {
+class DelayedCallTest : public testing_support::GameTest {
 protected:
     static void frame(float seconds) {
         engine::clock().advance(seconds);

@@ -206,4 +206,41 @@ TEST_F(LevelLoadTest, ClearingTheLevelSurvivesAChildThatFreesItsSibling) {
     EXPECT_EQ(level->transform().child_count(), 0);
 }
 
+TEST_F(LevelLoadTest, ClearingTheLevelDestroysWhatIsUnderItWhenItRuns) {
+    // One child's teardown moves a sibling out of the level and adds a new one; another's frees the level.
+    struct Rearranges : engine::Component {
+        engine::Ref<engine::GameObject> moved;
+        engine::Ref<engine::Transform> level;
+        void on_destroy() override {
+            moved->transform().set_parent(nullptr);
+            engine::GameObject::create("late", level.get());
+        }
+    };
+    struct FreesTheLevel : engine::Component {
+        engine::Ref<engine::GameObject> level;
+        bool level_there_after = false;
+        void on_destroy() override {
+            engine::destroy_immediate(level.get());
+            level_there_after = static_cast<bool>(level);
+        }
+    };
+    engine::GameObject* first = engine::GameObject::create("first", &level->transform());
+    engine::GameObject* moved = engine::GameObject::create("moved", &level->transform());
+    auto* rearranges = first->add_component<Rearranges>();
+    rearranges->moved = moved;
+    rearranges->level = &level->transform();
+    const engine::Ref<engine::GameObject> kept_moved = moved;
+    LevelLoadSystem::clear_scene(world, &level->transform());
+    EXPECT_TRUE(kept_moved);
+    EXPECT_EQ(level->transform().child_count(), 0);  // "late" too
+
+    engine::GameObject* freer = engine::GameObject::create("freer", &level->transform());
+    engine::GameObject::create("after", &level->transform());
+    auto* frees = freer->add_component<FreesTheLevel>();
+    frees->level = level;
+    const engine::Ref<engine::GameObject> level_ref = level;
+    LevelLoadSystem::clear_scene(world, &level->transform());
+    EXPECT_FALSE(level_ref);
+}
+
 }  // namespace

@@ -3,7 +3,7 @@
 // record for it.
 #include <memory>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/scene/game_object.h"
 #include "world/runtime_data.h"
 #include "world/world_authoring.h"
@@ -11,10 +11,10 @@
 
 namespace testing_support {
 
-class WorldTest : public EngineTest {
+class WorldTest : public GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::GameObject* root = engine::GameObject::create("World");
         level = engine::GameObject::create("Level");
         bin = engine::GameObject::create("Bin");

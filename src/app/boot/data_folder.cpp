@@ -5,7 +5,7 @@
 namespace app {
 
 engine::DataFolderLock take_data_folder(const std::filesystem::path& data_dir) {
-    engine::DataFolderLock lock = engine::DataFolderLock::take(data_dir);
+    engine::DataFolderLock lock = engine::DataFolderLock::take(data_dir, APP_IDENTITY.lock_file_name());
     switch (lock.outcome()) {
         case engine::DataFolderLock::Outcome::Held:
             break;

@@ -3,9 +3,15 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/resources/app_identity.h"
 #include "engine/resources/data_folder_lock.h"
 
 namespace app {
+
+// The game's name as the engine gets it (GameHost hands it over): its data folder
+// ~/.local/share/fangwick (or $FANGWICK_DATA_DIR), its installed package <prefix>/share/fangwick/package,
+// its lock file fangwick.lock.
+inline const engine::AppIdentity APP_IDENTITY{"fangwick", "FANGWICK_DATA_DIR"};
 
 // Another running game holds the data folder; the message is the one line to show.
 class DataFolderInUse : public std::runtime_error {

@@ -1,6 +1,7 @@
 #include "app/boot/database_check.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include <cerrno>
 #include <cstring>
@@ -37,7 +38,10 @@ bool is_damage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-std::string hint(int code) {
+std::string hint(int code, int system_errno) {
+    if (system_errno == ENOSPC || system_errno == EDQUOT) return "the disk is full";
+    if (system_errno == EROFS) return "the file system is read-only";
+    if (code == SQLITE_CANTOPEN_SYMLINK) return "a symlink, which the game does not follow";
     switch (code & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
@@ -63,7 +67,7 @@ std::string hint(int code) {
 class CheckConnection {
 public:
     CheckConnection(const fs::path& file, int flags, std::chrono::milliseconds busy_timeout) {
-        _code = sqlite3_open_v2(file.c_str(), &_db, flags, nullptr);
+        _code = sqlite3_open_v2(file.c_str(), &_db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
         if (_db) {
             sqlite3_extended_result_codes(_db, 1);
             sqlite3_busy_timeout(_db, static_cast<int>(busy_timeout.count()));
@@ -76,6 +80,7 @@ public:
 
     bool failed() const { return _code != SQLITE_OK; }
     int code() const { return _code; }
+    int system_errno() const { return _errno; }
     const std::string& message() const { return _message; }
 
     // Every row's first column as text; false (with code() and message()) when the query fails.
@@ -100,10 +105,12 @@ private:
         _code = _db ? sqlite3_extended_errcode(_db) : rc;
         if (_code == SQLITE_OK) _code = rc;
         _message = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
+        _errno = _db ? sqlite3_system_errno(_db) : 0;
     }
 
     sqlite3* _db = nullptr;
     int _code = SQLITE_OK;
+    int _errno = 0;
     std::string _message;
 };
 
@@ -112,18 +119,27 @@ bool needs_recovery(int code) {
     return code == SQLITE_READONLY_ROLLBACK || code == SQLITE_READONLY_RECOVERY || code == SQLITE_READONLY_CANTINIT;
 }
 
-DatabaseCheck failure(const CheckConnection& db) {
-    if (is_damage(db.code())) return {DatabaseCondition::Damaged, db.message()};
-    return {DatabaseCondition::Unavailable, db.message() + " (" + hint(db.code()) + ")"};
+// Whether the file system holding `file` is mounted read-only: SQLite then reports only that it cannot
+// open its log files.
+bool on_read_only_file_system(const fs::path& file) {
+    struct statvfs info {};
+    return ::statvfs(file.parent_path().c_str(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
 }
 
-DatabaseCheck check_connection(CheckConnection& db, const std::vector<std::string>& tables) {
+DatabaseCheck failure(const CheckConnection& db, const fs::path& file) {
+    if (is_damage(db.code())) return {DatabaseCondition::Damaged, db.message()};
+    const std::string cause =
+        on_read_only_file_system(file) ? "the file system is read-only" : hint(db.code(), db.system_errno());
+    return {DatabaseCondition::Unavailable, db.message() + " (" + cause + ")"};
+}
+
+DatabaseCheck check_connection(CheckConnection& db, const fs::path& file, const std::vector<std::string>& tables) {
     std::vector<std::string> check;
-    if (!db.column("PRAGMA quick_check(1);", check)) return failure(db);
+    if (!db.column("PRAGMA quick_check(1);", check)) return failure(db, file);
     if (check.empty() || check[0] != "ok")
         return {DatabaseCondition::Damaged, "damaged (" + (check.empty() ? std::string("no check") : check[0]) + ")"};
     std::vector<std::string> names;
-    if (!db.column("SELECT name FROM sqlite_master WHERE type = 'table';", names)) return failure(db);
+    if (!db.column("SELECT name FROM sqlite_master WHERE type = 'table';", names)) return failure(db, file);
     const std::set<std::string> present(names.begin(), names.end());
     for (const std::string& table : tables)
         if (!present.contains(table)) return {DatabaseCondition::Damaged, "no table \"" + table + "\""};
@@ -135,6 +151,15 @@ DatabaseCheck check_connection(CheckConnection& db, const std::vector<std::strin
 DatabaseCheck check_database(const fs::path& file, const std::vector<std::string>& tables, CheckAccess access,
                              std::chrono::milliseconds busy_timeout) {
     std::error_code ec;
+    // A link would have every write go wherever it points, outside the data folder.
+    for (const std::string suffix : {"", "-wal", "-shm", "-journal"}) {
+        fs::path path = file;
+        path += suffix;
+        if (fs::symlink_status(path, ec).type() == fs::file_type::symlink)
+            return {
+                DatabaseCondition::Unavailable,
+                path.filename().string() + " is a symlink, which the game does not follow (put the file itself there)"};
+    }
     const fs::file_status status = fs::status(file, ec);
     if (status.type() == fs::file_type::not_found) return {DatabaseCondition::Missing, "missing"};
     if (ec) return {DatabaseCondition::Unavailable, "cannot inspect it: " + ec.message()};
@@ -150,11 +175,11 @@ DatabaseCheck check_database(const fs::path& file, const std::vector<std::string
 
     {
         CheckConnection db(file, SQLITE_OPEN_READONLY, busy_timeout);
-        DatabaseCheck result = check_connection(db, tables);
+        DatabaseCheck result = check_connection(db, file, tables);
         if (access == CheckAccess::ReadOnly || !needs_recovery(db.code())) return result;
     }
     CheckConnection db(file, SQLITE_OPEN_READWRITE, busy_timeout);
-    return check_connection(db, tables);
+    return check_connection(db, file, tables);
 }
 
 std::optional<bool> has_row(const fs::path& file, const std::string& table, int64_t id) {

@@ -1,9 +1,12 @@
 #include "app/boot/database_guard.h"
 
+#include "app/boot/content_check.h"
 #include "app/boot/database_check.h"
 #include "engine/core/log.h"
+#include "framework/ids/slevel_id_list.h"
 #include "framework/store/database_side_files.h"
 #include "framework/store/sdb_migration_info.h"
+#include "world/level_limits.h"
 
 namespace app {
 
@@ -14,13 +17,29 @@ namespace fs = std::filesystem;
 struct DatabaseFile {
     const char* name;
     std::vector<std::string> tables;
+    // For the copies of packaged content the game only reads: what their content must hold.
+    std::optional<ContentTables> content;
 };
 
 const std::vector<DatabaseFile>& database_files() {
     static const std::vector<DatabaseFile> files{
-        {"vesper", {"session", "meta"}},
-        {"game_world", {"meta", "data", "levels"}},
-        {"game_world_state", {"state"}},
+        {"vesper",
+         {"session", "meta"},
+         ContentTables{.required = {"session", "meta"},
+                       .parsed = {"session", "meta"},
+                       .levels = "",
+                       .max_level_bytes = 0,
+                       .level_list_id = 0}},
+        // A world built without a migration record is kept as installed: its meta rows need not match.
+        {"game_world",
+         {"meta", "data", "levels"},
+         ContentTables{.required = {"data", "levels"},
+                       .parsed = {"meta", "data", "levels"},
+                       .levels = "levels",
+                       .max_level_bytes = Vesper::World::LevelLimits::MAX_RECORD_BYTES,
+                       .level_list_id = Vesper::SLevelIdList::ID}},
+        // Progress: never replaced for its content.
+        {"game_world_state", {"state"}, std::nullopt},
     };
     return files;
 }
@@ -49,7 +68,11 @@ DatabaseGuardResult guard_databases(const fs::path& data_dir, const fs::path& as
         if (packaged_check.condition != DatabaseCondition::Sound)
             engine::log::error("Packaged database " + packaged.string() + " is not usable: " + packaged_check.detail);
 
-        const DatabaseCheck check = check_database(installed, db.tables, CheckAccess::Recover, options.busy_timeout);
+        DatabaseCheck check = check_database(installed, db.tables, CheckAccess::Recover, options.busy_timeout);
+        if (check.condition == DatabaseCondition::Sound && db.content &&
+            packaged_check.condition == DatabaseCondition::Sound)
+            if (const std::optional<std::string> problem = content_problem(installed, packaged, *db.content))
+                check = {DatabaseCondition::Damaged, *problem};
         switch (check.condition) {
             case DatabaseCondition::Sound:
             case DatabaseCondition::Missing:

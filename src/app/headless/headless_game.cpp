@@ -25,6 +25,9 @@
 #include "backends/null/null_render_backend.h"
 #include "engine/core/atomic_file.h"
 #include "engine/input/finger_script_player.h"
+#include "engine/render/draw_list_builder.h"
+#include "engine/render/draw_list_json.h"
+#include "engine/render/sprite_catalogue.h"
 #include "engine/resources/package.h"
 #include "world/game_system.h"
 
@@ -63,6 +66,15 @@ bool write_in_place(const std::string& path, std::string_view bytes, std::string
     return true;
 }
 
+// A path that is not a regular file is written through (see write_in_place); any other is replaced atomically.
+bool write_output(const std::string& path, std::string_view bytes, std::string& error) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return write_in_place(path, bytes, error);
+    return engine::write_file_atomically(path, bytes, error);
+}
+
 }  // namespace
 
 double round4(double value) {
@@ -85,6 +97,7 @@ HeadlessGame::~HeadlessGame() {
     _bot.reset();
     _player.reset();
     _host.reset();
+    _builder.reset();
 }
 
 bool HeadlessGame::prepare(std::string& error) {
@@ -99,8 +112,15 @@ bool HeadlessGame::prepare(std::string& error) {
                 keys->release(e.key);
         });
     }
-    const std::filesystem::path manifest =
-        engine::Package::resolve_dir(_options.package_dir) / "resources" / "Sounds" / "manifest.json";
+    const std::filesystem::path resources =
+        engine::Package::resolve_dir(_options.package_dir, APP_IDENTITY.name) / "resources";
+    const std::filesystem::path manifest = resources / "Sounds" / "manifest.json";
+    if (!_options.draw_list_file.empty() && _null_renderer) {
+        // A missing or unreadable catalogue is logged; its sprites are listed by name all the same.
+        _catalogue = std::make_unique<engine::SpriteCatalogue>();
+        _catalogue->load(resources / "Textures" / "atlas.json");
+        _builder = std::make_unique<engine::DrawListBuilder>(*_catalogue);
+    }
     GameBackends backends{
         .mixer = _mixer,
         .clip_loader = std::make_shared<backends::ManifestClipLoader>(manifest.string()),
@@ -153,13 +173,20 @@ void HeadlessGame::pause_autoplay(bool paused) {
 }
 
 bool HeadlessGame::autoplay_done() const {
-    return _options.autoplay && static_cast<int64_t>(_patients->finished().size()) >= *_options.autoplay;
+    return _options.autoplay && _patients->finished_count() >= *_options.autoplay;
 }
 
 void HeadlessGame::run() {
     if (!_loaded) load();
     const int64_t total = _options.frame_count();
-    while (_frames < total && !autoplay_done()) step();
+    while (_frames < total) {
+        const bool done = autoplay_done();
+        if (done && !_builder) break;
+        const bool last = _frames == total - 1 || done;
+        if (last && _builder) _host->set_draw_list_builder(_builder.get());
+        step();
+        if (last) break;
+    }
 }
 
 engine::Json HeadlessGame::report() const {
@@ -177,12 +204,19 @@ engine::Json HeadlessGame::report() const {
 
 bool HeadlessGame::write_report(std::string& error) const {
     if (_options.report_file.empty()) return true;
-    const std::string bytes = report().dump(1) + "\n";
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(_options.report_file, ec);
-    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        return write_in_place(_options.report_file, bytes, error);
-    return engine::write_file_atomically(_options.report_file, bytes, error);
+    return write_output(_options.report_file, report().dump(1) + "\n", error);
+}
+
+bool HeadlessGame::write_draw_list(const engine::DrawList& list, std::string& error) const {
+    if (_options.draw_list_file.empty()) return true;
+    return write_output(_options.draw_list_file, engine::draw_list_json(list), error);
+}
+
+bool HeadlessGame::write_draw_list(std::string& error) const {
+    if (!_builder) return true;
+    // No frame run (--frames 0): the frame as the loaded scene would draw it.
+    if (_frames == 0) _builder->build();
+    return write_draw_list(_builder->list(), error);
 }
 
 }  // namespace app

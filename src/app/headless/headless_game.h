@@ -18,8 +18,11 @@ class NullRenderBackend;
 }  // namespace backends
 
 namespace engine {
+class DrawListBuilder;
+struct DrawList;
 class FingerScriptPlayer;
 class RenderBackend;
+class SpriteCatalogue;
 }  // namespace engine
 
 namespace app {
@@ -56,7 +59,9 @@ public:
     // One 60 Hz frame.
     void step();
     // Loads the game unless it is loaded, then runs every remaining frame of the run (none for --frames 0);
-    // an autoplay run ends as soon as its patients are played.
+    // an autoplay run ends as soon as its patients are played. With --draw-list the last frame is drawn
+    // into a draw list the engine builds, as a screenshot of the same flags draws it: an autoplay run
+    // then takes one frame more, drawn, after its last patient (the frame a screenshot shows).
     void run();
     // Holds the autoplay bot's finger off the game (a timing run measures a scene as the bot left it).
     void pause_autoplay(bool paused);
@@ -69,6 +74,10 @@ public:
     // Writes report() to the --report file, atomically when it is a regular file or new, and straight into
     // it otherwise (a link, a pipe, a device); false with `error` when it cannot be written.
     bool write_report(std::string& error) const;
+    // Writes `list` (or, for a headless run, the last frame run() drew) to the --draw-list file as JSON,
+    // as the report is written; nothing without the flag. False with `error` when it cannot be written.
+    bool write_draw_list(const engine::DrawList& list, std::string& error) const;
+    bool write_draw_list(std::string& error) const;
 
     backends::NullAudioMixer& mixer() { return *_mixer; }
     backends::NullPlatform& platform() { return *_platform; }
@@ -89,6 +98,9 @@ private:
     std::unique_ptr<TutorialLog> _tutorial;
     std::unique_ptr<autoplay::AutoplayBot> _bot;
     std::unique_ptr<GameHost> _host;
+    // For --draw-list on the null renderer: the package's catalogue and the builder of the last frame.
+    std::unique_ptr<engine::SpriteCatalogue> _catalogue;
+    std::unique_ptr<engine::DrawListBuilder> _builder;
     int64_t _frames = 0;
     bool _loaded = false;
     double _boot_seconds = 0.0;

@@ -63,7 +63,7 @@ bool parse_procedure_flag(const std::string& value, HeadlessOptions& options, st
             return false;
         }
     try {
-        Vesper::World::GameSystem::parse_procedure(text);
+        Vesper::World::GameSystem::parse_given_procedure(text);
     } catch (const std::invalid_argument& e) {
         error = "--procedure for " + key + ": " + e.what();
         return false;
@@ -95,9 +95,9 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
             options.headless = true;
             continue;
         }
-        static const std::set<std::string> with_value{"--data-dir",   "--package",  "--seed",      "--seconds",
-                                                      "--frames",     "--script",   "--report",    "--size",
-                                                      "--screenshot", "--autoplay", "--procedure", "--scene"};
+        static const std::set<std::string> with_value{
+            "--data-dir", "--package",    "--seed",     "--seconds",   "--frames", "--script",   "--report",
+            "--size",     "--screenshot", "--autoplay", "--procedure", "--scene",  "--draw-list"};
         if (!with_value.contains(flag)) {
             error = "unknown flag " + flag;
             return std::nullopt;
@@ -115,6 +115,8 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
             options.script_file = value;
         } else if (flag == "--report") {
             options.report_file = value;
+        } else if (flag == "--draw-list") {
+            options.draw_list_file = value;
         } else if (flag == "--screenshot") {
             options.screenshot_file = value;
         } else if (flag == "--scene") {
@@ -176,7 +178,7 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
         }
     if (!options.headless && !screenshot) {
         for (const char* only :
-             {"--seed", "--seconds", "--frames", "--script", "--report", "--autoplay", "--procedure"})
+             {"--seed", "--seconds", "--frames", "--script", "--report", "--autoplay", "--procedure", "--draw-list"})
             if (seen.contains(only)) {
                 error = std::string(only) + " needs --headless or --screenshot";
                 return std::nullopt;

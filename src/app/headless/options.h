@@ -3,7 +3,7 @@
 //   fangwick [--data-dir DIR] [--package DIR]                                    in a window
 //   fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]
 //            [--script FILE] [--report FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...
-//                                                                                on the null backends
+//            [--draw-list FILE]                                                  on the null backends
 //   fangwick --screenshot FILE.png [--size WxH] [--scene NAME] [the headless flags but --report]
 //                                                                                the last frame, offscreen
 #include <cstdint>
@@ -41,6 +41,8 @@ struct HeadlessOptions {
     std::optional<int64_t> frames;
     std::string script_file;
     std::string report_file;
+    // --draw-list, headless runs and screenshots: the last frame's draw list is written there as JSON.
+    std::string draw_list_file;
     // --autoplay: the bot plays this many patients, then the run ends.
     std::optional<int64_t> autoplay;
     // --procedure TEMPLATE=TEXT, in the order given: a patient template's name (or EVERY_PATIENT) and the
@@ -62,8 +64,10 @@ constexpr const char* USAGE =
     "usage: fangwick [--data-dir DIR] [--package DIR]\n"
     "       fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]\n"
     "                [--script FILE] [--report FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...\n"
+    "                [--draw-list FILE]\n"
     "       fangwick --screenshot FILE.png [--size WxH] [--scene NAME] [--data-dir DIR] [--package DIR] [--seed N]\n"
     "                [--seconds S | --frames N] [--script FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...\n"
+    "                [--draw-list FILE]\n"
     "exit status: 0 the run ended, 1 fatal error (a window that cannot open among them), 2 bad flags or\n"
     "             script, 3 the data folder is in use by another running game\n";
 

@@ -98,37 +98,66 @@ void PatientLog::follow_treatment() {
     if (treatment->is_treatment_complete) _current->completed = true;
 }
 
+namespace {
+
+engine::Json patient_json(const PatientRecord& record) {
+    engine::Json patient = engine::Json::object();
+    patient["template"] = record.template_name;
+    patient["procedure"] = record.procedure;
+    engine::Json entries = engine::Json::array();
+    for (const PatientEntryRecord& entry : record.entries) {
+        engine::Json e = engine::Json::object();
+        e["tool"] = entry.tool;
+        e["teeth"] = entry.teeth;
+        e["game_seconds"] = round4(entry.game_seconds);
+        e["completed"] = entry.completed;
+        entries.push_back(e);
+    }
+    patient["entries"] = entries;
+    patient["completed"] = record.completed;
+    engine::Json states = engine::Json::array();
+    for (const GameState state : record.states) states.push_back(Vesper::World::game_state_name(state));
+    patient["states"] = states;
+    patient["rss_kb"] = record.rss_kb;
+    return patient;
+}
+
+}  // namespace
+
 void PatientLog::finish() {
     _current->rss_kb = resident_kb();
-    _finished.push_back(std::move(*_current));
+    std::string line = patient_json(*_current).dump() + "\n";
     _current.reset();
+    _finished_count += 1;
+    if (!_spill_tried) {
+        _spill_tried = true;
+        _spill.reset(std::tmpfile());
+    }
+    if (_spill && !_spill_broken) {
+        if (std::fwrite(line.data(), 1, line.size(), _spill.get()) == line.size()) return;
+        _spill_broken = true;  // a cut line at its end is never read back: the whole one is kept here
+    }
+    _kept_lines.push_back(std::move(line));
 }
 
 engine::Json PatientLog::to_json() const {
     engine::Json out = engine::Json::array();
-    auto add = [&out](const PatientRecord& record) {
-        engine::Json patient = engine::Json::object();
-        patient["template"] = record.template_name;
-        patient["procedure"] = record.procedure;
-        engine::Json entries = engine::Json::array();
-        for (const PatientEntryRecord& entry : record.entries) {
-            engine::Json e = engine::Json::object();
-            e["tool"] = entry.tool;
-            e["teeth"] = entry.teeth;
-            e["game_seconds"] = round4(entry.game_seconds);
-            e["completed"] = entry.completed;
-            entries.push_back(e);
+    if (_spill) {
+        std::fflush(_spill.get());
+        std::rewind(_spill.get());
+        std::string line;
+        for (int c; (c = std::fgetc(_spill.get())) != EOF;) {
+            if (c != '\n') {
+                line += static_cast<char>(c);
+                continue;
+            }
+            out.push_back(engine::Json::parse(line));
+            line.clear();
         }
-        patient["entries"] = entries;
-        patient["completed"] = record.completed;
-        engine::Json states = engine::Json::array();
-        for (const GameState state : record.states) states.push_back(Vesper::World::game_state_name(state));
-        patient["states"] = states;
-        patient["rss_kb"] = record.rss_kb;
-        out.push_back(patient);
-    };
-    for (const PatientRecord& record : _finished) add(record);
-    if (_current) add(*_current);
+        std::fseek(_spill.get(), 0, SEEK_END);
+    }
+    for (const std::string& line : _kept_lines) out.push_back(engine::Json::parse(line));
+    if (_current) out.push_back(patient_json(*_current));
     return out;
 }
 

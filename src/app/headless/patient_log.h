@@ -4,6 +4,8 @@
 // (after its treatment, or after the home button); meanwhile the log keeps the game states in the order
 // they came and one entry for each tool the treatment asked for, with the game time it took.
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,7 +42,8 @@ public:
     const PatientRecord* current() const { return _current ? &*_current : nullptr; }
     // Game seconds since the current patient's tap; 0 without one.
     double current_seconds() const;
-    const std::vector<PatientRecord>& finished() const { return _finished; }
+    // How many patients have finished.
+    int64_t finished_count() const { return _finished_count; }
 
     // The report's "patients": the finished patients, then the current one.
     engine::Json to_json() const;
@@ -50,8 +53,17 @@ private:
     void follow_treatment();
     void finish();
 
+    // A finished patient is written out as one line of JSON, so however many a run plays, the log's memory
+    // stays that of one: into a temp file, or kept as text where no temp file can be made.
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
     std::optional<PatientRecord> _current;
-    std::vector<PatientRecord> _finished;
+    std::unique_ptr<std::FILE, FileCloser> _spill;
+    bool _spill_tried = false;
+    bool _spill_broken = false;
+    std::vector<std::string> _kept_lines;
+    int64_t _finished_count = 0;
     int32_t _tool_index = -1;
     double _entry_start = 0.0;
 };

@@ -6,11 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/boot/data_folder.h"
 #include "app/boot/database_guard.h"
 #include "content/scenes/game_content.h"
 #include "engine/context/engine_context.h"
+#include "engine/core/atomic_file.h"
 #include "engine/core/background.h"
+#include "engine/core/log.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/resources/data_dir.h"
 #include "world/game_context.h"
@@ -64,6 +66,7 @@ GameHost::GameHost(GameBackends backends, GameFolders folders, uint64_t seed)
       _engine(std::make_unique<engine::EngineContext>()),
       _game(std::make_unique<Vesper::World::GameContext>()) {
     engine::EngineContext& e = *_engine;
+    engine::set_app_identity(APP_IDENTITY);
     e.package().set_dir(folders.package_dir);
     engine::set_data_dir(folders.data_dir);
     e.random().seed_with(seed);
@@ -89,8 +92,15 @@ GameHost::~GameHost() {
 void GameHost::boot() {
     const std::filesystem::path data_dir = engine::data_dir();
     _folder_lock = take_data_folder(data_dir);
+    // Writes a killed run never finished: no other game writes here while the lock is held.
+    const std::vector<std::filesystem::path> stale = engine::sweep_atomic_temp_files(data_dir);
+    if (!stale.empty())
+        engine::log::info("Removed " + std::to_string(stale.size()) + " unfinished temp file(s) from " +
+                          data_dir.string());
     const DatabaseGuardResult databases = guard_databases(data_dir, _engine->package().assets_dir());
     if (!databases.ok) throw std::runtime_error(databases.error);
+    std::string prefs_error;
+    if (!engine::prefs().open(prefs_error)) throw std::runtime_error(prefs_error);
     _engine->scenes().load(content::GAME_SCENE);
 }
 

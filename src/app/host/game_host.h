@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/boot/data_folder.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/input/key_source.h"
 #include "engine/input/pointer_input.h"

@@ -92,7 +92,7 @@ int level_check(const std::vector<std::string>& args) {
 int procedure(const std::vector<std::string>& args) {
     if (args.size() != 1) return usage();
     try {
-        const Vesper::World::TreatmentSequenceData steps = Vesper::World::GameSystem::parse_procedure(args[0]);
+        const Vesper::World::TreatmentSequenceData steps = Vesper::World::GameSystem::parse_given_procedure(args[0]);
         std::cout << engine::record_to_json(steps, false) << '\n';
         return 0;
     } catch (const std::invalid_argument& e) {

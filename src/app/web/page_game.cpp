@@ -1,25 +1,78 @@
 #include "app/web/page_game.h"
 
 #include <exception>
+#include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "app/autoplay/game_view.h"
+#include "app/autoplay/tool_target.h"
 #include "app/headless/game_report.h"
 #include "app/headless/patient_log.h"
 #include "app/host/game_host.h"
 #include "app/window/window_game.h"
 #include "backends/sdl/sdl_web.h"
 #include "content/scenes/play_window_builder.h"
+#include "dental/dental_tool.h"
+#include "dental/touch_controller.h"
+#include "dental/treatment.h"
+#include "dental/waiting_patient.h"
 #include "engine/core/log.h"
 #include "engine/input/finger_script.h"
 #include "engine/input/finger_script_player.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/game_object.h"
+#include "world/runtime_data.h"
+#include "world/world_system.h"
 
 namespace app {
 
 namespace {
 // The game the page's test hook asks (one per page).
 const PageGame* started_game = nullptr;
+
+engine::Json point_json(const std::optional<engine::Vec2>& point) {
+    return point ? engine::Json::array({point->x, point->y}) : engine::Json(nullptr);
+}
+
+// Where a child would tap the first animal waiting in the hallway that is on the screen; nullopt when none is.
+std::optional<engine::Vec2> first_animal(const Vesper::World::TouchController& touch) {
+    const std::shared_ptr<Vesper::World::RuntimeData> runtime = Vesper::World::WorldSystem::runtime();
+    if (!runtime) return std::nullopt;
+    for (const engine::Ref<WaitingPatient>& waiting : runtime->game_characters) {
+        const WaitingPatient* patient = waiting.get();
+        if (!patient || !patient->game_object().active_in_hierarchy()) continue;
+        const auto at = autoplay::screen_point(autoplay::touch_point(patient->game_object(), touch.character_hit_mask));
+        const engine::Vec2 size = engine::screen().size();
+        if (at && at->x >= 0.0f && at->y >= 0.0f && at->x < size.x && at->y < size.y) return at;
+    }
+    return std::nullopt;
+}
+
+// Where a child's finger would go now, in window pixels (null where there is nothing to touch): the first
+// animal waiting, the tool the treatment asks for, and, while a tool is held, where it must go.
+engine::Json touch_points() {
+    engine::Json out = engine::Json::object();
+    const auto* touch = Vesper::World::TouchController::i();
+    std::optional<engine::Vec2> tool;
+    std::optional<engine::Vec2> target;
+    const Treatment* treatment = autoplay::scene_treatment();
+    if (treatment && touch && autoplay::asks_for_a_tool(*treatment))
+        if (const engine::GameObject* pick = autoplay::tool_to_pick(*treatment))
+            tool = autoplay::screen_point(autoplay::touch_point(*pick, touch->tool_hit_mask));
+    const DentalTool* held = touch ? touch->drag_tool.get() : nullptr;
+    if (held && treatment)
+        if (const std::optional<autoplay::ToolTarget> goal = autoplay::tool_target(*held, *treatment, *touch))
+            target = autoplay::screen_point(goal->point);
+    out["animal"] = point_json(touch ? first_animal(*touch) : std::nullopt);
+    out["tool"] = point_json(tool);
+    out["held"] = held != nullptr;
+    out["target"] = point_json(target);
+    return out;
+}
+
 }  // namespace
 
 PageGame::PageGame(HeadlessOptions options) : _options(std::move(options)), _patients(std::make_unique<PatientLog>()) {
@@ -78,6 +131,7 @@ std::string PageGame::report() const {
     report["accept_button"] = engine::FingerScriptPlayer::resolve(accept, point, error)
                                   ? engine::Json::array({point.x, point.y})
                                   : engine::Json(nullptr);
+    report["touch"] = touch_points();
     return report.dump();
 }
 

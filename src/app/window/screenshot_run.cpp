@@ -11,13 +11,14 @@
 #include "backends/sdl/sdl_render_backend.h"
 #include "engine/context/engine_context.h"
 #include "engine/input/finger_script.h"
+#include "engine/render/draw_list_builder.h"
 #include "engine/resources/package.h"
 #include "engine/scene/scene.h"
 
 namespace app {
 
 int run_screenshot(const HeadlessOptions& options, std::string& error) {
-    FrameDrawing drawing(engine::Package::resolve_dir(options.package_dir) / "resources");
+    FrameDrawing drawing(engine::Package::resolve_dir(options.package_dir, APP_IDENTITY.name) / "resources");
     // A script's taps are in its own screen's pixels and the game runs on that screen, so the picture
     // takes the script's size in place of --size.
     int width = options.width, height = options.height;
@@ -53,7 +54,12 @@ int run_screenshot(const HeadlessOptions& options, std::string& error) {
         game.step();
         if (last) break;
     }
-    return display->save_png(options.screenshot_file, error) ? 0 : 1;
+    if (!display->save_png(options.screenshot_file, error)) return 1;
+    if (!game.write_draw_list(drawing.builder().list(), error)) {
+        error = "cannot write the draw list: " + error;
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace app

@@ -26,7 +26,7 @@ WindowGame::WindowGame(HeadlessOptions options) : _options(std::move(options)) {
 WindowGame::~WindowGame() = default;
 
 bool WindowGame::open(std::string& error) {
-    _resources = engine::Package::resolve_dir(_options.package_dir) / "resources";
+    _resources = engine::Package::resolve_dir(_options.package_dir, APP_IDENTITY.name) / "resources";
     // Once the window is open, the start pages decode beside the game's boot. The game starts silent, on
     // the clips' lengths alone: the audio opens after the first frame (see take_audio).
     _drawing = std::make_unique<FrameDrawing>(_resources);

@@ -38,10 +38,13 @@ void ManifestClipLoader::read(const std::string& text, const std::string& source
         engine::log::error("sound manifest " + source + ": not a JSON object of file name to seconds; no clips");
         return;
     }
+    const auto skipped = [&](const std::string& file) {
+        engine::log::error("sound manifest " + source + ": \"" + file + "\" has no length in seconds; skipped");
+    };
     for (const auto& [file, seconds] : j.items()) {
         if (!seconds.is_number() || !std::isfinite(seconds.get<double>()) || seconds.get<double>() < 0.0 ||
             seconds.get<double>() > std::numeric_limits<float>::max()) {
-            engine::log::error("sound manifest " + source + ": \"" + file + "\" has no length in seconds; skipped");
+            skipped(file);
             continue;
         }
         _lengths[file] = seconds.get<float>();

@@ -9,6 +9,9 @@ namespace backends {
 void NullAudioMixer::start(const engine::VoiceStart& v) {
     const std::string name = v.clip ? v.clip->name : std::string();
     _history.push_back({v.voice, name, v.source, v.volume, engine::clock().unscaled_time(), v.loop, v.one_shot});
+    if (_history.size() > RECENT_PLAYS) _history.pop_front();
+    _total += 1;
+    _counts[name] += 1;
     _live.push_back({v.voice, name, v.volume, false});
 }
 
@@ -32,8 +35,16 @@ void NullAudioMixer::set_volume(engine::VoiceId voice, float volume) {
 }
 
 int NullAudioMixer::play_count(const std::string& clip) const {
-    return static_cast<int>(
-        std::count_if(_history.begin(), _history.end(), [&](const Play& p) { return p.clip == clip; }));
+    const auto it = _counts.find(clip);
+    return it == _counts.end() ? 0 : it->second;
+}
+
+std::vector<std::string> NullAudioMixer::clips_since(uint64_t total) const {
+    const uint64_t first_kept = _total - _history.size();
+    std::vector<std::string> out;
+    for (uint64_t n = std::max(total, first_kept); n < _total; ++n)
+        out.push_back(_history[static_cast<std::size_t>(n - first_kept)].clip);
+    return out;
 }
 
 std::vector<std::string> NullAudioMixer::sounding() const {

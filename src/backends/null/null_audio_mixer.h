@@ -1,5 +1,10 @@
 #pragma once
-// The headless mixer: makes no sound, keeps a history of every play and knows which voices still sound.
+// The headless mixer: makes no sound, counts every play, keeps the most recent ones and knows which voices
+// still sound. What it keeps stays bounded however long a run lasts.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,8 +30,13 @@ public:
     void resume(engine::VoiceId voice) override;
     void set_volume(engine::VoiceId voice, float volume) override;
 
-    // Every play since the mixer was made, in order.
-    const std::vector<Play>& history() const { return _history; }
+    // The plays kept: the last RECENT_PLAYS, in order.
+    static constexpr std::size_t RECENT_PLAYS = 256;
+    const std::deque<Play>& history() const { return _history; }
+    // Plays since the mixer was made.
+    uint64_t play_total() const { return _total; }
+    // The clips of the plays after the first `total` (a play_total() taken earlier), those still kept.
+    std::vector<std::string> clips_since(uint64_t total) const;
     int play_count(const std::string& clip) const;
     // Names of the clips sounding now (started, not ended, not paused), in start order.
     std::vector<std::string> sounding() const;
@@ -39,7 +49,9 @@ private:
         float volume;
         bool paused;
     };
-    std::vector<Play> _history;
+    std::deque<Play> _history;
+    uint64_t _total = 0;
+    std::map<std::string, int, std::less<>> _counts;
     std::vector<Live> _live;
 };
 

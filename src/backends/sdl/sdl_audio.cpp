@@ -4,11 +4,13 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "backends/null/manifest_clip_loader.h"
 #include "backends/sdl/sdl_libraries.h"
 #include "backends/sdl/sdl_web.h"
 #include "engine/core/log.h"
+#include "engine/resources/resource_path.h"
 
 namespace backends {
 
@@ -22,7 +24,9 @@ const MixerLibrary& mix() {
     return *mixer_library(unused);
 }
 
-int mixer_volume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int mixer_volume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 float seconds_of(const Mix_Chunk& chunk) {
     int frequency = 0, channels = 0;
@@ -228,12 +232,17 @@ SdlClipLoader::SdlClipLoader(std::filesystem::path sounds_dir, std::shared_ptr<S
     std::stable_sort(by_length.begin(), by_length.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::pair<std::string, std::filesystem::path>> clips;
-    for (const auto& [seconds, file] : by_length) clips.emplace_back(stem(file), _dir / file);
+    for (const auto& [seconds, file] : by_length)
+        if (engine::is_safe_relative_path(file)) clips.emplace_back(stem(file), _dir / file);
     _bank->decode_in_background(std::move(clips));
 }
 
 engine::AudioClipPtr SdlClipLoader::load(const std::string& name) {
     if (auto it = _loaded.find(name); it != _loaded.end()) return it->second;
+    if (!engine::is_safe_relative_path(name)) {
+        engine::log::error("sounds: \"" + name + "\" is not a name inside the sounds folder; not loaded");
+        return nullptr;
+    }
     std::filesystem::path file = _dir / name;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {

@@ -29,6 +29,8 @@ namespace backends {
     X(TTF_RenderUTF8_Blended_Wrapped)
 // clang-format on
 
+// The argument is the member's name: a declared name cannot be put in parentheses.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define FANGWICK_LIBRARY_MEMBER(f) decltype(&::f) f = nullptr;
 
 struct MixerLibrary {

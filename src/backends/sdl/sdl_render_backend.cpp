@@ -216,10 +216,14 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
             const engine::DrawItem& item = list.items[_batch->plan.order[n]];
             if (batch.kind == engine::DrawItem::Kind::Text)
                 draw_text(list, item);
+            else if (batch.kind == engine::DrawItem::Kind::Shine)
+                add_shine(item);
             else
                 add_quad(item);
         }
-        flush(batch.page, batch.opaque);
+        flush(batch.page, batch.kind == engine::DrawItem::Kind::Shine ? Blend::Add
+                          : batch.opaque                              ? Blend::Replace
+                                                                      : Blend::Blend);
     }
     drop_unused_texts();
     if (_present) SDL_RenderPresent(_renderer);
@@ -242,7 +246,42 @@ void SdlRenderBackend::add_quad(const engine::DrawItem& item) {
     add_tiles(quad, _batch->vertices, _batch->indices);
 }
 
-void SdlRenderBackend::flush(int page, bool opaque) {
+void SdlRenderBackend::add_shine(const engine::DrawItem& item) {
+    // Two grids over the quad, each vertex lit by how near it is to the band: the colours between vertices
+    // blend linearly, so the band's edges stay soft. The light is the sprite's own pixels added over it
+    // (so it stays inside the sprite's outline): the first grid lights the whole sprite a little and the
+    // band fully, the second the band once more, which turns its colours nearly white.
+    constexpr int COLUMNS = 24, ROWS = 4;
+    constexpr float GLOW = 0.3f, HALF_WIDTH = 0.2f;
+    const float centre = item.shine - 0.25f;
+    const engine::Rect uv = item.uv;
+    const float alpha = item.color.a / 255.0f;
+    for (const float glow : {GLOW, 0.0f}) {
+        const int base = static_cast<int>(_batch->vertices.size());
+        for (int r = 0; r <= ROWS; ++r)
+            for (int c = 0; c <= COLUMNS; ++c) {
+                const float a = static_cast<float>(c) / COLUMNS, b = static_cast<float>(r) / ROWS;  // b: up
+                const engine::Vec2 bottom = item.corners[0] + (item.corners[3] - item.corners[0]) * a;
+                const engine::Vec2 top = item.corners[1] + (item.corners[2] - item.corners[1]) * a;
+                const engine::Vec2 p = bottom + (top - bottom) * b;
+                // Along the slanted width: 0 at the top-left corner, 1 at the bottom-right one.
+                const float along = (a + 0.5f * (1.0f - b)) / 1.5f;
+                const float band = std::max(0.0f, 1.0f - std::fabs(along - centre) / HALF_WIDTH);
+                const float light = glow + (1.0f - glow) * band;
+                const auto value = static_cast<Uint8>(std::lround(255.0f * light * alpha));
+                _batch->vertices.push_back({{p.x, p.y},
+                                            SDL_Color{255, 255, 255, value},
+                                            {uv.x + uv.width * a, uv.y + uv.height * (1.0f - b)}});
+            }
+        for (int r = 0; r < ROWS; ++r)
+            for (int c = 0; c < COLUMNS; ++c) {
+                const int i = base + r * (COLUMNS + 1) + c, up = i + COLUMNS + 1;
+                for (const int v : {i, up, up + 1, i, up + 1, i + 1}) _batch->indices.push_back(v);
+            }
+    }
+}
+
+void SdlRenderBackend::flush(int page, Blend blend) {
     if (_batch->indices.empty()) return;
     SDL_Texture* texture =
         page > 0 && page < static_cast<int>(_pages.size()) ? _pages[static_cast<size_t>(page)] : _pages.front();
@@ -255,7 +294,9 @@ void SdlRenderBackend::flush(int page, bool opaque) {
     }
     // Opaque quads come out the same without blending, and a software rasteriser fills them faster. The
     // mode is taken with the call, so the texture's own may change from call to call.
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, blend == Blend::Add       ? SDL_BLENDMODE_ADD
+                                     : blend == Blend::Replace ? SDL_BLENDMODE_NONE
+                                                               : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer, texture, _batch->vertices.data(), static_cast<int>(_batch->vertices.size()),
                        _batch->indices.data(), static_cast<int>(_batch->indices.size()));
     ++_draw_calls;

@@ -22,11 +22,12 @@
 #include <tuple>
 #include <vector>
 
+#include <SDL2/SDL_ttf.h>
+
 #include "engine/render/render_backend.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct _TTF_Font;
 
 namespace engine {
 class SpriteCatalogue;
@@ -89,10 +90,14 @@ private:
     // Destroys the textures of the pages not drawn for more than `keep_frames`.
     void let_go_of_unused_pages(int64_t keep_frames);
     void add_quad(const engine::DrawItem& item);
-    void flush(int page, bool opaque);
+    // A shine: the sprite's quad once more, added (not blended) over it, lit along a band (see add_shine).
+    void add_shine(const engine::DrawItem& item);
+    // How a batch's pixels meet what is drawn: blended, replacing it (opaque quads), or added (a shine).
+    enum class Blend : uint8_t { Blend, Replace, Add };
+    void flush(int page, Blend blend);
     void draw_text(const engine::DrawList& list, const engine::DrawItem& item);
     TextTexture* text_texture(const TextKey& key);
-    _TTF_Font* font(int pixel_size);
+    TTF_Font* font(int pixel_size);
     void drop_unused_texts();
 
     SDL_Renderer* _renderer;
@@ -105,7 +110,7 @@ private:
     std::vector<int64_t> _last_drawn;  // by page number: the frame that last drew it
     std::vector<int> _new_pages;       // the pages the frame being drawn makes
     std::future<void> _text_opening;   // SDL_ttf, opened in the background after the first frame
-    std::map<int, _TTF_Font*> _fonts;
+    std::map<int, TTF_Font*> _fonts;
     bool _font_failed = false;
     std::map<TextKey, TextTexture> _texts;
     struct Batch;

@@ -47,38 +47,75 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fangwick_web_page_hidden() {
 
 bool in_browser() { return true; }
 
-void mount_persistent_folder(const std::string& folder, std::function<void(bool)> ready) {
-    pending_ready() = std::move(ready);
-    // clang-format off
-    EM_ASM({
-        const folder = UTF8ToString($0);
+// clang-format off
+// The page's storage helpers, shared by the reading here and every keeping after: one sync at a time,
+// one that never answers (IndexedDB's aborted transactions leave IDBFS waiting) counts as failed after
+// a while, and a failed one is tried once more on a freshly opened database (clearing the site's data
+// closes the one IDBFS keeps open). The page hears whether the last keeping worked (onFangwickSaves).
+EM_JS(void, fangwick_web_mount, (const char* folder_name), {
+    const folder = UTF8ToString(folder_name);
+    const storage = Module.fangwickStorage = {running: false, again: false, unread: false};
+    const sync = function(populate, done) {
+        let finished = false;
+        const finish = function(error) {
+            if (finished) return;
+            finished = true;
+            clearTimeout(timer);
+            done(error);
+        };
+        const timer = setTimeout(function() { finish(new Error("the browser's storage did not answer")); }, 10000);
+        // IDBFS stops the whole program when it finds no IndexedDB to open.
+        if (!IDBFS.dbs[folder] && !(typeof indexedDB === "object" && indexedDB)) {
+            return finish(new Error("this browser offers no IndexedDB now"));
+        }
+        try { FS.syncfs(populate, finish); } catch (e) { finish(e); }
+    };
+    storage.syncTwice = function(populate, done) {
+        sync(populate, function(error) {
+            if (!error) return done(null);
+            console.warn("fangwick: reopening the browser's storage after: " + error);
+            try { IDBFS.dbs[folder].close(); } catch (e) {}
+            delete IDBFS.dbs[folder];
+            sync(populate, done);
+});
+        };
         try { FS.mkdir(folder); } catch (e) {}
         FS.mount(IDBFS, {}, folder);
-        FS.syncfs(true, function(error) {
-            if (error) console.error("fangwick: cannot read the saved games: " + error);
+        storage.syncTwice(true, function(error) {
+            if (error) {
+                // What the storage holds was not read: writing this page's folder over it would lose it.
+                storage.unread = true;
+                console.error("fangwick: cannot read the saved games: " + error);
+            }
             Module._fangwick_web_folder_ready(error ? 0 : 1);
         });
-    }, folder.c_str());
-    // clang-format on
+    });
+
+// Keeps the folder in the browser's storage, one keeping at a time (a call while one runs asks for one more).
+EM_JS(void, fangwick_web_keep, (const char* folder_name), {
+    const storage = Module.fangwickStorage;
+    const folder = UTF8ToString(folder_name);
+    const told = function(kept) { if (Module.onFangwickSaves) Module.onFangwickSaves(kept); };
+    if (storage.unread) { told(false); return; }
+    const start = function() {
+        storage.running = true;
+        storage.syncTwice(false, function(error) {
+            if (error) console.error("fangwick: cannot keep the saved games in " + folder + ": " + error);
+            told(!error);
+            storage.running = false;
+            if (storage.again) { storage.again = false; start(); }
+});
+        };
+        if (storage.running) storage.again = true; else start();
+    });
+// clang-format on
+
+void mount_persistent_folder(const std::string& folder, std::function<void(bool)> ready) {
+    pending_ready() = std::move(ready);
+    fangwick_web_mount(folder.c_str());
 }
 
-void persist_folder(const std::string& folder) {
-    // clang-format off
-    EM_ASM({
-        const state = Module.fangwickSync || (Module.fangwickSync = {running: false, again: false});
-        const folder = UTF8ToString($0);
-        const start = function() {
-            state.running = true;
-            FS.syncfs(false, function(error) {
-                if (error) console.error("fangwick: cannot keep the saved games in " + folder + ": " + error);
-                state.running = false;
-                if (state.again) { state.again = false; start(); }
-            });
-        };
-        if (state.running) state.again = true; else start();
-    }, folder.c_str());
-    // clang-format on
-}
+void persist_folder(const std::string& folder) { fangwick_web_keep(folder.c_str()); }
 
 void on_page_hide(std::function<void()> on_hide) {
     hide_callback() = std::move(on_hide);

@@ -12,10 +12,12 @@ namespace backends::web {
 bool in_browser();
 
 // Mounts the browser's storage at `folder` and copies what it holds in; `ready` runs once that is done
-// (false: the storage could not be read, the folder is empty and still works for this page load).
+// (false: the storage could not be read, even reopened; the folder is empty and works for this page load,
+// and is not written over what the storage holds).
 void mount_persistent_folder(const std::string& folder, std::function<void(bool)> ready);
 
 // Starts copying `folder` out to the browser's storage; a call while one copy runs asks for one more after it.
+// A copy that fails is tried again on the storage reopened; the page is told whether it was kept.
 void persist_folder(const std::string& folder);
 
 // Calls `on_hide` when the page is hidden or left (the last chance to keep what is not kept yet).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/particle_system.h"
+#include "engine/render/particle_system_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -34,6 +35,18 @@ struct EffectRecipe {
     std::vector<Burst> bursts;
 };
 
+// Effects draw over everything else in the world: the patient, the tray and a held tool.
+constexpr const char* EFFECTS_LAYER = "Tools";
+constexpr int EFFECTS_ORDER = 32000;
+
+// Confetti colours: saturated and light, so every piece stands out against the surgery's walls, the
+// patients' fur and the white of the teeth.
+constexpr engine::Color RED{1.0f, 0.22f, 0.3f, 1.0f};
+constexpr engine::Color YELLOW{1.0f, 0.86f, 0.1f, 1.0f};
+constexpr engine::Color BLUE{0.15f, 0.55f, 1.0f, 1.0f};
+constexpr engine::Color GREEN{0.2f, 0.88f, 0.35f, 1.0f};
+constexpr engine::Color PINK{1.0f, 0.4f, 0.85f, 1.0f};
+
 std::unique_ptr<engine::GameObject> build_effect(const EffectRecipe& recipe) {
     auto root = engine::GameObject::create_detached(recipe.name);
     auto* effect = root->add_component<Vesper::SEffect>();
@@ -54,31 +67,40 @@ std::unique_ptr<engine::GameObject> build_effect(const EffectRecipe& recipe) {
         particles->set_bursts({{0.0f, burst.min_count, burst.max_count}});
         particles->set_max_particles(burst.max_count);
         particles->set_shape_scale(recipe.spread);
+        auto* renderer = child->add_component<engine::ParticleSystemRenderer>();
+        renderer->set_sorting_layer_name(EFFECTS_LAYER);
+        renderer->set_sorting_order(EFFECTS_ORDER);
     }
     return root;
 }
 
 const std::vector<EffectRecipe>& effect_recipes() {
     static const std::vector<EffectRecipe> recipes{
+        // Pieces of about a quarter to a third of a tooth's width (20 to 30 pixels a side at 1280 x 720
+        // in the treatment's close view, big enough to see at arm's length on a phone), thrown about a
+        // mouth's width around the finished tooth or tool.
         {SMALL_CONFETTI_PATH,
          "VictoryConfetti",
-         1.5f,
+         1.8f,
          4,
          8,
-         {1.0f, 1.0f, 1.0f},
-         {{"ConfettiRed", {0.95f, 0.26f, 0.3f, 1.0f}, 8, 12, {0.8f, 1.2f}, {0.08f, 0.16f}},
-          {"ConfettiYellow", {0.99f, 0.85f, 0.2f, 1.0f}, 8, 12, {0.8f, 1.2f}, {0.08f, 0.16f}},
-          {"ConfettiBlue", {0.25f, 0.6f, 0.95f, 1.0f}, 8, 12, {0.8f, 1.2f}, {0.08f, 0.16f}}}},
+         {1.6f, 1.6f, 1.0f},
+         {{"ConfettiRed", RED, 6, 8, {1.1f, 1.6f}, {0.28f, 0.42f}},
+          {"ConfettiYellow", YELLOW, 6, 8, {1.1f, 1.6f}, {0.28f, 0.42f}},
+          {"ConfettiBlue", BLUE, 6, 8, {1.1f, 1.6f}, {0.28f, 0.42f}},
+          {"ConfettiGreen", GREEN, 4, 6, {1.1f, 1.6f}, {0.28f, 0.42f}}}},
+        // Across most of the screen above the patient.
         {BIG_CONFETTI_PATH,
          "VictoryConfettiBig",
          3.0f,
          1,
          2,
-         {12.0f, 2.0f, 1.0f},
-         {{"ConfettiRed", {0.95f, 0.26f, 0.3f, 1.0f}, 40, 60, {2.0f, 3.0f}, {0.15f, 0.3f}},
-          {"ConfettiYellow", {0.99f, 0.85f, 0.2f, 1.0f}, 40, 60, {2.0f, 3.0f}, {0.15f, 0.3f}},
-          {"ConfettiGreen", {0.3f, 0.85f, 0.4f, 1.0f}, 40, 60, {2.0f, 3.0f}, {0.15f, 0.3f}},
-          {"ConfettiBlue", {0.25f, 0.6f, 0.95f, 1.0f}, 40, 60, {2.0f, 3.0f}, {0.15f, 0.3f}}}},
+         {12.0f, 2.5f, 1.0f},
+         {{"ConfettiRed", RED, 24, 32, {2.0f, 3.0f}, {0.32f, 0.5f}},
+          {"ConfettiYellow", YELLOW, 24, 32, {2.0f, 3.0f}, {0.32f, 0.5f}},
+          {"ConfettiGreen", GREEN, 24, 32, {2.0f, 3.0f}, {0.32f, 0.5f}},
+          {"ConfettiBlue", BLUE, 24, 32, {2.0f, 3.0f}, {0.32f, 0.5f}},
+          {"ConfettiPink", PINK, 16, 24, {2.0f, 3.0f}, {0.32f, 0.5f}}}},
         {STONE_SPLINTERS_PATH,
          "StoneSplinters",
          0.6f,

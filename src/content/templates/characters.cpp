@@ -95,7 +95,7 @@ std::array<std::string, 16> character_template_paths() {
     std::array<std::string, 16> paths;
     for (int kind = 0; kind < static_cast<int>(ANIMAL_KINDS.size()); ++kind)
         for (int girl = 0; girl < 2; ++girl)
-            paths[static_cast<size_t>(kind * 2 + girl)] =
+            paths[static_cast<size_t>(kind) * 2 + static_cast<size_t>(girl)] =
                 std::string(CHARACTERS_FOLDER) + "/" + animal_name(kind, girl == 1) + "Side";
     return paths;
 }

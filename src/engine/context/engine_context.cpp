@@ -93,6 +93,8 @@ Package& package() { return EngineContext::current().package(); }
 Resources& resources() { return EngineContext::current().resources(); }
 
 void set_data_dir(std::filesystem::path dir) { EngineContext::current().data_dir_setting() = std::move(dir); }
+const AppIdentity& app_identity() { return EngineContext::current().app_identity_setting(); }
+void set_app_identity(AppIdentity identity) { EngineContext::current().app_identity_setting() = std::move(identity); }
 
 uint64_t Transform::change_count() { return EngineContext::current().transform_changes(); }
 void detail::count_transform_change() { ++EngineContext::current().transform_changes(); }

@@ -25,6 +25,7 @@
 #include "engine/platform/screen.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/quality_settings.h"
+#include "engine/resources/app_identity.h"
 #include "engine/resources/package.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/component_runner.h"
@@ -80,10 +81,14 @@ public:
     // Engine internals, reached through the subsystems' own functions.
     detail::ObjectSlots& object_slots() { return _objects; }
     std::vector<Handle>& destroy_queue() { return _destroy_queue; }
+    // How many immediate teardowns are running, and what they asked to free, freed once the last returns.
+    int& teardown_depth() { return _teardown_depth; }
+    std::vector<Handle>& frees_after_teardown() { return _frees_after_teardown; }
     uint64_t& transform_changes() { return _transform_changes; }
     int& errors_logged() { return _errors_logged; }
     std::vector<std::string>& sorting_layer_names() { return _sorting_layer_names; }
     std::filesystem::path& data_dir_setting() { return _data_dir_setting; }
+    AppIdentity& app_identity_setting() { return _app_identity; }
 
 private:
     // Makes this the current context for as long as the members live (first built, last destroyed).
@@ -100,6 +105,8 @@ private:
     FrameLoop _frame_loop;
     ComponentRunner _component_runner;
     std::vector<Handle> _destroy_queue;
+    int _teardown_depth = 0;
+    std::vector<Handle> _frees_after_teardown;
     SceneManager _scenes;
     TweenSystem _tweens;
     Cameras _cameras;
@@ -119,6 +126,7 @@ private:
     Package _package;
     Resources _resources;
     std::filesystem::path _data_dir_setting;
+    AppIdentity _app_identity;
 };
 
 }  // namespace engine

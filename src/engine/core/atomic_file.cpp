@@ -13,7 +13,11 @@ namespace engine {
 namespace {
 
 std::string describe(const std::string& what, const std::filesystem::path& path) {
-    return what + " " + path.string() + ": " + std::strerror(errno);
+    const int code = errno;
+    std::string text = what + " " + path.string() + ": " + std::strerror(code);
+    if (code == ENOSPC || code == EDQUOT || code == EFBIG) text += " (the disk is full)";
+    if (code == EROFS) text += " (the file system is read-only)";
+    return text;
 }
 
 // A file descriptor closed on every way out.
@@ -51,13 +55,16 @@ bool write_all(int fd, std::string_view bytes) {
 
 // Creates a new temp file beside `path` under a name nobody else uses. O_EXCL with O_NOFOLLOW means an
 // existing file or a planted symlink at the chosen name is never opened, so nothing outside is written.
+constexpr std::string_view TEMP_MARK = ".tmp-";
+constexpr std::size_t TEMP_LETTERS = 8;
+
 int create_unique_temp(const std::filesystem::path& path, std::filesystem::path& temp) {
     static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device entropy;
     std::uniform_int_distribution<size_t> letter(0, sizeof LETTERS - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = path.string() + ".tmp-";
-        for (int i = 0; i < 8; ++i) name += LETTERS[letter(entropy)];
+        std::string name = path.string() + std::string(TEMP_MARK);
+        for (std::size_t i = 0; i < TEMP_LETTERS; ++i) name += LETTERS[letter(entropy)];
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST) {
             temp = std::move(name);
@@ -69,6 +76,50 @@ int create_unique_temp(const std::filesystem::path& path, std::filesystem::path&
 }
 
 }  // namespace
+
+bool is_atomic_temp_name(std::string_view name) {
+    if (name.size() <= TEMP_MARK.size() + TEMP_LETTERS) return false;
+    const std::string_view mark = name.substr(name.size() - TEMP_LETTERS - TEMP_MARK.size(), TEMP_MARK.size());
+    if (mark != TEMP_MARK) return false;
+    for (const char c : name.substr(name.size() - TEMP_LETTERS))
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+std::vector<std::filesystem::path> sweep_atomic_temp_files(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> removed;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& path = it->path();
+        if (!is_atomic_temp_name(path.filename().string())) continue;
+        // Only files: a folder or anything else under such a name is not ours.
+        std::error_code kind_ec;
+        const auto kind = it->symlink_status(kind_ec).type();
+        if (kind_ec || (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::symlink))
+            continue;
+        std::error_code remove_ec;
+        if (std::filesystem::remove(path, remove_ec)) removed.push_back(path);
+    }
+    return removed;
+}
+
+std::optional<std::filesystem::path> move_file_aside(const std::filesystem::path& file, std::string_view tag,
+                                                     std::string& error) {
+    constexpr int MAX_NUMBER = 100000;
+    for (int n = 1; n <= MAX_NUMBER; ++n) {
+        std::filesystem::path candidate = file;
+        candidate += "." + std::string(tag) + "-" + std::to_string(n);
+        std::error_code ec;
+        if (std::filesystem::symlink_status(candidate, ec).type() != std::filesystem::file_type::not_found) continue;
+        if (::rename(file.c_str(), candidate.c_str()) != 0) {
+            error = describe("cannot move aside", file);
+            return std::nullopt;
+        }
+        return candidate;
+    }
+    error = "no free name to move " + file.string() + " aside";
+    return std::nullopt;
+}
 
 bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
     std::filesystem::path temp;

@@ -1,5 +1,6 @@
 #include "engine/core/float_chars.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -14,7 +15,7 @@ namespace {
 
 std::to_chars_result copy_out(char* first, char* last, const std::string& text) {
     if (static_cast<size_t>(last - first) < text.size()) return {last, std::errc::value_too_large};
-    std::memcpy(first, text.data(), text.size());
+    std::copy(text.begin(), text.end(), first);  // no terminator, as std::to_chars writes none
     return {first + text.size(), std::errc{}};
 }
 
@@ -58,7 +59,8 @@ std::string fixed(const std::string& digits, int exponent, double value) {
         std::snprintf(buffer, sizeof buffer, "%.0f", value);
         return buffer;
     }
-    return digits.substr(0, static_cast<size_t>(exponent + 1)) + "." + digits.substr(static_cast<size_t>(exponent + 1));
+    const size_t point = static_cast<size_t>(exponent) + 1;
+    return digits.substr(0, point) + "." + digits.substr(point);
 }
 
 template <class F>

@@ -24,11 +24,18 @@ public:
     bool end_object() override { return true; }
     bool start_array(std::size_t) override { return true; }
     bool end_array() override { return true; }
-    bool parse_error(std::size_t at, const std::string& token, const nlohmann::detail::exception&) override {
+    bool parse_error(std::size_t at, const std::string& token, const nlohmann::detail::exception& e) override {
         found = true;
         token_start = at - std::min(at, token.size());
+        token_size = std::min(at, token.size());
+        overflow = e.id == NUMBER_OVERFLOW;
         return false;
     }
+
+    // The library's error id for a number it cannot hold.
+    static constexpr int NUMBER_OVERFLOW = 406;
+    std::size_t token_size = 0;
+    bool overflow = false;
 };
 
 }  // namespace
@@ -58,6 +65,26 @@ std::optional<Json> parse_json(std::string_view text, std::string& error) {
         error = locator.found ? text_place(text, locator.token_start) + ": " + e.what() : e.what();
     }
     return std::nullopt;
+}
+
+std::optional<Json> parse_json_tolerating_overflow(std::string_view text, std::string& error,
+                                                   std::vector<std::string>& overflowed) {
+    std::string mended;
+    std::string_view current = text;
+    // Each pass replaces one overflowing number; a text of nothing but such numbers still ends.
+    for (;;) {
+        std::optional<Json> json = parse_json(current, error);
+        if (json) return json;
+        ErrorLocator locator;
+        Json::sax_parse(current, &locator);
+        if (!locator.found || !locator.overflow || locator.token_size == 0) return std::nullopt;
+        std::string next(current.substr(0, locator.token_start));
+        overflowed.emplace_back(current.substr(locator.token_start, locator.token_size));
+        next += "null";
+        next += current.substr(locator.token_start + locator.token_size);
+        mended = std::move(next);
+        current = mended;
+    }
 }
 
 }  // namespace engine

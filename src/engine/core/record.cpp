@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/core/float_chars.h"
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 
 namespace engine::detail {
@@ -40,6 +42,21 @@ bool parse_record_object(std::string_view text, Json& out) {
         log_not_an_object(text, "not a JSON object");
         return false;
     }
+    return true;
+}
+
+bool parse_record_object_tolerating_overflow(std::string_view text, Json& out, std::vector<std::string>& overflowed) {
+    std::string error;
+    std::optional<Json> json = parse_json_tolerating_overflow(text, error, overflowed);
+    if (!json) {
+        log_not_an_object(text, "malformed JSON");
+        return false;
+    }
+    if (!json->is_object()) {
+        log_not_an_object(text, "not a JSON object");
+        return false;
+    }
+    out = std::move(*json);
     return true;
 }
 

@@ -66,6 +66,11 @@ struct RecordJson {
     static std::string write(const T& record, bool pretty);
     static bool read(std::string_view text, T& record);
     static bool read_value(const Json& json, T& record);
+    // Field by field: overwrites each field `text` holds in a usable form and adds the name of every other
+    // one it holds (a value of the wrong kind, or a number the field cannot hold, even one too large for
+    // any number such as 1e309) to `refused`; those keep their value. False, with nothing read, when the
+    // text is not a JSON object.
+    static bool read_fields(std::string_view text, T& record, std::vector<std::string>& refused);
 };
 
 // The record's JSON text: pretty-printed with four spaces, or compact.

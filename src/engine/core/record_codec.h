@@ -270,6 +270,8 @@ namespace detail {
 // object; otherwise it logs one error and returns false.
 std::string dump_record(const Json& json, bool pretty);
 bool parse_record_object(std::string_view text, Json& out);
+// The same, reading a number too large for a double as null and listing it in `overflowed`.
+bool parse_record_object_tolerating_overflow(std::string_view text, Json& out, std::vector<std::string>& overflowed);
 }  // namespace detail
 
 template <Record T>
@@ -283,6 +285,26 @@ bool RecordJson<T>::read(std::string_view text, T& record) {
     Json j;
     if (!detail::parse_record_object(text, j)) return false;
     JsonCodec<T>::read(j, record);
+    return true;
+}
+
+template <Record T>
+bool RecordJson<T>::read_fields(std::string_view text, T& record, std::vector<std::string>& refused) {
+    Json j;
+    std::vector<std::string> overflowed;
+    if (!detail::parse_record_object_tolerating_overflow(text, j, overflowed)) return false;
+    std::apply(
+        [&](const auto&... f) {
+            (
+                [&] {
+                    auto it = j.find(f.name);
+                    if (it != j.end() && !from_json_value(*it, record.*(f.member))) refused.emplace_back(f.name);
+                }(),
+                ...);
+        },
+        T::fields());
+    // A number too large under a name the record does not know is lost all the same when it is saved.
+    if (refused.empty() && !overflowed.empty()) refused.push_back(overflowed.front());
     return true;
 }
 

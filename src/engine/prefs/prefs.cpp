@@ -5,10 +5,12 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/atomic_file.h"
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/resources/data_dir.h"
 
@@ -29,32 +31,50 @@ std::optional<int> as_int(const nlohmann::json& value) {
 
 Prefs::Prefs(std::filesystem::path file) : _file(std::move(file)) {}
 
+bool Prefs::open(std::string& error) {
+    load_once();
+    error = _blocked;
+    return _blocked.empty();
+}
+
 void Prefs::load_once() {
     if (_loaded) return;
     _loaded = true;
     std::error_code ec;
-    if (!std::filesystem::exists(_file, ec)) {
+    const std::filesystem::file_status status = std::filesystem::symlink_status(_file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
         log::info("Preferences file not found, starting empty: " + _file.string());
         return;
     }
-    std::string text, error;
-    if (!read_whole_file(_file, text, error, MAX_FILE_BYTES)) {
-        log::error("Preferences unreadable, starting empty: " + error);
-        return;
-    }
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        log::error("Preferences file corrupt, starting empty: " + _file.string());
-        return;
-    }
-    for (const auto& [key, value] : json.items()) {
-        const std::optional<int> number = as_int(value);
-        if (!number) {
-            log::error("Preference \"" + key + "\" is not a 32-bit integer, ignored: " + _file.string());
-            continue;
+    std::string text, why;
+    if (read_whole_file(_file, text, why, MAX_FILE_BYTES)) {
+        std::vector<std::string> overflowed;
+        const std::optional<Json> json = parse_json_tolerating_overflow(text, why, overflowed);
+        if (json && json->is_object()) {
+            for (const auto& [key, value] : json->items()) {
+                const std::optional<int> number = as_int(value);
+                if (number)
+                    _values[key] = *number;
+                else
+                    log::error("Preference \"" + key + "\" is not a 32-bit integer, dropped: " + _file.string());
+            }
+            return;
         }
-        _values[key] = *number;
+        if (json) why = "not a JSON object";
+        why = _file.string() + ": " + why;
     }
+    keep_aside(why);
+}
+
+void Prefs::keep_aside(const std::string& why) {
+    std::string error;
+    const std::optional<std::filesystem::path> aside = move_file_aside(_file, "unreadable", error);
+    if (aside) {
+        log::error("Preferences unreadable (" + why + "); kept aside as " + aside->string() + ", starting empty");
+        return;
+    }
+    _blocked = "the preferences file cannot be read (" + why + ") and is left as it is: " + error;
+    log::error(_blocked);
 }
 
 int Prefs::get_int(std::string_view key, int default_value) {
@@ -86,6 +106,10 @@ bool Prefs::delete_key(std::string_view key) {
 
 bool Prefs::save() {
     load_once();
+    if (!_blocked.empty()) {
+        log::error("Preferences not saved: " + _blocked);
+        return false;
+    }
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : _values) json[key] = value;
     std::string error;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -28,9 +29,18 @@ struct SortKey {
 };
 
 struct DrawItem {
-    enum class Kind : uint8_t { Quad, Text };
+    // Quad: a textured quad. Text: a text run. Shine: a bright band a backend adds over the quad of the
+    // sprite just before it (same page, corners and page coordinates), placed by `shine`.
+    enum class Kind : uint8_t { Quad, Text, Shine };
+    // What the item draws, for readers of the list other than backends: a sprite (world sprites and
+    // interface images or raw images with art), one particle, a text run, a sprite's shine, or a plain
+    // fill (lines, interface images without a sprite).
+    enum class Source : uint8_t { Sprite, Particle, Text, Shine, Fill };
 
     Kind kind = Kind::Quad;
+    Source source = Source::Fill;
+    // The item is one more piece (a nine-slice patch, a line segment) of the thing the item before it draws.
+    bool continues = false;
     // The texture page the quad samples (see SpriteCatalogue); unused by text.
     int page = 0;
     // The image's bottom-left, top-left, top-right and bottom-right corners, in target pixels.
@@ -41,6 +51,13 @@ struct DrawItem {
     SortKey key;
     // For text: the index of its run in DrawList::texts.
     int text = -1;
+    // For a shine: where its band is, the material's "_ShineLocation" (see add_shine_quad).
+    float shine = 0.0f;
+    // The sorting layer (world passes; NO_LAYER for the interface) and the catalogue's name of the sprite
+    // drawn (empty where none); the name lives as long as the catalogue the list was built with.
+    static constexpr int NO_LAYER = -1;
+    int layer_id = NO_LAYER;
+    std::string_view sprite;
     // Every pixel the quad covers comes out opaque (its part of the page has no transparent pixel and its
     // colour's alpha is full), so a backend may draw it without blending: the picture is the same.
     bool opaque = false;

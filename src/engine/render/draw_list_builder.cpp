@@ -9,6 +9,7 @@
 #include "engine/render/draw_quads.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/particle_system_renderer.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_catalogue.h"
 #include "engine/render/sprite_renderer.h"
@@ -24,6 +25,11 @@
 namespace engine {
 
 namespace {
+
+int shine_location_id() {
+    static const int id = Material::property_id(Material::SHINE_LOCATION);
+    return id;
+}
 
 // Overlay passes come after every camera pass, whatever the number of cameras.
 constexpr int OVERLAY_PASS = 1 << 20;
@@ -91,19 +97,31 @@ void DrawListBuilder::add_world_entry(const WorldEntry& entry, const Camera& cam
     QuadSink sink(_list, to_screen.clip());
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(entry.component)) {
         if (sprite->sprite().empty()) return;
-        const SortKey key{pass, SortingLayers::order_of(sprite->sorting_layer_id()), sprite->sorting_order(),
-                          entry.tree};
+        const int layer = sprite->sorting_layer_id();
+        const SortKey key{pass, SortingLayers::order_of(layer), sprite->sorting_order(), entry.tree};
+        const SpriteFrame& frame = _catalogue.resolve(sprite->sprite());
+        const std::shared_ptr<Material> material = sprite->shared_material();
         Color tint = sprite->color();
-        if (const auto material = sprite->shared_material()) tint = tint * material->color();
-        add_sprite_quad(sink, to_screen, entry.world, _catalogue.resolve(sprite->sprite()), tint, sprite->flip_x(),
-                        sprite->flip_y(), key);
+        if (material) tint = tint * material->color();
+        sink.begin(DrawItem::Source::Sprite, layer, frame.name);
+        add_sprite_quad(sink, to_screen, entry.world, frame, tint, sprite->flip_x(), sprite->flip_y(), key);
+        // A shining material lights a band across the sprite, drawn right after it.
+        if (material && material->is_keyword_enabled(Material::SHINE_KEYWORD)) {
+            sink.begin(DrawItem::Source::Shine, layer, frame.name);
+            add_shine_quad(sink, to_screen, entry.world, frame, sprite->flip_x(), sprite->flip_y(),
+                           material->get_float(shine_location_id()), key);
+        }
     } else if (const auto* line = dynamic_cast<const LineRenderer*>(entry.component)) {
         const SortKey key{pass, SortingLayers::order_of(line->sorting_layer_id()), line->sorting_order(), entry.tree};
+        sink.begin(DrawItem::Source::Fill, line->sorting_layer_id());
         add_line_quads(sink, to_screen, *line, entry.world, key);
     } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(entry.component)) {
-        // Particle systems draw on the Default layer, order 0, in tree order.
-        const SortKey key{pass, SortingLayers::order_of(SortingLayers::DEFAULT_ID), 0, entry.tree};
-        add_particle_quads(sink, to_screen, *particles, key);
+        // On the sorting layer and order of the particle renderer beside them, like sprites; without one,
+        // on the Default layer, order 0.
+        const auto* renderer = particles->game_object().get_component<ParticleSystemRenderer>();
+        const int layer = renderer ? renderer->sorting_layer_id() : SortingLayers::DEFAULT_ID;
+        const SortKey key{pass, SortingLayers::order_of(layer), renderer ? renderer->sorting_order() : 0, entry.tree};
+        add_particle_quads(sink, to_screen, *particles, layer, key);
     }
 }
 
@@ -119,29 +137,36 @@ const DrawList& DrawListBuilder::finish() {
     int pass = OVERLAY_PASS;
     for (const size_t i : order) {
         const CanvasGroup& group = _canvases[i];
-        for (size_t e = group.first; e < group.last; ++e) add_graphic(_interface[e], pass);
+        for (size_t e = group.first; e < group.last; ++e)
+            add_graphic(_interface[e], pass, group.canvas->sorting_order());
         ++pass;
     }
     _open = false;
     return _list;
 }
 
-void DrawListBuilder::add_graphic(const CanvasEntry& entry, int pass) {
+void DrawListBuilder::add_graphic(const CanvasEntry& entry, int pass, int order) {
     const auto* graphic = static_cast<const Graphic*>(entry.graphic);
     const auto* rect = graphic->game_object().get_component<RectTransform>();
     if (!rect) return;
     const ScreenProjection to_screen = ScreenProjection::overlay(screen().width(), screen().height());
     QuadSink sink(_list, to_screen.clip());
-    const SortKey key{pass, 0, 0, entry.tree};
+    const SortKey key{pass, 0, order, entry.tree};
     const Rect local = rect->rect();
     if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-        add_image_quads(sink, to_screen, entry.world, local, *image,
-                        image->sprite().empty() ? nullptr : &_catalogue.resolve(image->sprite()), key);
+        const SpriteFrame* frame = image->sprite().empty() ? nullptr : &_catalogue.resolve(image->sprite());
+        if (frame)
+            sink.begin(DrawItem::Source::Sprite, DrawItem::NO_LAYER, frame->name);
+        else
+            sink.begin(DrawItem::Source::Fill);
+        add_image_quads(sink, to_screen, entry.world, local, *image, frame, key);
     } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
         if (raw->texture().empty()) return;
-        add_raw_image_quad(sink, to_screen, entry.world, local, _catalogue.resolve(raw->texture()), raw->uv_rect(),
-                           raw->color(), key);
+        const SpriteFrame& frame = _catalogue.resolve(raw->texture());
+        sink.begin(DrawItem::Source::Sprite, DrawItem::NO_LAYER, frame.name);
+        add_raw_image_quad(sink, to_screen, entry.world, local, frame, raw->uv_rect(), raw->color(), key);
     } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+        sink.begin(DrawItem::Source::Text);
         add_text_item(sink, to_screen, entry.world, local, *text, key);
     }
 }

@@ -34,6 +34,8 @@ public:
     void add_camera(const Camera& camera);
     // Appends the overlay and closes the frame; the next add_camera starts a new one.
     const DrawList& finish();
+    // The frame last finished (until the next one starts).
+    const DrawList& list() const { return _list; }
 
     // Becomes the cameras' renderer until detach (or destruction).
     void attach();
@@ -58,7 +60,7 @@ private:
     void walk();
     void visit(const GameObject& object, const Mat4& parent, const Canvas* canvas);
     void add_world_entry(const WorldEntry& entry, const Camera& camera, int pass);
-    void add_graphic(const CanvasEntry& entry, int pass);
+    void add_graphic(const CanvasEntry& entry, int pass, int order);
 
     SpriteCatalogue& _catalogue;
     DrawList _list;

@@ -163,29 +163,50 @@ bool clip_upright(Corners& c, Rect& uv, Rect clip) {
 
 }  // namespace
 
-void QuadSink::quad(int page, const Corners& corners, Rect uv, Color color, SortKey key, bool opaque_pixels) {
-    if (color.a <= 0.0f || !visible(corners)) return;
-    DrawItem item;
-    item.page = page;
+void QuadSink::begin(DrawItem::Source source, int layer_id, std::string_view sprite) {
+    _source = source;
+    _layer_id = layer_id;
+    _sprite = sprite;
+    _first = true;
+}
+
+DrawItem& QuadSink::push(DrawItem::Kind kind, const Corners& corners, Color color, SortKey key) {
+    DrawItem& item = _list.items.emplace_back();
+    item.kind = kind;
+    item.source = _source;
+    item.continues = !_first;
     item.corners = corners;
-    item.uv = uv;
-    clip_upright(item.corners, item.uv, _clip);
     item.color = Color32::from(color);
     item.key = key;
+    item.layer_id = _layer_id;
+    item.sprite = _sprite;
+    _first = false;
+    return item;
+}
+
+void QuadSink::quad(int page, const Corners& corners, Rect uv, Color color, SortKey key, bool opaque_pixels) {
+    if (color.a <= 0.0f || !visible(corners)) return;
+    DrawItem& item = push(DrawItem::Kind::Quad, corners, color, key);
+    item.page = page;
+    item.uv = uv;
+    clip_upright(item.corners, item.uv, _clip);
     item.opaque = opaque_pixels && item.color.a == 255;
-    _list.items.push_back(item);
 }
 
 void QuadSink::text(const Corners& corners, TextRun run, Color color, SortKey key) {
     if (color.a <= 0.0f || run.text.empty() || !visible(corners)) return;
-    DrawItem item;
-    item.kind = DrawItem::Kind::Text;
-    item.corners = corners;
-    item.color = Color32::from(color);
-    item.key = key;
+    DrawItem& item = push(DrawItem::Kind::Text, corners, color, key);
     item.text = static_cast<int>(_list.texts.size());
     _list.texts.push_back(std::move(run));
-    _list.items.push_back(item);
+}
+
+void QuadSink::shine(int page, const Corners& corners, Rect uv, float location, SortKey key) {
+    if (!visible(corners)) return;
+    DrawItem& item = push(DrawItem::Kind::Shine, corners, Color::white(), key);
+    item.page = page;
+    item.uv = uv;
+    item.shine = location;
+    clip_upright(item.corners, item.uv, _clip);
 }
 
 void add_sprite_quad(QuadSink& sink, const ScreenProjection& to_screen, const Mat4& world, const SpriteFrame& frame,
@@ -202,6 +223,20 @@ void add_sprite_quad(QuadSink& sink, const ScreenProjection& to_screen, const Ma
     if (flip_x) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
     if (flip_y) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
     sink.quad(frame.page, corners, uv, frame_color(frame, tint), key, frame.opaque);
+}
+
+void add_shine_quad(QuadSink& sink, const ScreenProjection& to_screen, const Mat4& world, const SpriteFrame& frame,
+                    bool flip_x, bool flip_y, float location, SortKey key) {
+    const Vec2 size = frame.world_size();
+    const float x0 = -frame.pivot.x * size.x, y0 = -frame.pivot.y * size.y;
+    const auto map = [&](Vec3 p) { return to_screen(world.multiply_point(p)); };
+    const Corners corners = rect_corners(x0, y0, x0 + size.x, y0 + size.y, map);
+    // A flat sprite lights its rounded shape; one with art, its own pixels.
+    Rect uv = frame.flat ? rounded_shape_uv() : frame.uv;
+    const int page = frame.flat ? SHAPES_PAGE : frame.page;
+    if (flip_x) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
+    if (flip_y) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+    sink.shine(page, corners, uv, location, key);
 }
 
 void add_line_quads(QuadSink& sink, const ScreenProjection& to_screen, const LineRenderer& line, const Mat4& world,
@@ -225,8 +260,9 @@ void add_line_quads(QuadSink& sink, const ScreenProjection& to_screen, const Lin
 }
 
 void add_particle_quads(QuadSink& sink, const ScreenProjection& to_screen, const ParticleSystem& particles,
-                        SortKey key) {
+                        int layer_id, SortKey key) {
     particles.for_each_particle([&](Vec3 p, float size, Color color) {
+        sink.begin(DrawItem::Source::Particle, layer_id);
         const float h = size * 0.5f;
         const Corners corners = rect_corners(p.x - h, p.y - h, p.x + h, p.y + h, [&](Vec3 q) {
             return to_screen({q.x, q.y, p.z});

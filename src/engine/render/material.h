@@ -15,6 +15,11 @@ class Material {
 public:
     explicit Material(std::string name = "Material") : _name(std::move(name)) {}
 
+    // A sprite whose material has this keyword enabled is drawn with a shine: a bright band across it,
+    // placed by the float property SHINE_LOCATION.
+    static constexpr std::string_view SHINE_KEYWORD = "_SHINE";
+    static constexpr std::string_view SHINE_LOCATION = "_ShineLocation";
+
     // A process-wide number for a property name, the same for every material; look it up once and keep it.
     static int property_id(std::string_view name);
     static const std::string& property_name(int id);

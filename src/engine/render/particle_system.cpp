@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/clock.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -15,6 +17,11 @@ uint32_t mix(uint32_t seed, uint32_t index) {
     z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
     z = (z ^ (z >> 13)) * 0xC2B2AE35u;
     return z ^ (z >> 16);
+}
+uint32_t name_hash(const std::string& name) {
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (const char c : name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    return h;
 }
 float unit(uint32_t bits) { return static_cast<float>(bits >> 8) / static_cast<float>(1u << 24); }
 }  // namespace
@@ -32,9 +39,11 @@ void ParticleSystem::stop() { _playing = false; }
 void ParticleSystem::emit(int count) {
     if (count <= 0) return;
     const float lifetime = _random.range(_start_lifetime.min, _start_lifetime.max);
-    // The seed comes from the running count, not the generator, so drawing changes no emitted count.
+    // The seed comes from the running count, not the generator, so drawing changes no emitted count; the
+    // object's name mixed in scatters the systems of one effect (one per colour, say) apart.
+    const uint32_t salt = mix(name_hash(game_object().name()), 0);
     _alive.push_back(
-        {lifetime, lifetime, count, transform().position(), static_cast<uint32_t>(_emitted) * 2654435761u});
+        {lifetime, lifetime, count, transform().position(), (static_cast<uint32_t>(_emitted) * 2654435761u) ^ salt});
     _emitted += count;
 }
 
@@ -104,11 +113,13 @@ void ParticleSystem::for_each_particle(const ParticleVisitor& visit) const {
         const float left = b.lifetime > 0.0f ? std::clamp(b.life_left / b.lifetime, 0.0f, 1.0f) : 0.0f;
         // Particles spread outwards from the emission shape: twice as far out at the end of their life.
         const float spread = 1.0f + (1.0f - left);
+        // Opaque for the first half of their life, then fading out.
+        const float alpha = std::min(1.0f, 2.0f * left);
         for (int i = 0; i < b.count; ++i) {
             const uint32_t h = mix(b.seed, static_cast<uint32_t>(i));
             const Vec3 offset{(unit(h) - 0.5f) * _shape_scale.x, (unit(mix(h, 1)) - 0.5f) * _shape_scale.y, 0.0f};
             const float size = _start_size.min + (_start_size.max - _start_size.min) * unit(mix(h, 2));
-            visit(b.origin + offset * spread, size, _start_color.with_alpha(_start_color.a * left));
+            visit(b.origin + offset * spread, size, _start_color.with_alpha(_start_color.a * alpha));
         }
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A particle emitter: its settings, and a light simulation: particles are emitted by rate and bursts,
 // stay alive until their lifetime runs out, start at a point of the emission shape around where the
-// emitter was and drift outwards from it while fading.
+// emitter was and drift outwards from it, opaque for half their life and fading out over the rest.
 #include <cstdint>
 #include <functional>
 #include <vector>

@@ -26,7 +26,7 @@ std::vector<uint8_t> shapes_page_pixels() {
             const float cy = std::clamp(py, RADIUS, CELL - RADIUS);
             const float outside = std::hypot(px - cx, py - cy) - RADIUS + 1.0f;
             const float coverage = std::clamp(1.0f - outside, 0.0f, 1.0f);
-            pixels[static_cast<size_t>((y * SHAPES_PAGE_WIDTH + x) * 4 + 3)] =
+            pixels[(static_cast<size_t>(y) * SHAPES_PAGE_WIDTH + static_cast<size_t>(x)) * 4 + 3] =
                 static_cast<uint8_t>(std::lround(coverage * 255.0f));
         }
     }

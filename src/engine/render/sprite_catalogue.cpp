@@ -7,6 +7,7 @@
 #include "engine/core/atomic_file.h"
 #include "engine/core/log.h"
 #include "engine/render/shapes_page.h"
+#include "engine/resources/resource_path.h"
 
 namespace engine {
 
@@ -175,18 +176,27 @@ bool SpriteCatalogue::load_text(std::string_view text, const std::filesystem::pa
             log::error("sprite catalogue " + source + ": a page needs a file and a size; every sprite is drawn flat");
             return false;
         }
+        if (!is_safe_relative_path(page["file"].get<std::string>())) {
+            log::error("sprite catalogue " + source + ": page file \"" + page["file"].get<std::string>() +
+                       "\" is not a path inside the package; every sprite is drawn flat");
+            return false;
+        }
         const json& start = member(page, "start");
         _pages.push_back({page_dir / page["file"].get<std::string>(), page["size"][0].get<int>(),
                           page["size"][1].get<int>(), start.is_boolean() && start.get<bool>()});
     }
+    const auto drawn_flat = [&](const std::string& name, const std::string& why) {
+        log::error("sprite catalogue " + source + ": sprite \"" + name + "\": " + why + "; drawn flat");
+    };
     for (const auto& [name, entry] : j["sprites"].items()) {
         SpriteFrame frame;
         std::string why;
         if (!read_frame(name, entry, _pages, frame, why)) {
-            log::error("sprite catalogue " + source + ": sprite \"" + name + "\": " + why + "; drawn flat");
+            drawn_flat(name, why);
             frame = flat_frame(name, {100.0f, 100.0f}, {0.5f, 0.5f}, 100.0f);
         }
-        _frames.emplace(name, frame);
+        const auto it = _frames.emplace(name, frame).first;
+        it->second.name = it->first;
     }
     return true;
 }
@@ -194,9 +204,11 @@ bool SpriteCatalogue::load_text(std::string_view text, const std::filesystem::pa
 const SpriteFrame& SpriteCatalogue::resolve(std::string_view name) {
     auto it = _frames.find(name);
     if (it == _frames.end()) {
-        if (_reported.emplace(name).second)
+        const auto [reported, first] = _reported.emplace(name);
+        if (first)
             log::error("sprite \"" + std::string(name) + "\" is not in the sprite catalogue; drawn as a flat shape");
         _unknown = flat_frame(name, {100.0f, 100.0f}, {0.5f, 0.5f}, 100.0f);
+        _unknown.name = *reported;
         return _unknown;
     }
     if (it->second.flat && _reported.emplace(name).second)
@@ -212,6 +224,7 @@ void SpriteCatalogue::set_page_missing(int page) {
     for (auto& [name, frame] : _frames) {
         if (frame.flat || frame.page != page) continue;
         frame = flat_frame(name, frame.size, frame.pivot, frame.pixels_per_unit);
+        frame.name = name;
         _reported.insert(name);
     }
 }

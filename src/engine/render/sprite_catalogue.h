@@ -35,6 +35,8 @@ struct SpriteFrame {
     bool flat = true;
     bool opaque = false;  // no pixel of its image is transparent
     Color32 flat_color;   // the colour a flat sprite is drawn in (white for sprites with art)
+    // The name it was resolved by, kept by the catalogue (empty for a frame made outside one).
+    std::string_view name;
 
     // Size in world units.
     Vec2 world_size() const { return size / pixels_per_unit; }

@@ -31,9 +31,9 @@ void write_holder(int fd) {
 
 }  // namespace
 
-DataFolderLock DataFolderLock::take(const std::filesystem::path& folder) {
+DataFolderLock DataFolderLock::take(const std::filesystem::path& folder, const std::string& file_name) {
     DataFolderLock lock;
-    const std::filesystem::path file = folder / FILE_NAME;
+    const std::filesystem::path file = folder / file_name;
     // Opening an existing lock file changes nothing in it; a read-only file system still allows the lock
     // through a read-only descriptor, and the databases then report the folder as read-only themselves.
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);

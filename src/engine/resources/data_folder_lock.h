@@ -11,17 +11,15 @@ namespace engine {
 
 class DataFolderLock {
 public:
-    static constexpr const char* FILE_NAME = "fangwick.lock";
-
     enum class Outcome {
         Held,    // this process holds the folder
         InUse,   // another process holds it; nothing in the folder was changed
         Failed,  // the lock file cannot be opened or locked (see error())
     };
 
-    // Tries once, without waiting. The holder writes its process id into the lock file, so a refused
-    // caller can name it.
-    static DataFolderLock take(const std::filesystem::path& folder);
+    // Tries once, without waiting, on the lock file `file_name` in `folder` (AppIdentity::lock_file_name).
+    // The holder writes its process id into the lock file, so a refused caller can name it.
+    static DataFolderLock take(const std::filesystem::path& folder, const std::string& file_name);
 
     DataFolderLock(DataFolderLock&& other) noexcept;
     DataFolderLock& operator=(DataFolderLock&& other) noexcept;

@@ -5,20 +5,23 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/resources/app_identity.h"
 #include "engine/resources/resource_path.h"
 
 namespace engine {
 
 void Package::set_dir(std::filesystem::path dir) { _explicit_dir = std::move(dir); }
 
-std::filesystem::path Package::resolve_dir(const std::filesystem::path& explicit_dir) {
+std::filesystem::path Package::dir() const { return resolve_dir(_explicit_dir, app_identity().name); }
+
+std::filesystem::path Package::resolve_dir(const std::filesystem::path& explicit_dir, const std::string& app_name) {
     if (!explicit_dir.empty()) return explicit_dir;
     const std::filesystem::path exe = executable_dir();
     std::filesystem::path beside = exe / "package";
     std::error_code ec;
     if (std::filesystem::is_directory(beside, ec)) return beside;
-    if (exe.filename() == "bin") {
-        std::filesystem::path installed = exe.parent_path() / "share" / "fangwick" / "package";
+    if (exe.filename() == "bin" && !app_name.empty()) {
+        std::filesystem::path installed = exe.parent_path() / "share" / app_name / "package";
         if (std::filesystem::is_directory(installed, ec)) return installed;
     }
     return beside;

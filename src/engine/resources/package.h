@@ -3,6 +3,7 @@
 // and `resources/<Data|Sounds|Textures|Materials|Prefabs>/...` (the loadable assets).
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/context/engine_key.h"
@@ -16,10 +17,11 @@ public:
     // Uses `dir` from now on (the app's --package DIR); an empty path returns to the default.
     void set_dir(std::filesystem::path dir);
     // The folder set explicitly, else `package/` next to the executable, else, for an installed executable
-    // in <prefix>/bin, <prefix>/share/fangwick/package.
-    std::filesystem::path dir() const { return resolve_dir(_explicit_dir); }
-    // The folder dir() gives when `explicit_dir` is set (or empty), without a context.
-    static std::filesystem::path resolve_dir(const std::filesystem::path& explicit_dir);
+    // in <prefix>/bin, <prefix>/share/<the app's name>/package.
+    std::filesystem::path dir() const;
+    // The folder dir() gives when `explicit_dir` is set (or empty), for the app named `app_name`, without
+    // a context.
+    static std::filesystem::path resolve_dir(const std::filesystem::path& explicit_dir, const std::string& app_name);
     std::filesystem::path assets_dir() const { return dir() / "assets"; }
     std::filesystem::path resources_dir() const { return dir() / "resources"; }
     // The packaged file `name` in assets/; nullopt, with one error line, when `name` would leave that folder.

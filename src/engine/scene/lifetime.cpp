@@ -23,26 +23,43 @@ public:
         pending().push_back(c.handle());
     }
 
+    // Frees at once, unless another teardown is running: a hook that frees an ancestor of the object being
+    // torn down (or any object) would pull it out from under that teardown, so the free waits until the
+    // outermost teardown has returned.
     static void free_now(GameObject& o) {
         // Its own destroy hooks asked for it again: whoever started them frees it once they are done.
         if (o._tearing_down) return;
-        o._destroy_requested = true;
-        o.run_destroy_hooks();
-        std::unique_ptr<GameObject> owned;
-        if (o._parent)
-            owned = o._parent->release_child(&o);
-        else if (o._scene)
-            owned = o._scene->release_root(&o);
-        // A detached template root has an outside owner; only its hooks could run.
+        if (defer(o.handle())) {
+            o._destroy_requested = true;
+            return;
+        }
+        {
+            Teardown teardown;
+            o._destroy_requested = true;
+            o.run_destroy_hooks();
+            std::unique_ptr<GameObject> owned;
+            if (o._parent)
+                owned = o._parent->release_child(&o);
+            else if (o._scene)
+                owned = o._scene->release_root(&o);
+            // A detached template root has an outside owner; only its hooks could run.
+        }
+        free_deferred();
     }
     static void free_now(Component& c) {
         c._destroy_requested = true;
-        c.run_destroy();
-        c.game_object().remove_component(&c);
+        if (defer(c.handle())) return;
+        {
+            Teardown teardown;
+            c.run_destroy();
+            c.game_object().remove_component(&c);
+        }
+        free_deferred();
     }
 
     static void flush() {
         auto& list = pending();
+        if (EngineContext::current().teardown_depth() > 0) return;  // flushed again after that teardown
         while (!list.empty()) {
             std::vector<Handle> batch = std::move(list);
             list.clear();
@@ -54,6 +71,37 @@ public:
                 else if (auto* c = dynamic_cast<Component*>(o))
                     free_now(*c);
             }
+        }
+    }
+
+private:
+    // Marks a teardown running for as long as it lives.
+    struct Teardown {
+        Teardown() { ++EngineContext::current().teardown_depth(); }
+        ~Teardown() { --EngineContext::current().teardown_depth(); }
+        Teardown(const Teardown&) = delete;
+        Teardown& operator=(const Teardown&) = delete;
+    };
+
+    // Whether a teardown is running; the object is then freed after it.
+    static bool defer(Handle h) {
+        EngineContext& e = EngineContext::current();
+        if (e.teardown_depth() == 0) return false;
+        e.frees_after_teardown().push_back(h);
+        return true;
+    }
+
+    // Frees, in the order asked, what teardowns asked for; each may ask for more.
+    static void free_deferred() {
+        auto& list = EngineContext::current().frees_after_teardown();
+        while (!list.empty()) {
+            const Handle h = list.front();
+            list.erase(list.begin());
+            Object* o = ObjectTable::lookup(h);
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                free_now(*go);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                free_now(*c);
         }
     }
 };

@@ -53,9 +53,16 @@ bool hidden(const fs::path& p) { return p.filename().string().starts_with("."); 
 
 [[noreturn]] void fail(const std::string& message) { throw DbBuildError(message); }
 
-Json name_hash(const Json& name, const std::string& where) {
+// `where`: member "`member`": `what`. Built only when it fails, not for every member read.
+[[noreturn]] void fail_member(const std::string& where, std::string_view member, std::string_view what) {
+    std::string message = where;
+    message.append(": member \"").append(member).append("\": ").append(what);
+    fail(message);
+}
+
+Json name_hash(const Json& name, const std::string& where, std::string_view member) {
     const std::string text = name.get<std::string>();
-    if (text.empty()) fail(where + ": empty name");
+    if (text.empty()) fail_member(where, member, "empty name");
     return XXHash::of(text);
 }
 
@@ -63,12 +70,12 @@ void resolve(Json& node, const std::string& where, const std::string& member);
 
 void resolve_member(Json& value, const std::string& key, const std::string& where, const std::string& member) {
     if (is_name_member(key) && value.is_string()) {
-        value = name_hash(value, where + ": member \"" + member + "\"");
+        value = name_hash(value, where, member);
     } else if (key == "items" && value.is_array()) {
         for (size_t i = 0; i < value.size(); ++i) {
             const std::string element = member + "[" + std::to_string(i) + "]";
             if (value[i].is_string())
-                value[i] = name_hash(value[i], where + ": member \"" + element + "\"");
+                value[i] = name_hash(value[i], where, element);
             else
                 resolve(value[i], where, element);
         }
@@ -84,15 +91,19 @@ void resolve_member(Json& value, const std::string& key, const std::string& wher
 
 void resolve(Json& node, const std::string& where, const std::string& member) {
     if (node.is_object()) {
-        for (auto& [key, value] : node.items())
-            resolve_member(value, key, where, member.empty() ? key : member + "." + key);
+        for (auto& [key, value] : node.items()) {
+            std::string path = member;
+            if (!path.empty()) path += '.';
+            path += key;
+            resolve_member(value, key, where, path);
+        }
     } else if (node.is_array()) {
         for (size_t i = 0; i < node.size(); ++i) resolve(node[i], where, member + "[" + std::to_string(i) + "]");
     }
 }
 
 uint32_t row_id(const Json& id, const std::string& where) {
-    if (id.is_string()) return name_hash(id, where + ": member \"id\"").get<uint32_t>();
+    if (id.is_string()) return name_hash(id, where, "id").get<uint32_t>();
     if (id.is_number_unsigned() && id.get<uint64_t>() <= std::numeric_limits<uint32_t>::max())
         return static_cast<uint32_t>(id.get<uint64_t>());
     if (id.is_number_integer() && id.get<int64_t>() >= 0 && id.get<int64_t>() <= std::numeric_limits<uint32_t>::max())
@@ -103,8 +114,7 @@ uint32_t row_id(const Json& id, const std::string& where) {
 Row read_row(const Json& source, const std::string& where) {
     if (!source.is_object()) fail(where + ": a row is an object {\"id\": ..., \"json\": ...}");
     for (const auto& [key, value] : source.items())
-        if (key != "id" && key != "json")
-            fail(where + ": member \"" + key + "\": unknown (a row has \"id\" and \"json\")");
+        if (key != "id" && key != "json") fail_member(where, key, "unknown (a row has \"id\" and \"json\")");
     if (!source.contains("id")) fail(where + ": member \"id\": missing");
     Row row;
     row.where = where;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cassert>
+#include <cerrno>
 #include <chrono>
 #include <system_error>
 
@@ -108,11 +109,16 @@ bool SDB::connect(std::string_view db_name, bool read_only, bool check_version) 
 void SDB::open_file(const std::filesystem::path& file, bool read_only) {
     close();
     _file = file;
-    const int flags = read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // Never through a link: writes would go wherever it points.
+    const int flags = (read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOFOLLOW;
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        if (db && sqlite3_extended_errcode(db) == SQLITE_CANTOPEN_SYMLINK)
+            reason += " (a symlink, which the game does not follow)";
+        else if (db && sqlite3_system_errno(db) == EROFS)
+            reason += " (the file system is read-only)";
         sqlite3_close_v2(db);
         fail("Cannot open database " + file.string() + ": " + reason);
     }
@@ -169,7 +175,11 @@ void SDB::check_db(std::string_view db_name, bool check_version) {
     info("CHECKING: " + path.string());
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        copy_db_file(db_name, true);
+        _install_error.clear();
+        // Named here: opening the file that is not there would only say that it cannot be opened.
+        if (!copy_db_file(db_name, true))
+            fail("Cannot install the database " + path.string() + ": " +
+                 (_install_error.empty() ? std::string("no packaged copy") : _install_error));
     } else if (check_version) {
         bool stale = false;
         try {
@@ -209,10 +219,12 @@ bool SDB::copy_db_file(std::string_view db_name, bool overwrite) {
     if (!source) return exists;
     std::string bytes, reason;
     if (!engine::read_whole_file(*source, bytes, reason, engine::DEFAULT_MAX_FILE_BYTES, PACKAGE_READ_TIMEOUT)) {
+        _install_error = "cannot copy the packaged database: " + reason;
         error("Cannot copy the packaged database: " + reason);
         return exists;
     }
     if (!bytes.starts_with(SQLITE_HEADER)) {
+        _install_error = "the packaged file is not an SQLite file: " + source->string();
         error("Cannot copy the packaged database: not an SQLite file: " + source->string());
         return exists;
     }
@@ -220,11 +232,13 @@ bool SDB::copy_db_file(std::string_view db_name, bool overwrite) {
     // replayed into the new one. It may still hold someone's saves, so it is kept aside, never deleted.
     const std::optional<std::filesystem::path> aside = keep_side_files_aside(path, "left-over", reason);
     if (!aside) {
+        _install_error = reason;
         error("Cannot install the packaged database: " + reason);
         return exists;
     }
     if (*aside != path) info("Kept the left-over log files of " + path.string() + " aside as " + aside->string());
     if (!engine::write_file_atomically(path, bytes, reason)) {
+        _install_error = reason;
         error("Cannot install the packaged database: " + reason);
         return std::filesystem::exists(path, ec);
     }
@@ -239,7 +253,13 @@ void SDB::fail(const std::string& message) const {
     throw SDBError(message);
 }
 
-void SDB::fail_sqlite() const { fail(std::string(sqlite3_errmsg(_connection)) + " (" + _file.string() + ")"); }
+void SDB::fail_sqlite() const {
+    std::string reason = sqlite3_errmsg(_connection);
+    const int code = sqlite3_system_errno(_connection);
+    if (code == ENOSPC || code == EDQUOT || code == EFBIG) reason += ", the disk is full";
+    if (code == EROFS) reason += ", the file system is read-only";
+    fail(reason + " (" + _file.string() + ")");
+}
 
 void SDB::require_table(std::string_view table) const {
     if (!is_plain_identifier(table)) fail("Refused table name: " + std::string(table));

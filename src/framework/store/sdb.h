@@ -128,6 +128,8 @@ private:
     std::string _db_path;
     std::filesystem::path _file;
     std::string _app_version;
+    // Why the last copy out of the package failed.
+    std::string _install_error;
     std::unordered_map<std::string, sqlite3_stmt*> _statements;
 };
 

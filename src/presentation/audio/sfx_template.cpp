@@ -38,6 +38,12 @@ bool is_source_slot(const std::string& key) {
 }
 
 void fill_clips(SFXComponent& sfx, const engine::Json& slots, const std::string& source) {
+    const auto slot_error = [&](const std::string& key, const char* what) {
+        engine::log::error("Sound slot \"" + key + "\" in " + source + what);
+    };
+    const auto unknown_slot = [&](const std::string& key) {
+        engine::log::error("Unknown sound slot \"" + key + "\" in " + source);
+    };
     for (const auto& slot : slots.items()) {
         // Plain references, not a structured binding: the lambdas below capture `key`, which C++20 allows only
         // for variables.
@@ -52,13 +58,13 @@ void fill_clips(SFXComponent& sfx, const engine::Json& slots, const std::string&
         } else if (list != lists.end()) {
             if (value.is_null()) continue;
             if (!value.is_array()) {
-                engine::log::error("Sound slot \"" + key + "\" in " + source + " is not a list of clip names");
+                slot_error(key, " is not a list of clip names");
                 continue;
             }
             for (const engine::Json& item : value)
                 if (engine::AudioClipPtr c = clip_of(item, key, source)) (sfx.*(list->clips)).push_back(std::move(c));
         } else if (!is_source_slot(key)) {
-            engine::log::error("Unknown sound slot \"" + key + "\" in " + source);
+            unknown_slot(key);
         }
     }
 }

@@ -149,6 +149,21 @@ TEST_F(SdlAudioTest, ManifestClipsDecodeInTheBackgroundOthersWhenLoadedAndAFileO
     EXPECT_EQ(log.count("junk.wav"), 1) << "named once, on the game's thread";
 }
 
+TEST_F(SdlAudioTest, AClipNameOutsideTheSoundsFolderIsNeverOpened) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "sounds");
+    write_wav(dir.path() / "outside.wav", 0.25);
+    std::ofstream(dir.path() / "sounds" / "manifest.json") << R"({"../outside.wav": 0.25})";
+    engine::log::Capture log;
+    engine::audio().set_clip_loader(std::make_shared<backends::SdlClipLoader>(dir.path() / "sounds", mixer->bank()));
+    for (const std::string& name :
+         std::vector<std::string>{"../outside.wav", "../outside", (dir.path() / "outside.wav").string()}) {
+        EXPECT_EQ(engine::audio().load_clip(name), nullptr) << name;
+        EXPECT_EQ(log.count("is not a name inside the sounds folder"), 1) << name;
+        log.clear();
+    }
+}
+
 }  // namespace
 
 // A device that does not open leaves nothing behind that stops a later one: the next open tries the

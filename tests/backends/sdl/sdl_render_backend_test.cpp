@@ -1,7 +1,7 @@
 // The SDL renderer on a software surface: quads of one page are one draw call unless something of
 // another batch lies between them, each text run one more, text is rendered once and then drawn from its cache, and an
 // atlas page that cannot be loaded is named once and its sprites come out flat. Pages become textures when
-// a frame first draws them.
+// a frame first draws them. A shine lights a band across its sprite where its location puts it.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -281,6 +281,49 @@ TEST_F(SdlRenderBackendTest, AnUnreadableStartPageGivesUpItsTextureAndGoesFlat) 
     EXPECT_FALSE(backend.page_made(1)) << "the texture made ahead for it is not kept";
     EXPECT_EQ(log.count("atlas_1.qoi"), 1);
     EXPECT_TRUE(catalogue.resolve("A").flat);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SdlRenderBackendTest, AShineLightsABandAcrossItsSpriteWhereItsLocationPutsIt) {
+    engine::SpriteCatalogue catalogue;
+    backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
+    const auto wide = [](engine::DrawItem item) {
+        item.corners[2].x = item.corners[3].x = 200.0f;
+        return item;
+    };
+    engine::DrawItem sprite = wide(quad(engine::SHAPES_PAGE, 0.0f));
+    sprite.color = {100, 60, 40, 255};
+    engine::DrawItem shine = wide(quad(engine::SHAPES_PAGE, 0.0f));
+    shine.kind = engine::DrawItem::Kind::Shine;
+    shine.color = {255, 255, 255, 255};
+
+    // Halfway up the sprite its band sits (1.5 x (location - 0.25) - 0.25) of the way across.
+    const struct {
+        float location;
+        int band_x, dim_x;
+    } cases[] = {{0.75f, 100, 15}, {0.45f, 25, 160}, {1.1f, 165, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.location);
+        engine::DrawList list = surface_list();
+        shine.shine = c.location;
+        list.items = {sprite, shine};
+        backend.render(list);
+        const int band = pixel(*display, c.band_x, 35)[1], dim = pixel(*display, c.dim_x, 35)[1];
+        EXPECT_GT(band, 200) << "the band turns the sprite nearly white";
+        EXPECT_GT(dim, 60) << "the whole sprite is lit a little";
+        EXPECT_LT(dim, 160);
+    }
+
+    // The page blends again afterwards: half a blue quad over the sprite mixes with it.
+    engine::DrawList list = surface_list();
+    engine::DrawItem blue = quad(engine::SHAPES_PAGE, 0.0f);
+    blue.color = {0, 0, 255, 128};
+    list.items = {sprite, blue};
+    backend.render(list);
+    EXPECT_NEAR(pixel(*display, 25, 35)[0], 50, 3);
 }
 
 }  // namespace

@@ -76,3 +76,29 @@ TEST(AtomicFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTempBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AtomicFileTest, TheSweepRemovesOnlyTheWritersOwnTempFiles) {
+    testing_support::TempDir dir;
+    const fs::path prefs = dir.path() / "prefs.json";
+    // A real leftover: the name a write makes, as a killed process leaves it.
+    std::string error;
+    ASSERT_TRUE(engine::write_file_atomically(prefs, "{}", error)) << error;
+    const std::vector<std::string> ours{"prefs.json.tmp-abcd1234", "vesper.tmp-00000000"};
+    const std::vector<std::string> theirs{"prefs.json.tmp-ABCD1234", "prefs.json.tmp-abc", "notes.tmp-abcd12345",
+                                          "prefs.json.unreadable-1", "game_world",         "x.tmp-abcd123_"};
+    for (const auto& name : ours) std::ofstream(dir.path() / name) << "half";
+    for (const auto& name : theirs) std::ofstream(dir.path() / name) << "keep";
+    fs::create_directory(dir.path() / "folder.tmp-abcd1234");
+
+    const std::vector<fs::path> removed = engine::sweep_atomic_temp_files(dir.path());
+    std::set<std::string> removed_names;
+    for (const fs::path& path : removed) removed_names.insert(path.filename().string());
+    EXPECT_EQ(removed_names, std::set<std::string>(ours.begin(), ours.end()));
+    for (const auto& name : theirs) EXPECT_TRUE(fs::exists(dir.path() / name)) << name;
+    EXPECT_TRUE(fs::is_directory(dir.path() / "folder.tmp-abcd1234"));
+    EXPECT_TRUE(fs::exists(prefs));
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +27,31 @@ TEST(JsonTextTest, EveryKindOfErrorIsReturnedWithItsPlace) {
         EXPECT_EQ(error.rfind(c.message_start, 0), 0u) << error;
         if (json) {
             EXPECT_EQ(error, "");
+        }
+    }
+}
+
+TEST(JsonTextTest, NumbersTooLargeForADoubleReadAsNullAndTheRestIsKept) {
+    const struct {
+        const char* text;
+        const char* parsed;  // nullptr: still refused
+        std::vector<std::string> overflowed;
+    } cases[] = {
+        {R"({"a": 1e309, "b": 2, "c": [-1E+400, 3]})", R"({"a":null,"b":2,"c":[null,3]})", {"1e309", "-1E+400"}},
+        {"1e999", "null", {"1e999"}},
+        {R"({"a": 1})", R"({"a":1})", {}},
+        // A syntax error is not mended, wherever it is.
+        {R"({"a": 1e309, "b": })", nullptr, {"1e309"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        std::vector<std::string> overflowed;
+        const std::optional<engine::Json> json = engine::parse_json_tolerating_overflow(c.text, error, overflowed);
+        EXPECT_EQ(overflowed, c.overflowed);
+        ASSERT_EQ(json.has_value(), c.parsed != nullptr) << error;
+        if (json) {
+            EXPECT_EQ(json->dump(), c.parsed);
         }
     }
 }

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "common/engine_fixture.h"
 #include "common/no_room_for_writes.h"
@@ -46,33 +51,84 @@ TEST_F(PrefsTest, ValuesAreWrittenThroughAndReadBackByAFreshStore) {
         EXPECT_EQ(entry.path(), file()) << "a temp file was left behind";
 }
 
-TEST_F(PrefsTest, MissingEmptyOrCorruptFilesReadAsEmptyAndAreLogged) {
-    struct Case {
-        const char* content;  // nullptr: no file
+// What is left in the folder besides prefs.json, by name.
+std::vector<std::string> others(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path() != file) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(PrefsTest, AFileThatCannotBeReadIsKeptAsideWholeBeforeAnythingIsWritten) {
+    const std::string big(Prefs::MAX_FILE_BYTES + 1, ' ');
+    const char* cases[] = {"", "{\"b\": 2", "[1, 2]", "\x01\x02garbage", big.c_str()};
+    for (const char* content : cases) {
+        SCOPED_TRACE(std::string(content).substr(0, 20));
+        for (const auto& entry : std::filesystem::directory_iterator(_dir.path())) std::filesystem::remove(entry);
+        std::ofstream(file()) << content;
+        log::Capture capture;
+        {
+            Prefs prefs(file());
+            EXPECT_EQ(prefs.get_int("b", -1), -1);
+            EXPECT_TRUE(prefs.set_int("GDPRAccepted", 1));
+        }
+        EXPECT_EQ(capture.errors(), 1);
+        EXPECT_TRUE(capture.contains("kept aside as " + file().string() + ".unreadable-1"));
+        EXPECT_EQ(others(_dir.path(), file()), std::vector<std::string>{"prefs.json.unreadable-1"});
+        EXPECT_EQ(read(_dir.path() / "prefs.json.unreadable-1"), content);
+        EXPECT_EQ(Prefs(file()).get_int("GDPRAccepted"), 1);
+    }
+    // A second damaged file takes the next free name.
+    std::ofstream(file()) << "{";
+    Prefs(file()).set_int("b", 1);
+    EXPECT_EQ(others(_dir.path(), file()),
+              (std::vector<std::string>{"prefs.json.unreadable-1", "prefs.json.unreadable-2"}));
+}
+
+TEST_F(PrefsTest, AFifoIsMovedAsideWithoutBlocking) {
+    ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
+    Prefs prefs(file());
+    EXPECT_TRUE(prefs.set_int("b", 1));
+    EXPECT_TRUE(std::filesystem::is_fifo(_dir.path() / "prefs.json.unreadable-1"));
+    EXPECT_EQ(read(file()), "{\n    \"b\": 1\n}\n");
+}
+
+TEST_F(PrefsTest, AValueNoIntegerHoldsDropsThatKeyAloneWithOneLine) {
+    const struct {
+        const char* content;
         int errors;
-        int kept_b;  // value of "b" read back, -1 when none
-    };
-    const Case cases[] = {
-        {nullptr, 0, -1},
-        {"", 1, -1},
-        {"{\"b\": 2", 1, -1},
-        {"[1, 2]", 1, -1},
-        {"\x01\x02garbage", 1, -1},
+        int kept_b;  // value of "b" read back
+    } cases[] = {
         {R"({"a": "text", "b": 2, "c": 1.5, "d": 9999999999})", 3, 2},
+        {R"({"LevelPlayCount": 12, "a": 1e309, "b": 7, "GDPRAccepted": 1})", 1, 7},
         // The largest unsigned 64-bit number is not -1, nor is one past the largest int its smallest.
         {R"({"a": 18446744073709551615, "b": -2147483648, "c": 2147483648})", 2, -2147483648},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.content ? c.content : "(no file)");
-        std::filesystem::remove(file());
-        if (c.content) std::ofstream(file()) << c.content;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        std::ofstream(file()) << c.content;
         log::Capture capture;
         Prefs prefs(file());
         EXPECT_EQ(prefs.get_int("b", -1), c.kept_b);
         EXPECT_FALSE(prefs.has_key("a"));
         EXPECT_EQ(capture.errors(), c.errors);
-        EXPECT_EQ(capture.lines().size(), 1u + (c.errors > 1 ? c.errors - 1 : 0));
+        EXPECT_EQ(capture.lines().size(), static_cast<size_t>(c.errors));
+        EXPECT_TRUE(others(_dir.path(), file()).empty());
     }
+    Prefs prefs(file());
+    prefs.set_int("b", 8);
+    EXPECT_EQ(Prefs(file()).get_int("b"), 8);
+}
+
+TEST_F(PrefsTest, AMissingFileStartsEmptyWithoutAnError) {
+    log::Capture capture;
+    Prefs prefs(file());
+    std::string error = "stale";
+    EXPECT_TRUE(prefs.open(error));
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(prefs.get_int("b", -1), -1);
+    EXPECT_EQ(capture.errors(), 0);
 }
 
 TEST_F(PrefsTest, AFailedWriteLeavesTheOldFileWholeAndIsReported) {

@@ -56,7 +56,10 @@ TEST(SpriteCatalogueTest, SpritesWithoutArtAreFlatAndNamedOnce) {
 }
 
 TEST(SpriteCatalogueTest, AnUnusableIndexLeavesEverySpriteFlat) {
-    for (const char* text : {"", "[]", R"({"sprites": 3})", R"({"pages": [{"file": 1}], "sprites": {}})"}) {
+    for (const char* text : {"", "[]", R"({"sprites": 3})", R"({"pages": [{"file": 1}], "sprites": {}})",
+                             // A page file outside the art folder is never opened.
+                             R"({"pages": [{"file": "../../etc/atlas.png", "size": [8, 8]}], "sprites": {}})",
+                             R"({"pages": [{"file": "/tmp/atlas.png", "size": [8, 8]}], "sprites": {}})"}) {
         engine::SpriteCatalogue catalogue;
         engine::log::Capture log;
         EXPECT_FALSE(catalogue.load_text(text, "/art", "bad index")) << text;

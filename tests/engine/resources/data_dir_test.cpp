@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/temp_dir.h"
-#include "common/test_contexts.h"
+#include "engine/context/engine_context.h"
 
 using namespace engine;
 
@@ -22,11 +22,14 @@ TEST(DataDirTest, FirstUsableSourceWins) {
         {{"", "", "", "/home/u"}, "/home/u/.local/share/fangwick"},
         {{"", "", "", ""}, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(resolve_data_dir(c.sources), std::filesystem::path(c.expected));
+    for (const Case& c : cases) EXPECT_EQ(resolve_data_dir(c.sources, "fangwick"), std::filesystem::path(c.expected));
+    // Without the app's name only the folders given outright are used.
+    EXPECT_EQ(resolve_data_dir({"", "/env", "/xdg", "/home/u"}, ""), std::filesystem::path("/env"));
+    EXPECT_EQ(resolve_data_dir({"", "", "/xdg", "/home/u"}, ""), std::filesystem::path());
 }
 
 TEST(DataDirTest, TheFolderIsCreatedWhenMissing) {
-    const testing_support::TestContexts contexts;
+    const EngineContext context;
     testing_support::TempDir temp;
     const auto dir = temp.path() / "a" / "b";
     set_data_dir(dir);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -257,6 +258,46 @@ TEST_F(GameObjectTest, EveryTeardownHookRunsWhenAHookFreesAnotherObjectAtOnce) {
     journal().clear();
     scenes().unload_all();
     EXPECT_EQ(journal(), (std::vector<std::string>{"r1:disable", "r1:destroy", "r3:disable", "r3:destroy"}));
+}
+
+// Frees `victim` at once from its teardown, and records that the victim was still there then.
+struct FreesAncestorOnTeardown : Component {
+    Ref<GameObject> victim;
+    std::string tag = "f";
+    void on_destroy() override {
+        journal().push_back(tag + (victim ? ":frees" : ":nothing"));
+        destroy_immediate(victim.get());
+        journal().push_back(tag + (victim ? ":after" : ":gone"));
+    }
+};
+
+TEST_F(GameObjectTest, FreeingAnAncestorFromATeardownWaitsUntilThatTeardownHasReturned) {
+    // Each way a teardown starts: at once on the object, on the component alone, or at the frame's flush.
+    enum class Start { Immediate, ComponentImmediate, DeferredAndFlushed };
+    for (Start start : {Start::Immediate, Start::ComponentImmediate, Start::DeferredAndFlushed}) {
+        SCOPED_TRACE(static_cast<int>(start));
+        GameObject* top = GameObject::create("top");
+        top->add_component<Recorder>("top");
+        GameObject* middle = GameObject::create("middle", &top->transform());
+        GameObject* child = GameObject::create("child", &middle->transform());
+        auto* freer = child->add_component<FreesAncestorOnTeardown>();
+        freer->victim = top;
+        child->add_component<Recorder>("child");
+        journal().clear();
+        if (start == Start::Immediate) destroy_immediate(child);
+        if (start == Start::ComponentImmediate) destroy_immediate(freer);
+        if (start == Start::DeferredAndFlushed) {
+            destroy(child);
+            run_frames(1);
+        }
+        // The ancestor is still there when the hook returns, and is gone once the teardown is over.
+        const auto frees = std::find(journal().begin(), journal().end(), "f:frees");
+        ASSERT_NE(frees, journal().end());
+        ASSERT_NE(frees + 1, journal().end());
+        EXPECT_EQ(*(frees + 1), "f:after");
+        EXPECT_NE(std::find(journal().begin(), journal().end(), "top:destroy"), journal().end());
+        EXPECT_EQ(scenes().active().root_count(), 0);
+    }
 }
 
 TEST_F(GameObjectTest, ReparentingRestoresTheWorldPlacementBeforeTheAdoptedObjectsHooks) {

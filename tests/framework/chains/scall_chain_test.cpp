@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "framework/core/key_not_found.h"
 #include "framework/registry/sfog.h"
 
@@ -14,7 +14,7 @@ using Vesper::SCallChain;
 
 namespace {
 
-class SCallChainTest : public testing_support::EngineTest {
+class SCallChainTest : public testing_support::GameTest {
 protected:
     std::string log;
     std::function<void()> step(const std::string& name) {

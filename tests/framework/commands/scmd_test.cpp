@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/core/log.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
@@ -20,7 +20,7 @@ using namespace Vesper;
 
 namespace {
 
-class SCmdTest : public testing_support::EngineTest {};
+class SCmdTest : public testing_support::GameTest {};
 
 constexpr uint32_t ID = 12345;
 constexpr uint32_t TREAT = XXHash::of("treat");

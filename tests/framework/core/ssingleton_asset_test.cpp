@@ -7,7 +7,7 @@
 #include <fstream>
 #include <memory>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "common/temp_dir.h"
 #include "engine/core/log.h"
 #include "engine/resources/package.h"
@@ -20,10 +20,10 @@ struct Tuning : Vesper::SSingletonAsset<Tuning> {
     static constexpr auto fields() { return std::tuple{engine::field("zoom_time", &Tuning::zoom_time)}; }
 };
 
-class SSingletonAssetTest : public testing_support::EngineTest {
+class SSingletonAssetTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::package().set_dir(_package.path());
     }
     void write(const std::string& path, const std::string& text) {

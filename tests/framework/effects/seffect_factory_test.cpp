@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/core/clock.h"
 #include "world/delayed_call_update_system.h"
 #include "world/s.h"
@@ -16,10 +16,10 @@ using Vesper::SEffectFactory;
 
 namespace {
 
-class SEffectFactoryTest : public testing_support::EngineTest {
+class SEffectFactoryTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         Vesper::World::WorldRegistration::register_with_framework();
         Vesper::World::S::reset();
         Vesper::Purifier::disabled() = false;
@@ -125,7 +125,7 @@ TEST_F(SEffectFactoryTest, AMissingLimiterOrPoolGivesNothing) {
 
 namespace {
 
-class PurifierTest : public testing_support::EngineTest {};
+class PurifierTest : public testing_support::GameTest {};
 
 TEST_F(PurifierTest, StandaloneLimiterCountsRenderedFramesAndOverfillsOnce) {
     engine::GameObject* holder = engine::GameObject::create("Limiter");

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -16,7 +16,7 @@ namespace {
 
 struct Block : SSerializable {};
 
-class IdSystemTest : public testing_support::EngineTest {
+class IdSystemTest : public testing_support::GameTest {
 protected:
     template <class T = SSerializable>
     static T& make(const std::string& name, uint32_t id) {

@@ -4,12 +4,12 @@
 
 #include <unordered_set>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/core/random.h"
 
 namespace {
 
-class SIdGenTest : public testing_support::EngineTest {};
+class SIdGenTest : public testing_support::GameTest {};
 
 TEST_F(SIdGenTest, IdsUseAllBitsAndRepeatWithTheSeed) {
     std::unordered_set<uint32_t> seen;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
@@ -24,10 +24,10 @@ struct Smoke : SRecyclable {};
 constexpr uint32_t ON_CREATE = 501;
 constexpr uint32_t ON_DESTROY = 502;
 
-class SObjectPoolTest : public testing_support::EngineTest {
+class SObjectPoolTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::GameObject::create("Pools")->add_component<SObjectPoolContainer>();
         SCallPatterns::register_handler(
             ON_CREATE, SCallPatterns::VoidSRecyclable([this](SRecyclable& r) { created.push_back(&r); }));

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/scene/frame_loop.h"
 #include "framework/camera/scamera_view_data.h"
 #include "framework/core/key_not_found.h"
@@ -24,7 +24,7 @@ struct Payload {
     std::string name;
 };
 
-class SFogTest : public testing_support::EngineTest {};
+class SFogTest : public testing_support::GameTest {};
 
 // The name of the Payload the general slot holds under `id`; empty when it holds none.
 std::string name_at(uint32_t id) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "common/temp_dir.h"
 #include "engine/resources/package.h"
 #include "engine/resources/resources.h"
@@ -14,10 +14,10 @@ using Vesper::ResourceFactory;
 
 namespace {
 
-class ResourceFactoryTest : public testing_support::EngineTest {
+class ResourceFactoryTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::package().set_dir(_dir.path());
         put("Data/a.json", "A");
         put("Data/Levels/b.json", "B");

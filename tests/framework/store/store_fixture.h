@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "common/temp_dir.h"
 #include "engine/resources/data_dir.h"
 #include "engine/resources/package.h"
@@ -14,14 +14,14 @@
 
 namespace testing_support {
 
-class StoreTest : public EngineTest {
+class StoreTest : public GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         install_folders();
     }
     void restart() override {
-        EngineTest::restart();
+        GameTest::restart();
         install_folders();
     }
     void install_folders() const {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "backends/null/manifest_clip_loader.h"
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/resources/package.h"
@@ -14,10 +14,10 @@
 
 namespace {
 
-class SFXTemplateTest : public testing_support::EngineTest {
+class SFXTemplateTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::audio().set_clip_loader(
             std::make_shared<backends::ManifestClipLoader>(backends::ManifestClipLoader::from_text(
                 R"({"tap.ogg": 0.2, "pop_a.ogg": 0.1, "pop_b.ogg": 0.1})", "test")));

@@ -13,7 +13,7 @@
 
 #include "backends/null/manifest_clip_loader.h"
 #include "backends/null/null_audio_mixer.h"
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "common/temp_dir.h"
 #include "dental/game_prefabs.h"
 #include "engine/audio/audio.h"
@@ -62,10 +62,10 @@ std::string manifest_for_slots() {
 
 // The real sound slots over a recording mixer, the template registered where GamePrefabs names it, and
 // a fresh preferences store.
-class SFXTest : public testing_support::EngineTest {
+class SFXTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::set_data_dir(data.path());
         mixer = std::make_shared<NullAudioMixer>();
         engine::audio().set_mixer(mixer);
@@ -81,9 +81,8 @@ protected:
     }
     // Names of the clips started since the last call, in order.
     std::vector<std::string> played() {
-        std::vector<std::string> out;
-        for (size_t i = seen; i < mixer->history().size(); ++i) out.push_back(mixer->history()[i].clip);
-        seen = mixer->history().size();
+        std::vector<std::string> out = mixer->clips_since(seen);
+        seen = mixer->play_total();
         return out;
     }
     const NullAudioMixer::Play& last_play() const { return mixer->history().back(); }
@@ -92,7 +91,7 @@ protected:
     testing_support::TempDir data;
     std::shared_ptr<NullAudioMixer> mixer;
     std::shared_ptr<Vesper::World::PlayerPrefs> prefs;
-    size_t seen = 0;
+    uint64_t seen = 0;
 };
 
 TEST_F(SFXTest, InitMakesTheSoundObjectOnceFromItsTemplate) {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/camera/cameras.h"
 #include "engine/scene/game_object.h"
 
@@ -14,10 +14,10 @@ using engine::Vec3;
 namespace {
 
 // A camera at (1, 2, -10) with a shaker, and a renderer that records where the camera is while it draws.
-class CameraShakerTest : public testing_support::EngineTest {
+class CameraShakerTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         GameObject* object = GameObject::create("Main Camera");
         object->transform().set_position(ORIGIN);
         camera = object->add_component<engine::Camera>();

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/core/clock.h"
 #include "engine/scene/game_object.h"
 
 namespace {
 
-using FpsCounterTest = testing_support::EngineTest;
+using FpsCounterTest = testing_support::GameTest;
 
 TEST_F(FpsCounterTest, ShowsTheRateOfEachIntervalOnUnscaledTime) {
     engine::GameObject* object = engine::GameObject::create("FPS");

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/scene/game_object.h"
 
 using engine::GameObject;
@@ -13,10 +13,10 @@ using engine::Vec3;
 namespace {
 
 // A rig with a perspective camera of 60 degrees at 16:9, soft limits [-10, 10], hard limits [-12, 12].
-class SCameraTest : public testing_support::EngineTest {
+class SCameraTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         GameObject* rig_object = GameObject::create("CameraRig");
         rig = rig_object->add_component<SCamera>();
         GameObject* camera_object = GameObject::create("Main Camera", &rig_object->transform());

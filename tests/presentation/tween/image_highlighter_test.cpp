@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/core/clock.h"
 #include "engine/scene/game_object.h"
 
@@ -12,10 +12,10 @@ using engine::GameObject;
 
 namespace {
 
-class ImageHighlighterTest : public testing_support::EngineTest {
+class ImageHighlighterTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         GameObject* o = GameObject::create("highlight");
         o->add_component<engine::RectTransform>();
         image = o->add_component<engine::Image>();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -61,10 +61,10 @@ TEST(CompositeFormat, UnsupportedPatternsLeaveTheTextAlone) {
     }
 }
 
-class NumberTweenerTest : public testing_support::EngineTest {
+class NumberTweenerTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         GameObject* o = GameObject::create("score");
         o->set_active(false);
         label = o->add_component<engine::Text>();

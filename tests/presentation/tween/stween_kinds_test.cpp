@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -36,7 +36,7 @@ using engine::Vec3;
 
 namespace {
 
-class STweenKindsTest : public testing_support::EngineTest {
+class STweenKindsTest : public testing_support::GameTest {
 protected:
     static void quarter_frames(int count) { run_frames(count, 0.25f); }
 

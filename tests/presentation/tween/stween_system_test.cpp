@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/core/clock.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -21,7 +21,7 @@ using engine::Vec3;
 
 namespace {
 
-class STweenSystemTest : public testing_support::EngineTest {
+class STweenSystemTest : public testing_support::GameTest {
 protected:
     static void quarter_frames(int count) { run_frames(count, 0.25f); }
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/core/clock.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_system.h"
@@ -17,7 +17,7 @@ using engine::Vec3;
 
 namespace {
 
-class STweenTest : public testing_support::EngineTest {
+class STweenTest : public testing_support::GameTest {
 protected:
     // Quarter-second frames keep every sum exact.
     static void quarter_frames(int count) { run_frames(count, 0.25f); }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/tween/tween_system.h"
 
 using engine::TweenHandle;
@@ -12,7 +12,7 @@ using engine::tweens;
 
 namespace {
 
-class TweenControllerTest : public testing_support::EngineTest {
+class TweenControllerTest : public testing_support::GameTest {
 protected:
     static void quarter_frames(int count) { run_frames(count, 0.25f); }
 };

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "backends/null/null_platform.h"
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
+#include "common/test_contexts.h"
 #include "engine/camera/camera.h"
 #include "engine/core/random.h"
 #include "engine/platform/platform.h"
@@ -49,10 +50,10 @@ void expect_near(Vec3 a, Vec3 b, float tolerance = 1e-4f) {
     EXPECT_NEAR(a.z, b.z, tolerance);
 }
 
-class CUTest : public testing_support::EngineTest {
+class CUTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         destroyed().clear();
     }
     // A parent with children "c0".."c<n-1>", each noting its destruction.
@@ -412,7 +413,7 @@ TEST(CUValues, RemoveItemAtMakesANewArrayOrReportsTheIndex) {
 namespace {
 
 // A main camera tagged main at (0, 0, -10) on the default 1280x720 screen.
-class CUScreenTest : public testing_support::EngineTest {
+class CUScreenTest : public testing_support::GameTest {
 protected:
     engine::Camera* make_main_camera(bool orthographic) {
         GameObject* o = GameObject::create("Main Camera");

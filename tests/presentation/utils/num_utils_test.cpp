@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
+#include "common/test_contexts.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 
@@ -148,7 +149,7 @@ TEST(NumUtils, LineSegmentsIntersection) {
     }
 }
 
-class SmoothDumpTest : public testing_support::EngineTest {};
+class SmoothDumpTest : public testing_support::GameTest {};
 
 TEST_F(SmoothDumpTest, FirstStepDampsEachComponentThenNormalises) {
     // Worked by hand: z from 0 and w from 1 each damped towards sin 45 degrees (smoothing 0.3 s, one

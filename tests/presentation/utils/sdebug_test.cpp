@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/game_object.h"
@@ -18,7 +18,7 @@ using engine::log::Level;
 
 namespace {
 
-class SdebugTest : public testing_support::EngineTest {};
+class SdebugTest : public testing_support::GameTest {};
 
 TEST_F(SdebugTest, PrepareOutputJoinsItemsAndNamesMissingOnesNull) {
     EXPECT_EQ(sdebug::prepare_output("a", nullptr, 3), "a, null, 3");

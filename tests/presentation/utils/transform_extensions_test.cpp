@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/scene/game_object.h"
 
 using engine::GameObject;
@@ -19,10 +19,10 @@ void expect_near(Vec3 a, Vec3 b) {
 }
 
 // Two objects under differently placed, rotated and scaled parents, so world and local values differ.
-class TransformExtensionsTest : public testing_support::EngineTest {
+class TransformExtensionsTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         GameObject* pa = GameObject::create("pa");
         pa->transform().set_position({3, -1, 2});
         pa->transform().set_rotation(Quat::euler(0, 0, 90));

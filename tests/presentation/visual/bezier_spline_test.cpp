@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/scene/game_object.h"
 #include "presentation/visual/bezier.h"
 
@@ -30,7 +30,7 @@ TEST(Bezier, CurvePointsDerivativesAndClamping) {
     expect_near(Bezier::GetFirstDerivative(p0, p1, p2, p3, 5.0f), {0, -6, 0});
 }
 
-class BezierSplineTest : public testing_support::EngineTest {
+class BezierSplineTest : public testing_support::GameTest {
 protected:
     static BezierSpline* make_spline(Vec3 at = {}) {
         GameObject* o = GameObject::create("path");

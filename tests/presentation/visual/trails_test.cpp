@@ -2,7 +2,7 @@
 // particle trail whose systems start and stop emitting together.
 #include <gtest/gtest.h>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
@@ -14,7 +14,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-class TrailsTest : public testing_support::EngineTest {};
+class TrailsTest : public testing_support::GameTest {};
 
 TEST_F(TrailsTest, LineRunsBehindTheObjectAsFarAsItCameCappedAtMaxLength) {
     GameObject* object = GameObject::create("Trail");

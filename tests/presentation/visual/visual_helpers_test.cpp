@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_fixture.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/physics3d/physics_settings.h"
@@ -20,7 +20,7 @@ using engine::Vec3;
 
 namespace {
 
-class VisualHelpersTest : public testing_support::EngineTest {};
+class VisualHelpersTest : public testing_support::GameTest {};
 
 struct BurstCase {
     float volume;

@@ -56,9 +56,8 @@ std::string text_of(const T& value) {
     using V = std::remove_cvref_t<T>;
     if constexpr (std::is_same_v<V, std::string>)
         return value;
-    else if constexpr (std::is_same_v<V, std::string_view>)
-        return std::string(value);
-    else if constexpr (std::is_array_v<V> && std::is_same_v<std::remove_cv_t<std::remove_extent_t<V>>, char>)
+    else if constexpr (std::is_same_v<V, std::string_view> ||
+                       (std::is_array_v<V> && std::is_same_v<std::remove_cv_t<std::remove_extent_t<V>>, char>))
         return std::string(value);
     else if constexpr (std::is_same_v<V, const char*> || std::is_same_v<V, char*>)
         return value ? std::string(value) : std::string(NULL_TEXT);
@@ -91,21 +90,22 @@ std::string text_of(const T& value) {
                ", " + std::to_string(value.a) + ")";
     else if constexpr (std::is_pointer_v<V>)
         return pointer_text(value);
-    else if constexpr (requires {
-                           typename V::element_type;
-                           value.get();
-                       })
+    // Smart pointers, and the engine's object handles (a get() beside the handle()).
+    else if constexpr (
+        requires {
+            typename V::element_type;
+            value.get();
+        } ||
+        requires {
+            value.get();
+            value.handle();
+        })
         return pointer_text(value.get());
     else if constexpr (requires {
                            value.has_value();
                            *value;
                        })
         return value.has_value() ? text_of(*value) : std::string(NULL_TEXT);
-    else if constexpr (requires {
-                           value.get();
-                           value.handle();
-                       })
-        return pointer_text(value.get());
     else if constexpr (Streamable<V>) {
         std::ostringstream out;
         out << value;

@@ -1,10 +1,10 @@
 #pragma once
 // Events the operating system sends, pushed onto SDL's queue by hand, so the window loop's answers to
 // them (a minimised window, an unplugged audio device) can be driven without a desktop or a sound card.
-namespace backends::simulated {
+namespace testing_support::simulated {
 
 void window_minimised();
 void window_restored();
 void audio_device_removed();
 
-}  // namespace backends::simulated
+}  // namespace testing_support::simulated

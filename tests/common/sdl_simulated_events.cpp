@@ -1,8 +1,8 @@
-#include "backends/sdl/sdl_simulated_events.h"
+#include "common/sdl_simulated_events.h"
 
 #include <SDL2/SDL.h>
 
-namespace backends::simulated {
+namespace testing_support::simulated {
 
 namespace {
 
@@ -26,4 +26,4 @@ void audio_device_removed() {
     SDL_PushEvent(&e);
 }
 
-}  // namespace backends::simulated
+}  // namespace testing_support::simulated
