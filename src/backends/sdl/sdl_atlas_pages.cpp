@@ -107,7 +107,12 @@ PagePixels SdlAtlasPages::take(size_t index) {
     return _decoding[index].valid() ? _decoding[index].get() : decode(_pages[index]);
 }
 
-void SdlAtlasPages::release(PagePixels pixels) {
+void SdlAtlasPages::release(PagePixels pixels, bool beside) {
+    if (!beside) {
+        pixels.rgba = PixelMemory();
+        trim_heap();
+        return;
+    }
     // The file's bytes went through the heap too.
     in_background([p = std::make_shared<PagePixels>(std::move(pixels))]() mutable {
         p.reset();

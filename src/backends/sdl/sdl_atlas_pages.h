@@ -59,9 +59,11 @@ public:
     // way. Not ok() when the file cannot be read, is not a QOI image of the size the catalogue says, or
     // `index` is past the last page.
     PagePixels take(size_t index);
-    // Frees pixels a texture has taken, on a worker: handing megabytes back to the system takes it
-    // milliseconds, which the frame need not wait for (a page built without threads frees them here).
-    void release(PagePixels pixels);
+    // Frees pixels a texture has taken. `beside` frees them on a worker: handing megabytes back to the
+    // system takes it a millisecond or two, which the first frame need not wait for (a page built without
+    // threads frees them here); later a scene's new pages free each one at once, so a worker that gives
+    // way to the busy frame never holds several.
+    void release(PagePixels pixels, bool beside);
     // Hands the heap's free memory back to the system, on a worker: for after textures are let go, whose
     // memory the graphics driver took from the heap.
     void trim_heap();

@@ -184,7 +184,8 @@ void SdlRenderBackend::fill_page(int page, SDL_Texture* texture) {
     PagePixels pixels = _atlas->take(index - 1);
     const bool filled =
         pixels.ok() && texture && SDL_UpdateTexture(texture, nullptr, pixels.rgba.get(), pixels.width * 4) == 0;
-    _atlas->release(std::move(pixels));
+    // Up to the first frame the pixels are freed beside it; after it, at once.
+    _atlas->release(std::move(pixels), _frame <= 1);
     if (!filled) {
         if (texture) SDL_DestroyTexture(texture);
         texture = nullptr;
