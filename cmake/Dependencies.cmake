@@ -12,6 +12,15 @@ if(FANGWICK_TESTS)
 endif()
 # The Google Benchmark suite needs its library and xxHash; without them (a machine set up only to play,
 # scripts/setup play) the release build leaves that suite out and keeps the window benchmarks.
+# The QOI format's reference codec (libqoi-dev), a header of C, for the image tests and the reader's fuzz
+# harness. Its copy in the build folder is the only header there, so the browser build, which must not
+# see /usr/include, can use it too.
+if(FANGWICK_TESTS OR FANGWICK_FUZZ)
+  find_path(FANGWICK_QOI_DIR qoi.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  configure_file(${FANGWICK_QOI_DIR}/qoi.h ${CMAKE_BINARY_DIR}/reference/qoi.h COPYONLY)
+  add_library(fangwick_reference_qoi INTERFACE)
+  target_include_directories(fangwick_reference_qoi SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/reference)
+endif()
 if(FANGWICK_BENCH)
   find_package(benchmark QUIET)
   pkg_check_modules(XXHASH QUIET IMPORTED_TARGET libxxhash)

@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
         std::cerr << "fangwick: " << error << '\n' << app::USAGE;
         return 2;
     }
+    if (options->help) {
+        std::cout << app::USAGE;
+        return 0;
+    }
 #ifndef __EMSCRIPTEN__
     // Before anything reads out of it (the page's package is built in).
     const std::filesystem::path package = engine::Package::resolve_dir(options->package_dir, app::APP_IDENTITY.name);

@@ -12,6 +12,7 @@
 #include "dental/treatment.h"
 #include "engine/core/clock.h"
 #include "engine/scene/clone_map.h"
+#include "engine/scene/if_alive.h"
 #include "engine/scene/scene.h"
 #include "presentation/audio/sfx.h"
 #include "presentation/audio/sfx_component.h"
@@ -175,30 +176,26 @@ void DentalTool::forceps_tooth(Tooth& tooth) {
     const engine::Vec3 apply_point = apply_pivot ? apply_pivot->position() : pivot->position();
     const engine::Vec3 to = in_parent_space(*pivot, pivot->position() - apply_point + tooth_transform.position());
 
-    engine::Ref<DentalTool> self(this);
     engine::Ref<engine::Transform> pivot_ref(pivot);
     engine::Ref<engine::Transform> carried(&copy->transform());
-    auto take_tooth = [self, pivot_ref, carried, from, to] {
-        DentalTool* tool = self.get();
+    auto take_tooth = engine::if_alive(this, [pivot_ref, carried, from, to](DentalTool& tool) {
         engine::Transform* jaws = pivot_ref.get();
-        if (!tool || !jaws) return;
+        if (!jaws) return;
         if (engine::Transform* item = carried.get()) {
             item->set_parent(jaws, true);
             item->set_position(jaws->position());
         }
-        tool->forceps_rotating = false;
-        if (!tool->forceps_rotated) return;
-        tool->forceps_rotating = true;
-        STweenSystem::value(&tool->game_object(), 0.0f, 1.0f, FORCEPS_MOVE_TIME, [pivot_ref, from, to](float x) {
+        tool.forceps_rotating = false;
+        if (!tool.forceps_rotated) return;
+        tool.forceps_rotating = true;
+        STweenSystem::value(&tool.game_object(), 0.0f, 1.0f, FORCEPS_MOVE_TIME, [pivot_ref, from, to](float x) {
             const float t = std::clamp(x, 0.0f, 1.0f);
             if (engine::Transform* p = pivot_ref.get()) {
                 p->set_local_position(engine::Vec3::lerp(to, from, t));
                 p->set_euler_angles({0.0f, 0.0f, FORCEPS_SWING_DEGREES - FORCEPS_SWING_DEGREES * t});
             }
-        }).set_on_complete([self] {
-            if (self) self->forceps_rotating = false;
-        });
-    };
+        }).set_on_complete(engine::if_alive(&tool, [](DentalTool& t) { t.forceps_rotating = false; }));
+    });
 
     if (index_in_patient(tooth) >= FIRST_SWUNG_TOOTH_INDEX) {
         forceps_rotated = forceps_rotating = true;

@@ -2,19 +2,17 @@
 #include <algorithm>
 
 #include "dental/dental_tool.h"
+#include "engine/scene/if_alive.h"
 #include "presentation/tween/stween.h"
 #include "presentation/tween/stween_system.h"
 
 void DentalTool::syringe_animation(std::function<void()> on_complete) {
     if (syringe_puncture_spot) syringe_puncture_spot->set_active(true);
     STween* plunger = syringe_pedal ? syringe_pedal->get_component<STween>() : nullptr;
-    engine::Ref<DentalTool> self(this);
-    auto finish = [self, done = std::move(on_complete)] {
-        DentalTool* tool = self.get();
-        if (!tool) return;
-        if (tool->syringe_puncture_spot) tool->syringe_puncture_spot->set_active(false);
+    auto finish = engine::if_alive(this, [done = std::move(on_complete)](DentalTool& tool) {
+        if (tool.syringe_puncture_spot) tool.syringe_puncture_spot->set_active(false);
         if (done) done();
-    };
+    });
     if (!plunger) {
         // A syringe without a plunger empties at once.
         if (syringe_fill_pivot) syringe_fill_pivot->transform().set_local_scale({1.0f, 0.0f, 1.0f});

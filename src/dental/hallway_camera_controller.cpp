@@ -8,6 +8,7 @@
 #include "engine/input/fingers.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/clone_map.h"
+#include "engine/scene/if_alive.h"
 #include "engine/tween/tween_system.h"
 #include "presentation/camera/scamera.h"
 
@@ -98,17 +99,15 @@ void HallwayCameraController::start_tween(engine::Vec3 p, float d) {
     _tween_to = p;
     engine::Transform* target = &transform();
     engine::Ref<engine::Transform> moved(target);
-    engine::Ref<HallwayCameraController> self(this);
-    _tween_id = engine::tweens()
-                    .value(&game_object(), target->position(), p, d)
-                    .set_ease(engine::Ease::Linear)
-                    .set_on_update([moved](engine::Vec3 v) {
-                        if (moved) moved->set_position(v);
-                    })
-                    .set_on_complete([self] {
-                        if (self) self->_tween_id = -1;
-                    })
-                    .id();
+    _tween_id =
+        engine::tweens()
+            .value(&game_object(), target->position(), p, d)
+            .set_ease(engine::Ease::Linear)
+            .set_on_update([moved](engine::Vec3 v) {
+                if (moved) moved->set_position(v);
+            })
+            .set_on_complete(engine::if_alive(this, [](HallwayCameraController& camera) { camera._tween_id = -1; }))
+            .id();
 }
 
 void HallwayCameraController::stop_tween() {

@@ -50,6 +50,22 @@ const engine::Transform* gum_surgery_point(const Treatment& treatment, DentalToo
     }
 }
 
+// The part of the patient a tool without teeth works on: the chest for the napkin, the next piece of food
+// for the tweezers, the mouth for everything else (the patient's own position is the seat).
+engine::Vec3 patient_target(const Patient& patient, const DentalTool& tool) {
+    if (tool.tool_type == DentalToolType::Napkin && patient.napkin_placement)
+        return patient.napkin_placement->transform().position();
+    if (tool.tool_type == DentalToolType::Tweezers) {
+        const engine::Transform* mouth_garbage =
+            patient.garbage_object ? &patient.garbage_object->transform() : nullptr;
+        for (const auto& item : patient.garbage)
+            if (item && item->parent() == mouth_garbage && item->game_object().active_in_hierarchy())
+                return item->position();
+    }
+    if (patient.teeth_object) return patient.teeth_object->transform().position();
+    return patient.transform().position();
+}
+
 }  // namespace
 
 void ToolTutorial::show(bool f) {
@@ -87,7 +103,10 @@ void ToolTutorial::show(bool f) {
 
 engine::Vec3 ToolTutorial::target_of(const Treatment& treatment) const {
     const DentalTool& tool = *treatment.next_tool;
-    engine::Vec3 target = treatment.patient ? treatment.patient->transform().position() : transform().position();
+    engine::Vec3 target = treatment.patient ? patient_target(*treatment.patient, tool) : transform().position();
+    if (tool.tool_type == DentalToolType::Tweezers && tool.target_found && treatment.tools &&
+        treatment.tools->garbage_plate)
+        target = treatment.tools->garbage_plate->transform().position();
     if (!treatment.next_tool_teeth.empty() && treatment.next_tool_teeth.front())
         target = treatment.next_tool_teeth.front()->transform().position();
     switch (tool.tool_type) {

@@ -6,6 +6,7 @@
 #include "dental/dental_tool.h"
 #include "dental/detail/world_state.h"
 #include "dental/hallway_camera_controller.h"
+#include "dental/hallway_prop.h"
 #include "dental/treatment.h"
 #include "dental/waiting_patient.h"
 #include "engine/core/log.h"
@@ -110,9 +111,13 @@ void TouchController::on_finger_tap(const engine::Finger& finger) {
     // none that started on a button (the consent dialog's accept button lies over the hallway).
     if (_disabled || world_ignores_touches() || finger.start_over_interface) return;
     if (!in_state(GameState::Hallway)) return;
-    const engine::Ref<engine::Collider2D> hit =
-        raycast_point({finger.screen_position.x, finger.screen_position.y, 0.0f}, character_hit_mask, false);
-    if (!hit) return;
+    const engine::Vec3 at{finger.screen_position.x, finger.screen_position.y, 0.0f};
+    const engine::Ref<engine::Collider2D> hit = raycast_point(at, character_hit_mask, false);
+    if (!hit) {
+        const engine::Ref<engine::Collider2D> prop = prop_hit_mask ? raycast_point(at, prop_hit_mask, false) : nullptr;
+        if (HallwayProp* p = prop ? prop->game_object().get_component_in_parent<HallwayProp>() : nullptr) p->wiggle();
+        return;
+    }
     WaitingPatient* patient = hit->game_object().get_component_in_parent<WaitingPatient>();
     if (!patient) return;
     _last_tapped = patient;

@@ -38,6 +38,8 @@ public:
     uint32_t target_hit_mask = 0;
     uint32_t plate_hit_mask = 0;
     uint32_t xray_hit_mask = 0;
+    // Hallway props that answer a tap (HallwayProp).
+    uint32_t prop_hit_mask = 0;
     // The tool being dragged, where it was when it was picked up, and the game time it last acted on a
     // tooth.
     engine::Ref<DentalTool> drag_tool;

@@ -185,6 +185,9 @@ void TouchController::apply_circle_tool(DentalTool& tool, Treatment& current, en
     for (const engine::Ref<engine::Collider2D>& hit : raycast_circle(point, CIRCLE_TOOL_RADIUS, tooth_hit_mask, true)) {
         Tooth* tooth = tooth_of(hit.get());
         if (!tooth) return;
+        // The spray, light or bubbles show over teeth as they do for the tools that work one tooth at a time.
+        last_apply_time = now();
+        if (tool.effect_on_apply) tool.effect_on_apply->set_active(true);
         current.try_treat_tooth(*tooth, tool, {drag.x, drag.y});
     }
 }

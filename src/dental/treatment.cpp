@@ -84,6 +84,17 @@ bool works_on_teeth(DentalToolType type) {
 
 Vesper::World::TouchController* touch() { return Vesper::World::TouchController::i(); }
 
+// The braces holder shows one brace for each tooth its entry names.
+void show_brace_pieces(DentalTool& holder, size_t count) {
+    size_t shown = 0;
+    for (const auto& child : holder.game_object().children()) {
+        const auto* piece = child->get_component<DentalTool>();
+        if (!piece || piece->tool_type != DentalToolType::Braces) continue;
+        child->set_active(shown < count);
+        ++shown;
+    }
+}
+
 }  // namespace
 
 void Treatment::start_procedure(Patient& patient_, Vesper::World::TreatmentSequenceData proc) {
@@ -191,7 +202,8 @@ void Treatment::show_tools(int32_t start_index, int32_t end_index) {
     tools->hide_all();
     if (start_index >= end_index) return;
     const auto& slots = end_index - start_index == 2 ? tools->tool_placements2 : tools->tool_placements3;
-    size_t slot = 0;
+    // A tool alone in its group lies in the middle of the row.
+    size_t slot = end_index - start_index == 1 ? slots.size() / 2 : 0;
     for (int32_t i = start_index; i < end_index; ++i) {
         DentalTool* tool = tool_of(i);
         if (!tool) {
@@ -209,10 +221,14 @@ void Treatment::show_tools(int32_t start_index, int32_t end_index) {
             engine::log::error("Tray has no slot " + std::to_string(slot) + " for " + tool->game_object().name());
         }
         ++slot;
+        if (tool->tool_type == DentalToolType::Braces)
+            show_brace_pieces(*tool, _entry_teeth[static_cast<size_t>(i)].size());
         if (tool->tool_type != DentalToolType::Spoon) continue;
         const auto& row = tools->tool_placements3;
         if (row.size() > SPOON_PLACEMENT && row[SPOON_PLACEMENT]) place_at(tool->transform(), *row[SPOON_PLACEMENT]);
         tool->transform().set_euler_angles({0.0f, 0.0f, SPOON_TRAY_ROTATION});
+        // Put back after use, it lies as it was laid out.
+        tool->default_rotation = tool->transform().rotation();
         if (DentalTool* bowl = tools->get_by_name("bowl")) bowl->game_object().set_active(true);
     }
 }
@@ -585,6 +601,7 @@ void Treatment::treatment_complete() {
     patient->show_uv_overlay(false);
     if (patient->napkin_placement) patient->napkin_placement->game_object().set_active(false);
     show(patient->teeth_object, false);
+    show(patient->garbage_object, false);
     show(patient->sucker, false);
     show(patient->braces_up, false);
     show(patient->braces_down, false);

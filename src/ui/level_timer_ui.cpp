@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/if_alive.h"
 #include "engine/tween/tween_system.h"
 
 namespace {
@@ -23,13 +24,11 @@ void LevelTimerUI::start_timer() {
 }
 
 void LevelTimerUI::schedule(float delay) {
-    const engine::Ref<LevelTimerUI> self(this);
-    _next = engine::tweens().delayed_call(&game_object(), delay, [self] {
-        LevelTimerUI* timer = self.get();
-        if (!timer || !timer->_running) return;
-        timer->update_timer();
-        if (timer->_running) timer->schedule(STEP_SECONDS);
-    });
+    _next = engine::tweens().delayed_call(&game_object(), delay, engine::if_alive(this, [](LevelTimerUI& timer) {
+        if (!timer._running) return;
+        timer.update_timer();
+        if (timer._running) timer.schedule(STEP_SECONDS);
+    }));
 }
 
 void LevelTimerUI::update_timer() {

@@ -1,6 +1,7 @@
 #include "ui/loading_scene_transition.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/if_alive.h"
 #include "engine/scene/scene.h"
 #include "framework/resources/resource_factory.h"
 
@@ -26,17 +27,12 @@ void LoadingSceneTransition::Init() { engine::scenes().keep_across_loads(game_ob
 void LoadingSceneTransition::LoadScene(const std::string& scene_name) {
     _active = true;
     engine::scenes().load(LoadingScene);
-    const engine::Ref<LoadingSceneTransition> self = this;
-    LoadYourAsyncScene(LoadingScene, [self, scene_name] {
-        LoadingSceneTransition* t = self.get();
-        if (!t) return;
-        t->LoadYourAsyncScene(scene_name, [self] {
-            LoadingSceneTransition* done = self.get();
-            if (!done) return;
-            done->_active = false;
-            engine::destroy(&done->game_object());
-        });
-    });
+    LoadYourAsyncScene(LoadingScene, engine::if_alive(this, [scene_name](LoadingSceneTransition& t) {
+                           t.LoadYourAsyncScene(scene_name, engine::if_alive(&t, [](LoadingSceneTransition& done) {
+                                                    done._active = false;
+                                                    engine::destroy(&done.game_object());
+                                                }));
+                       }));
 }
 
 void LoadingSceneTransition::LoadYourAsyncScene(const std::string& scene_name, std::function<void()> on_complete) {

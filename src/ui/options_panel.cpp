@@ -4,6 +4,7 @@
 #include "presentation/audio/sfx.h"
 #include "presentation/camera/fps_counter.h"
 #include "presentation/camera/scamera.h"
+#include "ui/ui_system.h"
 #include "world/player_prefs.h"
 #include "world/player_prefs_system.h"
 
@@ -25,6 +26,7 @@ void OptionsPanel::vibration_tapped() {
     prefs->vibrate = !prefs->vibrate;
     PlayerPrefsSystem::save_prefs(prefs);
     update_view();
+    Vesper::World::UISystem::update_hud();
     SFX::click_positive();
 }
 
@@ -33,6 +35,7 @@ void OptionsPanel::show_fps_tapped() {
     prefs->show_fps = !prefs->show_fps;
     PlayerPrefsSystem::save_prefs(prefs);
     update_view();
+    Vesper::World::UISystem::update_hud();
     SFX::click_positive();
 }
 
@@ -41,6 +44,7 @@ void OptionsPanel::sound_tapped() {
     prefs->set_sound_off(!prefs->sound_off());
     PlayerPrefsSystem::save_prefs(prefs);
     update_view();
+    Vesper::World::UISystem::update_hud();
     SFX::click_positive();
 }
 
@@ -49,6 +53,7 @@ void OptionsPanel::music_tapped() {
     prefs->music_off = !prefs->music_off;
     PlayerPrefsSystem::save_prefs(prefs);
     update_view();
+    Vesper::World::UISystem::update_hud();
     SFX::click_positive();
     SFX::stop_music();
     SFX::play_music(false);

@@ -8,6 +8,7 @@
 #include "presentation/camera/scamera.h"
 #include "presentation/tween/stween_image_color.h"
 #include "presentation/tween/stween_system.h"
+#include "ui/ui_system.h"
 #include "world/player_prefs_system.h"
 
 namespace {
@@ -129,6 +130,7 @@ void OptionsWidget::show_fps_tapped() {
     prefs->show_fps = !prefs->show_fps;
     Vesper::World::PlayerPrefsSystem::save_prefs(prefs);
     update_view();
+    Vesper::World::UISystem::update_hud();
     SFX::click_positive();
 }
 
@@ -142,6 +144,7 @@ void OptionsWidget::sound_tapped() {
         SFX::play_music(false);
     if (SoundOnOffButton* b = sound_button.get()) b->set_off(prefs->sound_off());
     update_view();
+    Vesper::World::UISystem::update_hud();
     SFX::click_positive();
 }
 
@@ -151,6 +154,7 @@ void OptionsWidget::music_tapped() {
     Vesper::World::PlayerPrefsSystem::save_prefs(prefs);
     if (SoundOnOffButton* b = music_button.get()) b->set_off(prefs->music_off);
     update_view();
+    Vesper::World::UISystem::update_hud();
     SFX::click_positive();
     // Starting again does nothing while music or sound is off.
     SFX::stop_music();

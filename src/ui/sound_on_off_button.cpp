@@ -12,7 +12,7 @@ std::string SoundOnOffButton::shown_sprite() const {
     return image ? image->sprite() : std::string();
 }
 
-void SoundOnOffButton::on_enable() {
+void SoundOnOffButton::show_setting() {
     const auto prefs = Vesper::World::PlayerPrefsSystem::get_prefs();
     set_off(follows_music ? prefs->music_off : prefs->sound_off());
 }

@@ -21,10 +21,11 @@ public:
     void set_off(bool f);
     // The sprite the icon shows now; empty without an icon.
     std::string shown_sprite() const;
+    // Shows the player's stored sound (or music) setting.
+    void show_setting();
 
     void remap(const engine::CloneMap& map) override { map.remap(icon); }
 
 protected:
-    // Shows the player's sound (or music) setting.
-    void on_enable() override;
+    void on_enable() override { show_setting(); }
 };

@@ -1,5 +1,6 @@
 #include "ui/switch_sprite_button.h"
 
+#include "engine/scene/if_alive.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/image.h"
 #include "presentation/utils/num_utils.h"
@@ -19,15 +20,14 @@ void SwitchSpriteButton::SetOn(bool f) {
     engine::tweens().cancel(fading);
     Updatex2Label(1.0f);
     if (label_object) label_object->set_active(true);
-    const engine::Ref<SwitchSpriteButton> self(this);
     engine::tweens().delayed_call(
-        fading, LABEL_SHOW_SECONDS, [self, fading_ref = engine::Ref<engine::GameObject>(fading)] {
-            SwitchSpriteButton* button = self.get();
-            if (!button || !fading_ref) return;
-            engine::tweens().value(fading_ref, 1.0f, 0.0f, button->labelTweenTime).set_on_update([self](float v) {
-                if (SwitchSpriteButton* b = self.get()) b->Updatex2Label(v);
-            });
-        });
+        fading, LABEL_SHOW_SECONDS,
+        engine::if_alive(this, [fading_ref = engine::Ref<engine::GameObject>(fading)](SwitchSpriteButton& button) {
+            if (!fading_ref) return;
+            engine::tweens()
+                .value(fading_ref, 1.0f, 0.0f, button.labelTweenTime)
+                .set_on_update(engine::if_alive(&button, &SwitchSpriteButton::Updatex2Label));
+        }));
 }
 
 void SwitchSpriteButton::Updatex2Label(float v) {

@@ -56,6 +56,7 @@ void UIHandlers::sound_tapped() {
     PlayerPrefsSystem::save_prefs(prefs);
     if (PlayPanel* panel = UISystem::play_panel())
         if (SoundOnOffButton* button = panel->sound_button.get()) button->set_off(prefs->sound_off());
+    UISystem::update_hud();
     if (prefs->sound_off())
         SFX::stop_music();
     else

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/if_alive.h"
 #include "engine/tween/tween_system.h"
 
 UIProgressBar::UIProgressBar(const UIProgressBar& other)
@@ -23,21 +24,16 @@ void UIProgressBar::tween_value_to(float fill, std::function<void()> on_complete
     const float from = value();
     if (from == fill) return;
     // Bound to the bar's own object, so a destroyed bar ends its animation silently.
-    engine::Ref<UIProgressBar> self(this);
     _tween = engine::tweens()
                  .value(engine::Ref<engine::GameObject>(&game_object()), from, fill, tween_time)
                  .set_ignore_time_scale()
-                 .set_on_update([self](float v) {
-                     if (UIProgressBar* bar = self.get()) bar->set_value(v);
-                 })
-                 .set_on_complete([self] {
-                     UIProgressBar* bar = self.get();
-                     if (!bar) return;
-                     bar->_tween = {};
-                     std::function<void()> done = std::move(bar->_on_complete);
-                     bar->_on_complete = nullptr;
+                 .set_on_update(engine::if_alive(this, &UIProgressBar::set_value))
+                 .set_on_complete(engine::if_alive(this, [](UIProgressBar& bar) {
+                     bar._tween = {};
+                     std::function<void()> done = std::move(bar._on_complete);
+                     bar._on_complete = nullptr;
                      if (done) done();
-                 });
+                 }));
 }
 
 void UIProgressBar::stop_tweens() {

@@ -3,14 +3,19 @@
 #include <cctype>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/platform/platform.h"
 #include "framework/ids/xxhash.h"
 #include "presentation/tween/stween.h"
 #include "presentation/tween/stween_system.h"
 #include "ui/captcha_popup.h"
+#include "ui/options_panel.h"
 #include "ui/options_widget.h"
+#include "ui/outside_links.h"
 #include "ui/play_panel.h"
 #include "ui/play_window.h"
+#include "ui/sound_on_off_button.h"
 #include "world/player_prefs_system.h"
 #include "world/runtime_data.h"
 #include "world/world_authoring.h"
@@ -60,9 +65,20 @@ void UISystem::init_ui() {
 }
 
 void UISystem::update_hud() {
-    PlayPanel* panel = play_panel();
-    if (!panel) return;
-    set_shown(panel->haptic_button_line.get(), !PlayerPrefsSystem::get_prefs()->vibrate);
+    PlayWindow* window = play_window();
+    if (!window) return;
+    if (PlayPanel* panel = window->play_panel.get())
+        set_shown(panel->haptic_button_line.get(), !PlayerPrefsSystem::get_prefs()->vibrate);
+    // Every control that shows a setting shows the stored one, hidden ones too: each may be on screen
+    // next to another that has just changed it.
+    engine::GameObject* content = window->content.get();
+    if (!content) return;
+    std::vector<SoundOnOffButton*> sound_buttons;
+    content->get_components_in_children(sound_buttons, true);
+    for (SoundOnOffButton* b : sound_buttons) b->show_setting();
+    std::vector<OptionsPanel*> panels;
+    content->get_components_in_children(panels, true);
+    for (OptionsPanel* p : panels) p->update_view();
 }
 
 void UISystem::update_ui(const std::shared_ptr<RuntimeData>&) {}
@@ -188,11 +204,24 @@ void UISystem::show_captcha(std::function<void()> action) {
     PlayWindow* window = play_window();
     CaptchaPopup* gate = window ? window->captcha_popup.get() : nullptr;
     if (!gate) return;
+    // The gate never shows on top of another dialog: a question put to the player first stays first,
+    // and the settings panel the contact button sits on closes behind it.
+    const engine::GameObject* consent = window->gdpr.get();
+    const engine::RectTransform* exit = window->exit_popup.get();
+    if ((consent && consent->active_in_hierarchy()) || (exit && exit->game_object().active_in_hierarchy())) return;
+    if (engine::GameObject* content = window->content.get()) {
+        std::vector<OptionsPanel*> panels;
+        content->get_components_in_children(panels, true);
+        for (OptionsPanel* p : panels) p->game_object().set_active(false);
+    }
     gate->set_action(std::move(action));
     gate->show();
 }
 
-void UISystem::show_rate_us() {}
+void UISystem::show_rate_us() {
+    const OutsideLinks* links = OutsideLinks::i();
+    if (links && !links->rate_us_url.empty()) engine::platform().open_url(links->rate_us_url);
+}
 
 bool UISystem::popup_active() {
     PlayWindow* window = play_window();

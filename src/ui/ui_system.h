@@ -26,7 +26,8 @@ public:
 
     // Every level load: update_hud(), both tutorial hands hidden, tutorial_active cleared.
     static void init_ui();
-    // The strike-through over the vibration button is shown exactly while vibration is off.
+    // Every control that shows a setting shows the stored one: the strike-through over the vibration
+    // button exactly while vibration is off, every sound and music icon, the options panel's toggles.
     static void update_hud();
     // The command `update_ui`: the interface has nothing to refresh per runtime record.
     static void update_ui(const std::shared_ptr<RuntimeData>& runtime);
@@ -55,9 +56,11 @@ public:
     // backward: the black overlay is shown and darkens the screen, staying shown. Otherwise it is shown,
     // clears, and is hidden once clear.
     static void dim_screen(bool backward);
-    // Shows the parental gate, which runs `action` once answered correctly.
+    // Shows the parental gate, which runs `action` once answered correctly. Never over another dialog:
+    // with the consent dialog or the exit confirmation up it does nothing; the options panel closes.
     static void show_captcha(std::function<void()> action);
-    // What the rate-us button puts behind the parental gate: nothing yet.
+    // What the rate-us button puts behind the parental gate: opens the outside links' rate-us address
+    // when they name one (through the link filter), else nothing.
     static void show_rate_us();
     // Whether the parental gate is showing (touches on the game world are ignored meanwhile).
     static bool popup_active();

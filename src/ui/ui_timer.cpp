@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/if_alive.h"
 #include "engine/tween/tween_system.h"
 
 namespace {
@@ -36,13 +37,11 @@ void UITimer::StartTimer(float secs) {
 }
 
 void UITimer::schedule(float delay) {
-    const engine::Ref<UITimer> self(this);
-    _next = engine::tweens().delayed_call(&game_object(), delay, [self] {
-        UITimer* timer = self.get();
-        if (!timer || !timer->_running) return;
-        timer->TimerUpdate();
-        if (timer->_running) timer->schedule(timer->step());
-    });
+    _next = engine::tweens().delayed_call(&game_object(), delay, engine::if_alive(this, [](UITimer& timer) {
+        if (!timer._running) return;
+        timer.TimerUpdate();
+        if (timer._running) timer.schedule(timer.step());
+    }));
 }
 
 void UITimer::TimerUpdate() {

@@ -20,8 +20,11 @@ using engine::Json;
 
 class AutoplayTest : public ::testing::Test {
 protected:
-    Json play(int64_t patients, uint64_t seed, std::vector<std::pair<std::string, std::string>> procedures = {}) {
+    Json play(int64_t patients, uint64_t seed, std::vector<std::pair<std::string, std::string>> procedures = {},
+              int width = 1280, int height = 720) {
         app::HeadlessOptions options;
+        options.width = width;
+        options.height = height;
         options.headless = true;
         options.data_dir = (dir.path() / ("data" + std::to_string(++runs))).string();
         options.package_dir = FANGWICK_TEST_PACKAGE_DIR;
@@ -108,8 +111,9 @@ TEST_F(AutoplayTest, ProceduresThatCouldNeverBeFinishedAreMendedAndPlayedToTheEn
         {"napkin; next; xray; brush,1; next; syringe; next; scalpel; next; cottonwool; next; antisepticsurgery", 0},
         // The second tweezers finds all the garbage gone already.
         {"napkin; next; tweezers; next; tweezers; next; sucker", 0},
-        // More veneers than the holder has slots, more pulled teeth than the plate has places.
-        {"napkin; next; veneer,1,2,3,4,5,6,7,8,9,10,11,12; next; sucker", 1},
+        // A veneer for every tooth: the holder has a slot for each, so nothing is capped. More pulled
+        // teeth than the plate has places.
+        {"napkin; next; veneer,1,2,3,4,5,6,7,8,9,10,11,12; next; sucker", 0},
         {"napkin; next; forceps,1,2,3,4,5,6,7; next; sucker", 1},
     };
     for (const auto& c : cases) {
@@ -162,6 +166,17 @@ TEST_F(AutoplayTest, APatientNotFinishedInTenMinutesIsLeftByTheHomeButtonAndTheN
         EXPECT_GT(stuck["game_seconds"].get<double>(), 560.0);
         EXPECT_LT(stuck["game_seconds"].get<double>(), 600.0);
         EXPECT_EQ(patient["states"].back(), "Hallway");
+    }
+}
+
+// The hallway is narrower on a 4:3 or square screen: the bot still finds every animal it wants.
+TEST_F(AutoplayTest, TheBotPlaysFivePatientsOnNarrowScreens) {
+    for (const auto& [width, height] : {std::pair{960, 720}, std::pair{720, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const Json report = play(5, 2, {}, width, height);
+        EXPECT_EQ(report["screen"], Json::array({width, height}));
+        ASSERT_EQ(report["patients"].size(), 5u);
+        for (const Json& patient : report["patients"]) EXPECT_TRUE(patient["completed"].get<bool>());
     }
 }
 

@@ -65,8 +65,9 @@ TEST_F(DrawListGoldenTest, HallwayWithTheConsentDialog) {
     EXPECT_EQ(list.height, 720);
 
     // Every sprite here has art: one quad each, the dialog nine; the wall's two pieces in view and the
-    // dialog are clipped to the screen. The play panel shows its five buttons and the sound icon.
-    EXPECT_EQ(list.items.size(), 42u);
+    // dialog are clipped to the screen, and so are the two props in view (a plant and a heap of balls). The
+    // play panel shows its five buttons and the sound icon.
+    EXPECT_EQ(list.items.size(), 44u);
     ASSERT_EQ(list.texts.size(), 4u);
     EXPECT_EQ(list.texts[0].text,
               "Fangwick keeps your settings on this device. Please read our privacy policy and terms of use.");
@@ -77,7 +78,7 @@ TEST_F(DrawListGoldenTest, HallwayWithTheConsentDialog) {
     // order), then the interface over it.
     size_t world = 0;
     while (world < list.items.size() && list.items[world].key.pass == 0) ++world;
-    EXPECT_EQ(world, 20u);
+    EXPECT_EQ(world, 22u);
     for (size_t i = 1; i < world; ++i) EXPECT_LE(list.items[i - 1].key, list.items[i].key) << "item " << i;
     for (size_t i = world; i < list.items.size(); ++i) EXPECT_GT(list.items[i].key.pass, 0) << "item " << i;
 
@@ -112,12 +113,12 @@ TEST_F(DrawListGoldenTest, HallwayWithTheConsentDialog) {
     // The dump (--draw-list) lists each drawn thing once: the dialog's nine patches are one item.
     const nlohmann::json dump = nlohmann::json::parse(engine::draw_list_json(list));
     const nlohmann::json& items = dump["items"];
-    ASSERT_EQ(items.size(), 34u);
+    ASSERT_EQ(items.size(), 36u);
     EXPECT_EQ(items[0], nlohmann::json::parse(R"({"kind": "sprite", "sprite": "Blocks/Hallway/wall_1",
         "layer": "Background", "order": 0, "rect": [0.0, 0.0, 801.7, 720.0], "alpha": 1.0})"));
-    EXPECT_EQ(items[26], nlohmann::json::parse(R"({"kind": "sprite", "sprite": "UI/popup", "layer": "",
+    EXPECT_EQ(items[28], nlohmann::json::parse(R"({"kind": "sprite", "sprite": "UI/popup", "layer": "",
         "order": 10, "rect": [190.0, 100.0, 900.0, 520.0], "alpha": 1.0})"));
-    EXPECT_EQ(items[27]["kind"], "text");
+    EXPECT_EQ(items[29]["kind"], "text");
 }
 
 }  // namespace

@@ -54,8 +54,11 @@ TEST_F(GameHostTest, BootingBesideRunsTheWorkHereAndTheBootsPlatformCallsHereAft
     size_t calls_while_beside = 0;
     host->boot_beside(std::launch::async, [&] {
         beside_thread = std::this_thread::get_id();
-        // Long enough for the boot to have asked for the screen to stay awake, were it passed on.
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // Until the boot has asked for the screen to stay awake (which a held call would pass on later).
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!host->engine().platform().keep_screen_awake() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(host->engine().platform().keep_screen_awake()) << "the boot never asked";
         calls_while_beside = platform->calls.size();
     });
 

@@ -66,11 +66,11 @@ TEST(HeadlessRunTest, RunWritesTheReportInItsKeyOrder) {
     const Json report = Json::parse(in);
     std::vector<std::string> keys;
     for (const auto& [key, value] : report.items()) keys.push_back(key);
-    const std::vector<std::string> expected{"state",           "state_value",    "level_started", "region_ready",
-                                            "visible_dialog",  "consent_dialog", "gates",         "timeline_paused",
-                                            "waiting_animals", "camera",         "player_data",   "player_prefs",
-                                            "key_values",      "music",          "interface",     "errors",
-                                            "patients",        "tutorial",       "frames",        "timing"};
+    const std::vector<std::string> expected{
+        "screen",         "state",      "state_value",     "level_started",   "region_ready", "visible_dialog",
+        "consent_dialog", "gates",      "timeline_paused", "waiting_animals", "camera",       "player_data",
+        "player_prefs",   "key_values", "music",           "interface",       "errors",       "patients",
+        "tutorial",       "frames",     "timing"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(report["frames"], 30);
     EXPECT_EQ(report["patients"], Json::array());

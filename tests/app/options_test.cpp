@@ -34,6 +34,30 @@ TEST(OptionsTest, EveryFlagIsRead) {
     EXPECT_EQ(frames->frame_count(), 7);
 }
 
+TEST(OptionsTest, HeadlessRunsTakeASizeAndHelpStandsAlone) {
+    std::string error;
+    const auto sized = parse_options({"--headless", "--size", "960x720"}, error);
+    ASSERT_TRUE(sized) << error;
+    EXPECT_EQ(sized->width, 960);
+    EXPECT_EQ(sized->height, 720);
+    const auto help = parse_options({"--help"}, error);
+    ASSERT_TRUE(help) << error;
+    EXPECT_TRUE(help->help);
+}
+
+TEST(OptionsTest, OnlyAPlayedGameWithoutSeedDrawsItsSeedFromTheSystem) {
+    std::string error;
+    // The deterministic default stays for headless runs; a given seed is kept exactly, in a window too.
+    EXPECT_EQ(parse_options({"--headless"}, error)->seed, 1u);
+    const auto seeded = parse_options({"--seed", "7"}, error);
+    ASSERT_TRUE(seeded) << error;
+    EXPECT_EQ(seeded->play_seed(), 7u);
+    const auto window = parse_options({}, error);
+    ASSERT_TRUE(window) << error;
+    // Two draws of 64 bits from the system agree once in 2^64.
+    EXPECT_NE(window->play_seed(), window->play_seed());
+}
+
 TEST(OptionsTest, ProceduresAreKeptInOrderAndAutoplayBoundsTheRunPerPatient) {
     std::string error;
     const auto options = parse_options({"--headless", "--autoplay", "3", "--procedure", "FoxBoyPatient=napkin; next",
@@ -92,7 +116,7 @@ TEST(OptionsTest, BadCommandLinesNameTheProblem) {
         {{"--frames", "5"}, "--frames needs --headless or --screenshot"},
         {{"--headless", "--screenshot", "a.png"}, "--headless and --screenshot cannot be given together"},
         {{"--screenshot", "a.png", "--report", "r.json"}, "--report is for --headless runs"},
-        {{"--headless", "--size", "640x480"}, "--size is for --screenshot"},
+        {{"--size", "640x480"}, "--size needs --headless or --screenshot"},
         {{"--headless", "--scene", "ContactSheet"}, "--scene is for --screenshot"},
         {{"--screenshot", "a.png", "--size", "640"}, "--size needs WIDTHxHEIGHT"},
         {{"--screenshot", "a.png", "--size", "0x480"}, "--size needs WIDTHxHEIGHT"},

@@ -19,14 +19,18 @@
 #include "dental/game_params.h"
 #include "dental/game_prefabs.h"
 #include "dental/patient.h"
+#include "dental/tooth.h"
 #include "dental/treatment.h"
 #include "dental/waiting_patient.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/cameras.h"
 #include "engine/core/log.h"
+#include "engine/platform/screen.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/sprite_catalogue.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/package.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "framework/commands/scmd.h"
@@ -251,6 +255,43 @@ TEST_F(PatientFlowTest, TapToNextHallwayThroughTreatmentAndCelebration) {
     GameSystem::clear_procedure_overrides();
 }
 
+TEST_F(PatientFlowTest, SeatedTeethAreAFingerWideNoFoodWithoutTweezersAndTheCelebrationSmiles) {
+    GameSystem::set_procedure_override("*", "napkin; next");
+    engine::SpriteCatalogue catalogue;
+    ASSERT_TRUE(catalogue.load(engine::package().resources_dir() / "Textures" / "atlas.json"));
+    GameSystem::walk_to_office(*WorldSystem::runtime()->game_characters.front());
+    ASSERT_TRUE(step_until([] { return state() == GameState::TreatmentPickTool; }, 60 * 20));
+    Patient& patient = *seated();
+    const engine::Camera& camera = *engine::cameras().main();
+    ASSERT_EQ(engine::screen().width(), 1280);
+    ASSERT_EQ(engine::screen().height(), 720);
+    for (const auto& tooth : patient.teeth) {
+        const engine::Transform& t = tooth->transform();
+        const float half =
+            catalogue.resolve(tooth->sprite_renderer->sprite()).world_size().x * t.lossy_scale().x * 0.5f;
+        const float left = camera.world_to_screen_point(t.position() - Vec3{half, 0.0f, 0.0f}).x;
+        const float right = camera.world_to_screen_point(t.position() + Vec3{half, 0.0f, 0.0f}).x;
+        EXPECT_GE(right - left, 64.0f) << t.game_object().name();
+        EXPECT_TRUE(t.game_object().active_in_hierarchy());
+    }
+    // No tweezers step: no food in the mouth, from the start to the end.
+    EXPECT_FALSE(patient.garbage_object->active_in_hierarchy());
+    world().treatment->apply_tool();
+    ASSERT_TRUE(step_until([&] { return world().treatment->is_treatment_complete; }, 60 * 3));
+    EXPECT_FALSE(patient.garbage_object->active_in_hierarchy());
+    // From the celebration's first drawn frame: no teeth and no open mouth, the smile instead.
+    const engine::Transform* mouth_object = patient.transform().find("Mouth");
+    const engine::Transform* smile_object = patient.transform().find("Body/Smile");
+    ASSERT_TRUE(mouth_object && smile_object);
+    const auto* mouth = mouth_object->game_object().get_component<engine::SpriteRenderer>();
+    const auto* smile = smile_object->game_object().get_component<engine::SpriteRenderer>();
+    EXPECT_FALSE(patient.teeth_object->active_in_hierarchy());
+    EXPECT_EQ(mouth->color().a, 0.0f);
+    EXPECT_EQ(smile->color().a, 1.0f);
+    EXPECT_TRUE(smile->game_object().active_in_hierarchy());
+    GameSystem::clear_procedure_overrides();
+}
+
 TEST_F(PatientFlowTest, OverridesGoByExactTemplateThenStarThenTheTable) {
     EXPECT_EQ(GameSystem::procedure_text("FoxBoyPatient"), GameSystem::procedure_for("FoxBoyPatient"));
     GameSystem::set_procedure_override("*", "sucker");
@@ -319,7 +360,7 @@ TEST_F(PatientFlowTest, SpriteHighlightDrawsItsParentsSpriteAtItsOrigin) {
     EXPECT_EQ(highlight->transform().local_scale(), prefab->transform().local_scale());
 }
 
-TEST_F(PatientFlowTest, HomeButtonInTheMiddleOfAnyStepReloadsAFreshHallway) {
+TEST_F(PatientFlowTest, QuittingInTheMiddleOfAnyStepReloadsAFreshHallway) {
     struct Case {
         const char* what;
         std::function<bool(const WaitingPatient&)> reached;
@@ -343,7 +384,8 @@ TEST_F(PatientFlowTest, HomeButtonInTheMiddleOfAnyStepReloadsAFreshHallway) {
         GameSystem::walk_to_office(animal);
         ASSERT_TRUE(step_until([&] { return c.reached(animal); }, 60 * 30));
         game->step();
-        UISystem::play_panel()->home_button->get_component<engine::Button>()->click();
+        // The back key's way out: the home button itself shows only once the treatment has started.
+        GameSystem::quit_tapped();
         ASSERT_TRUE(step_until([&] { return WorldSystem::runtime() != first; }, 60 * 3));
         // Long enough for every step of the old patient to have come due.
         step_seconds(params().treatment_delay + params().treatment_camera_zoom_time + 2.0f);

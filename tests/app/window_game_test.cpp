@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "app/host/game_host.h"
 #include "backends/sdl/sdl_audio.h"
@@ -19,6 +20,7 @@
 #include "engine/context/engine_context.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/platform/screen.h"
 
 namespace {
 
@@ -108,6 +110,20 @@ TEST_F(WindowGameTest, ALostAudioDeviceHandsOverToTheSilentMixer) {
     EXPECT_TRUE(silent());
     EXPECT_EQ(log.count("the device went away"), 1);
     EXPECT_EQ(frames(), before + 1) << "the game goes on";
+}
+
+// A switch to full screen and back can deliver the window's new size only after the next frame: each
+// frame is laid out for the drawable as it is then.
+TEST_F(WindowGameTest, EachFrameTakesTheDrawableSizeEvenWhenNoResizeWasAnnounced) {
+    open("dummy");
+    ASSERT_TRUE(game->run_once());
+    const engine::Screen& screen = game->host().engine().screen();
+    for (const auto& [w, h] : {std::pair{960, 600}, std::pair{1440, 900}, std::pair{640, 480}}) {
+        testing_support::simulated::window_resized_without_event(w, h);
+        ASSERT_TRUE(game->run_once());
+        EXPECT_EQ(testing_support::simulated::drawable_size(), std::pair(w, h));
+        EXPECT_EQ(std::pair(screen.width(), screen.height()), std::pair(w, h));
+    }
 }
 
 }  // namespace

@@ -62,12 +62,10 @@ TEST_F(GameSceneTest, PlayWindowReachesEveryPartTheInterfaceSystemTouches) {
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->home_button && p->rate_us_button && p->haptic_button_line && p->level_progress && p->sound_button &&
                 p->tool_progress_bar && p->tool_icons);
-    // One icon for every tool the built-in procedures name, matched by lower-case name.
+    // One icon for every tool a procedure can ask for (the bowl never is), matched by lower-case name.
     for (int t = 0; t <= static_cast<int>(DentalToolType::Braces); ++t) {
         const std::string_view name = dental_tool_name(static_cast<DentalToolType>(t));
-        if (name == "xray" || name == "cottonwool" || name == "bowl" || name == "syringe" || name == "scalpel" ||
-            name == "antisepticsurgery" || name == "bracesup" || name == "bracesdown")
-            continue;
+        if (name == "bowl") continue;
         bool found = false;
         for (const auto& child : p->tool_icons->children()) {
             std::string lower = child->name();

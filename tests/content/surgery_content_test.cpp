@@ -2,9 +2,14 @@
 // needs, every patient has twelve teeth in tooth-number order with every layer where a child can reach
 // them in the treatment zoom, and the four office designs have all their places.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +33,7 @@
 #include "engine/math/rect.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/data_dir.h"
 #include "engine/resources/package.h"
@@ -58,6 +64,17 @@ protected:
 
     static bool overlap(const engine::Rect& a, const engine::Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
+
+    // A sprite's size in world units, from the art catalogue.
+    static engine::Vec2 sprite_world_size(const std::string& name) {
+        static const nlohmann::json catalogue = [] {
+            std::ifstream in(std::filesystem::path(FANGWICK_SOURCE_DIR) / "assets" / "art" / "catalogue.json");
+            return nlohmann::json::parse(in);
+        }();
+        const nlohmann::json& entry = catalogue["sprites"].at(name);
+        const float per_unit = entry.value("pixels_per_unit", 100.0f);
+        return {entry["size"][0].get<float>() / per_unit, entry["size"][1].get<float>() / per_unit};
     }
 
     static bool on_layer(const engine::GameObject& object, int layer) {
@@ -128,8 +145,8 @@ TEST_F(SurgeryContentTest, ToolsCarryTheFlagsAndPartsTheirHandlingUses) {
     xray->game_object().get_components(xray_tweens);
     EXPECT_TRUE(std::any_of(xray_tweens.begin(), xray_tweens.end(),
                             [](const STween* t) { return t->tween_name == "appear_tween"; }));
-    // Room for the most veneers and braces a procedure asks for.
-    EXPECT_GE(tray->get_by_name("veneer")->visual->transform().child_count(), 3);
+    // A veneer slot for each tooth a patient has, so no procedure asks for more veneers than fit.
+    EXPECT_EQ(tray->get_by_name("veneer")->visual->transform().child_count(), 12);
     std::vector<DentalTool*> pieces;
     tray->get_by_name("braces")->game_object().get_components_in_children(pieces, true);
     const auto braces = std::count_if(pieces.begin(), pieces.end(), [](const DentalTool* p) {
@@ -137,6 +154,34 @@ TEST_F(SurgeryContentTest, ToolsCarryTheFlagsAndPartsTheirHandlingUses) {
                on_layer(p->game_object(), content::TOOL_LAYER);
     });
     EXPECT_EQ(braces, 12);
+}
+
+TEST_F(SurgeryContentTest, ToolsThatWorkOnTeethShowTheirEffectOnlyWhileTheyWork) {
+    const std::map<std::string, std::string> effects{{"rinse", "spray"},    {"ultraviolet", "light_cone"},
+                                                     {"brush", "foam"},     {"antiseptic", "bubbles"},
+                                                     {"gel", "bubbles"},    {"drill", "dust"},
+                                                     {"ultrasound", "dust"}};
+    for (const auto& ref : tray->tools) {
+        const DentalTool& t = *ref;
+        const std::string name = t.game_object().name();
+        SCOPED_TRACE(name);
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        const auto it = effects.find(lower);
+        if (it == effects.end()) {
+            EXPECT_FALSE(t.effect_on_apply);
+            continue;
+        }
+        ASSERT_TRUE(t.effect_on_apply);
+        EXPECT_FALSE(t.effect_on_apply->active_self());
+        EXPECT_TRUE(t.effect_on_apply->transform().is_child_of(t.transform()));
+        const auto* sprite = t.effect_on_apply->get_component<engine::SpriteRenderer>();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->sprite(), "Surgery/Effects/" + it->second);
+        // Drawn over the tool that carries it.
+        EXPECT_EQ(sprite->sorting_layer_id(), t.sprite_renderer->sorting_layer_id());
+        EXPECT_GT(sprite->sorting_order(), t.sprite_renderer->sorting_order());
+    }
 }
 
 TEST_F(SurgeryContentTest, TheGumSurgeryHasBothVariantsAndItsToolsTheirParts) {
@@ -173,6 +218,21 @@ TEST_F(SurgeryContentTest, TheGumSurgeryHasBothVariantsAndItsToolsTheirParts) {
     }
     EXPECT_NE(variant(true).target_collider->transform().position().x,
               variant(false).target_collider->transform().position().x);
+    // The close-up covers the patient in the chair (whose trunk, ears and napkin are all on "Player") and
+    // whatever is drawn on "Front", and lies under the tools used on it.
+    std::vector<engine::SpriteRenderer*> close_up;
+    gum->game_object().get_components_in_children(close_up, true);
+    ASSERT_FALSE(close_up.empty());
+    const int tools_layer =
+        engine::SortingLayers::order_of(tray->get_by_name("syringe")->sprite_renderer->sorting_layer_id());
+    for (const engine::SpriteRenderer* sprite : close_up) {
+        SCOPED_TRACE(sprite->game_object().name());
+        EXPECT_GT(engine::SortingLayers::order_of(sprite->sorting_layer_id()),
+                  engine::SortingLayers::order_of(engine::SortingLayers::id_of("Front")));
+        if (engine::SortingLayers::order_of(sprite->sorting_layer_id()) == tools_layer) {
+            EXPECT_LT(sprite->sorting_order(), tray->get_by_name("syringe")->sprite_renderer->sorting_order());
+        }
+    }
 
     const DentalTool* syringe = tray->get_by_name("syringe");
     ASSERT_TRUE(syringe->syringe_fill_pivot && syringe->syringe_pedal && syringe->syringe_puncture_spot);
@@ -232,8 +292,8 @@ TEST_F(SurgeryContentTest, EveryPatientHasTwelveTeethInNumberOrderWithEveryLayer
             EXPECT_TRUE(on_layer(*object, content::PATIENT_LAYER));
             ASSERT_EQ(patient.teeth.size(), 12u);
             const float half_height = params.treatment_projection_size;
-            const float half_width = half_height * 16.0f / 9.0f;
-            std::vector<engine::Rect> boxes;  // each tooth's collider, from its authored size
+            const float half_width = half_height * 4.0f / 3.0f;  // the narrowest screen
+            std::vector<engine::Rect> boxes;                     // each tooth's collider, from its authored size
             for (size_t i = 0; i < patient.teeth.size(); ++i) {
                 const Tooth& tooth = *patient.teeth[i];
                 const engine::GameObject& t = tooth.game_object();
@@ -253,6 +313,10 @@ TEST_F(SurgeryContentTest, EveryPatientHasTwelveTeethInNumberOrderWithEveryLayer
                 EXPECT_LT(std::abs(p.x - surgery::OFFICE_X), half_width);
                 EXPECT_LT(std::abs(p.y), half_height);
                 const engine::Vec3 s = t.transform().lossy_scale();
+                // At 1280 x 720 in the treatment zoom a tooth is at least a small finger (64 px) wide.
+                const float pixels_per_unit = 720.0f / (2.0f * half_height);
+                EXPECT_GE(sprite_world_size(tooth.sprite_renderer->sprite()).x * s.x * pixels_per_unit, 64.0f)
+                    << t.name();
                 boxes.push_back({p.x - 0.17f * s.x, p.y - 0.225f * s.y, 0.34f * s.x, 0.45f * s.y});
             }
             for (size_t a = 0; a < boxes.size(); ++a)
@@ -260,6 +324,8 @@ TEST_F(SurgeryContentTest, EveryPatientHasTwelveTeethInNumberOrderWithEveryLayer
                     EXPECT_FALSE(overlap(boxes[a], boxes[b])) << a << " " << b;
 
             ASSERT_TRUE(patient.garbage_object);
+            // Hidden until a procedure with a tweezers step shows it.
+            EXPECT_FALSE(patient.garbage_object->active_self());
             EXPECT_EQ(patient.garbage.size(), 3u);
             for (const auto& item : patient.garbage) EXPECT_TRUE(on_layer(item->game_object(), content::GARBAGE_LAYER));
             EXPECT_TRUE(patient.napkin_placement && patient.sucker && patient.braces_up && patient.braces_down &&
@@ -272,6 +338,66 @@ TEST_F(SurgeryContentTest, EveryPatientHasTwelveTeethInNumberOrderWithEveryLayer
             EXPECT_TRUE(patient.animator->has_state("Base Layer.PatientComplete"));
             engine::destroy_immediate(object);
             engine::destroy_immediate(office);
+        }
+}
+
+TEST_F(SurgeryContentTest, TheTrayThePlateAndTheXRayFitTheTreatmentViewFromFourThreeToTwentyOneNine) {
+    const float half_height = world->game_params->treatment_projection_size;
+    const float half_width = half_height * 4.0f / 3.0f;  // the narrowest screen; wider ones show more
+    // Each sprite's world rectangle (centred pivots) at where it comes to rest, inside the view.
+    const auto inside = [&](const std::string& sprite, engine::Vec3 at, const std::string& what) {
+        const engine::Vec2 size = sprite_world_size(sprite);
+        EXPECT_LE(std::abs(at.x - surgery::OFFICE_X) + size.x * 0.5f, half_width) << what;
+        EXPECT_LE(std::abs(at.y) + size.y * 0.5f, half_height) << what;
+    };
+    inside("Surgery/Tray/tray", surgery::TRAY_SHOWN, "the tray");
+    inside("Surgery/Tray/plate", surgery::PLATE_SHOWN, "the plate");
+    inside("Surgery/Tools/xray", surgery::XRAY_SHOWN, "the x-ray tool");
+    // The widest holder lies in the middle slot, within the tray.
+    EXPECT_LE(sprite_world_size("Surgery/Tools/veneer").x, sprite_world_size("Surgery/Tray/tray").x);
+    // The plate's table stands under it, on screen.
+    const engine::Transform* stand = tray->garbage_plate->transform().find("Stand");
+    ASSERT_NE(stand, nullptr);
+    EXPECT_LT(stand->local_position().y, 0.0f);
+    EXPECT_GE(surgery::PLATE_SHOWN.y + stand->local_position().y - sprite_world_size("Surgery/Tray/stand").y,
+              -half_height);
+}
+
+TEST_F(SurgeryContentTest, EveryPatientCelebratesWithAClosedSmileNotItsEmptiedMouth) {
+    for (int kind = 0; kind < static_cast<int>(content::ANIMAL_KINDS.size()); ++kind)
+        for (const bool girl : {false, true}) {
+            const std::string name = content::animal_name(kind, girl);
+            SCOPED_TRACE(name);
+            const engine::GameObject* prefab =
+                engine::resources().load_template(std::string(content::PATIENTS_FOLDER) + "/" + name + "Patient");
+            ASSERT_NE(prefab, nullptr);
+            engine::GameObject* object = engine::instantiate(*prefab);
+            Patient& patient = *object->get_component<Patient>();
+            const auto* mouth =
+                object->transform().find("Mouth")->game_object().get_component<engine::SpriteRenderer>();
+            engine::Transform* smile_object = object->transform().find("Body/Smile");
+            ASSERT_TRUE(mouth && smile_object);
+            const auto* smile = smile_object->game_object().get_component<engine::SpriteRenderer>();
+            ASSERT_NE(smile, nullptr);
+            EXPECT_EQ(mouth->sprite(), "Patients/" + name + "/mouth");
+            EXPECT_EQ(smile->sprite(), "Patients/" + name + "/smile");
+            // The smile covers the mouth's place and lies where the teeth were.
+            EXPECT_EQ(smile_object->position(), mouth->transform().position());
+            EXPECT_EQ(smile->sorting_layer_id(), mouth->sorting_layer_id());
+            EXPECT_EQ(smile->color().a, 0.0f);
+
+            patient.animator->play("Base Layer.OpenMouthIdle", 0);
+            run_frames(1);
+            EXPECT_EQ(mouth->color().a, 1.0f);
+            EXPECT_EQ(smile->color().a, 0.0f);
+            patient.animator->play("Base Layer.PatientComplete", 0);
+            run_frames(1);
+            EXPECT_EQ(mouth->color().a, 0.0f);
+            EXPECT_EQ(smile->color().a, 1.0f);
+            run_frames(40);  // still smiling as the bounce goes round
+            EXPECT_EQ(mouth->color().a, 0.0f);
+            EXPECT_EQ(smile->color().a, 1.0f);
+            engine::destroy_immediate(object);
         }
 }
 

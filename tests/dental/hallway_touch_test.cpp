@@ -9,14 +9,19 @@
 #include "common/game_fixture.h"
 #include "common/temp_dir.h"
 #include "dental/hallway_camera_controller.h"
+#include "dental/hallway_hint.h"
+#include "dental/hallway_prop.h"
 #include "dental/touch_controller.h"
+#include "dental/waiting_patient.h"
 #include "dental/world_fixture.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
 #include "engine/input/fingers.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/platform/screen.h"
 #include "engine/resources/data_dir.h"
 #include "presentation/camera/scamera.h"
+#include "presentation/tween/stween_rotate_euler.h"
 #include "ui/play_window.h"
 #include "world/camera_system.h"
 #include "world/runtime_data.h"
@@ -264,6 +269,109 @@ TEST_F(HallwayTouch, ADialogOrPausedGameTakesNoTaps) {
     EXPECT_FALSE(tap());
     Vesper::World::S::paused() = false;
     EXPECT_TRUE(tap());
+}
+
+// The hint after a quiet while: the swipe hand comes back and a finger taps the animal nearest the view's
+// middle once; any touch, dialog or pause starts the quiet while again.
+class HallwayHintTouch : public HallwayTouch {
+protected:
+    void SetUp() override {
+        HallwayTouch::SetUp();
+        GameObject* object = GameObject::create("HallwayHint");
+        hint = object->add_component<HallwayHint>();
+        GameObject* finger = GameObject::create("TapFinger", &object->transform());
+        finger->set_active(false);
+        hint->tap_finger = &finger->transform();
+        for (const auto& [name, x] : {std::pair{"FoxGirlSide(Clone)", 3.0f}, std::pair{"TigerBoySide(Clone)", 11.5f},
+                                      std::pair{"ZebraBoySide(Clone)", 19.0f}})
+            runtime->game_characters.emplace_back(add_animal(name, {x, -3.0f, 0.0f})->get_component<WaitingPatient>());
+    }
+    bool finger_shown() const { return hint->tap_finger->game_object().active_self(); }
+    static void run_seconds(float seconds) { run_frames(static_cast<int>(std::lround(seconds * 60.0f))); }
+
+    HallwayHint* hint = nullptr;
+};
+
+TEST_F(HallwayHintTouch, AfterEightQuietSecondsAFingerTapsTheAnimalNearestTheView) {
+    run_seconds(HallwayHint::IDLE_SECONDS - 0.1f);
+    EXPECT_FALSE(finger_shown());
+    run_seconds(0.2f);
+    ASSERT_TRUE(finger_shown());
+    EXPECT_EQ(dental_test::name_of(hint->tapped()), "TigerBoySide(Clone)");
+    // Down onto the animal's body, and up again once.
+    run_seconds(HallwayHint::TAP_MOVE_SECONDS - 0.1f);
+    const Vec3 on_animal = hint->tapped()->transform().position();
+    EXPECT_NEAR(hint->tap_finger->position().x, on_animal.x, 0.1f);
+    EXPECT_GT(hint->tap_finger->position().y, on_animal.y);
+    EXPECT_LT(hint->tap_finger->position().y, on_animal.y + 2.5f);  // within the animal's collider
+    run_seconds(HallwayHint::TAP_MOVE_SECONDS + 0.1f);
+    EXPECT_FALSE(finger_shown());
+    EXPECT_EQ(runtime->state, GameState::Hallway);  // a hint, not a tap: nobody walks
+}
+
+TEST_F(HallwayHintTouch, ATouchADialogOrAPauseStartsTheQuietWhileAgain) {
+    auto* window = GameObject::create("PlayWindow")->add_component<PlayWindow>();
+    runtime->world->play_window = window;
+    run_seconds(5.0f);
+    engine::fingers().press(1, {100.0f, 100.0f});
+    run_frames(1);
+    engine::fingers().release(1, {100.0f, 100.0f});
+    run_seconds(HallwayHint::IDLE_SECONDS - 1.0f);
+    EXPECT_FALSE(finger_shown());
+    window->visible_dialog = 12345;
+    run_seconds(HallwayHint::IDLE_SECONDS + 1.0f);
+    EXPECT_FALSE(finger_shown());
+    window->visible_dialog = 0;
+    Vesper::World::S::paused() = true;
+    run_seconds(HallwayHint::IDLE_SECONDS + 1.0f);
+    EXPECT_FALSE(finger_shown());
+    Vesper::World::S::paused() = false;
+    runtime->state = GameState::TreatmentPickTool;
+    run_seconds(HallwayHint::IDLE_SECONDS + 1.0f);
+    EXPECT_FALSE(finger_shown());
+    runtime->state = GameState::Hallway;
+    run_seconds(HallwayHint::IDLE_SECONDS + 0.1f);
+    EXPECT_TRUE(finger_shown());
+    // A dialog that opens takes a showing hint away at once.
+    window->visible_dialog = 12345;
+    run_frames(1);
+    EXPECT_FALSE(finger_shown());
+}
+
+TEST_F(HallwayTouch, ATappedPropWigglesOnceAndNothingElseHappens) {
+    constexpr int PROP_LAYER = 15;
+    touch->prop_hit_mask = 1u << PROP_LAYER;
+    GameObject* object = GameObject::create("Plant");
+    object->set_layer(PROP_LAYER);
+    object->transform().set_position({12.0f, -2.0f, 0.0f});
+    object->add_component<engine::BoxCollider2D>()->set_size({1.0f, 2.0f});
+    auto* prop = object->add_component<HallwayProp>();
+    auto* wiggle = object->add_component<STweenRotateEuler>();
+    wiggle->tween_name = "wiggle";
+    wiggle->end_rotation = {0.0f, 0.0f, 7.0f};
+    wiggle->tween_time = 0.1f;
+    wiggle->loop_type = STweenSettings::LoopType::LoopPingPong;
+    wiggle->loops = 2;
+    auto* window = GameObject::create("PlayWindow")->add_component<PlayWindow>();
+    runtime->world->play_window = window;
+    const Vec2 at = pixel_of({12.0f, -2.0f, 0.0f});
+    auto tap = [&] {
+        engine::fingers().press(1, at);
+        run_frames(1);
+        engine::fingers().release(1, at);
+        run_frames(1);
+    };
+    window->visible_dialog = 12345;
+    tap();
+    EXPECT_FALSE(prop->wiggling());
+    window->visible_dialog = 0;
+    tap();
+    EXPECT_TRUE(prop->wiggling());
+    EXPECT_EQ(runtime->state, GameState::Hallway);
+    EXPECT_EQ(touch->last_tapped_patient(), nullptr);
+    run_frames(30);  // two swings there and back
+    EXPECT_FALSE(prop->wiggling());
+    EXPECT_NEAR(object->transform().euler_angles().z, 0.0f, 1e-3f);
 }
 
 }  // namespace

@@ -114,6 +114,37 @@ TEST_F(SurgeryTouchTest, CircleToolTreatsEveryToothInReachUntilAHitThatIsNoTooth
     EXPECT_EQ(teeth[2]->rinse_progress, 0.0f);
 }
 
+TEST_F(SurgeryTouchTest, AToolsEffectShowsWhileItActsOnAToothAndGoesAQuarterSecondAfter) {
+    teeth[1]->should_be_rinsed = true;
+    // A tool that works on the teeth in a circle, and one that works on the tooth at its tip.
+    for (DentalTool* tool : {rinse, brush}) {
+        SCOPED_TRACE(tool->game_object().name());
+        engine::GameObject* effect = engine::GameObject::create("ApplyEffect", &tool->transform());
+        effect->set_active(false);
+        tool->effect_on_apply = effect;
+        ask_for(tool);
+        hold_working_point_at(tool, {-0.5f, 3.5f, 0.0f});  // above the teeth: nothing to act on
+        run_frames(5);
+        EXPECT_FALSE(effect->active_self());
+        move(tool->transform().position() + Vec3{0.0f, -1.5f, 0.0f});  // onto the second tooth
+        run_frames(2);
+        EXPECT_TRUE(effect->active_self());
+        move(tool->transform().position() + Vec3{0.0f, 1.5f, 0.0f});  // off the tooth again
+        run_frames(12);                                               // 0.2 s
+        EXPECT_TRUE(effect->active_self());
+        run_frames(4);
+        EXPECT_FALSE(effect->active_self());
+        // Let go over the tooth: the effect goes with the drop.
+        move(tool->transform().position() + Vec3{0.0f, -1.5f, 0.0f});
+        run_frames(2);
+        EXPECT_TRUE(effect->active_self());
+        release(working_point(tool));
+        run_frames(1);
+        EXPECT_FALSE(effect->active_self());
+        run_frames(20);  // back in the tray
+    }
+}
+
 TEST_F(SurgeryTouchTest, EmptySpoonFillsNothingUntilTheBowlRefillsIt) {
     Tooth* tooth = teeth[1];
     ASSERT_TRUE(tooth->cavities && tooth->cavities_prep());

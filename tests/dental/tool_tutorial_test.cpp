@@ -94,9 +94,27 @@ TEST_F(ToolTutorialTest, TheFingerSlidesFromTheAskedToolToWhereItMustGo) {
         std::function<void()> prepare;
         std::function<Vec3()> target;
     };
+    DentalTool* sucker = add_tool("Sucker", DentalToolType::Sucker, {-8.0f, -4.0f, 0.0f});
+    // The patient's parts apart from its own position (the seat): chest, mouth and two bits of food, the
+    // first already on the plate.
+    patient->napkin_placement->transform().set_position({0.0f, 0.6f, 0.0f});
+    patient->teeth_object->transform().set_position({0.2f, 2.6f, 0.0f});
+    patient->garbage_object->set_active(true);
+    for (const Vec3 at : {Vec3{-0.4f, 2.4f, 0.0f}, Vec3{0.7f, 2.5f, 0.0f}}) {
+        GameObject* item = GameObject::create("Garbage", &patient->garbage_object->transform());
+        item->transform().set_position(at);
+        patient->garbage.emplace_back(&item->transform());
+    }
+    patient->garbage[0]->set_parent(&plate->transform(), true);
     const std::vector<Case> cases{
-        {"an entry without teeth: the patient", [&] { ask_for(napkin); },
-         [&] { return patient->transform().position(); }},
+        {"the napkin: the chest", [&] { ask_for(napkin); },
+         [&] { return patient->napkin_placement->transform().position(); }},
+        {"the sucker: the mouth", [&] { ask_for(sucker); },
+         [&] { return patient->teeth_object->transform().position(); }},
+        {"the tweezers: the next bit of food still in the mouth", [&] { ask_for(tweezers); },
+         [&] { return patient->garbage[1]->position(); }},
+        {"the tweezers holding food: the garbage plate", [&] { tweezers->target_found = true; },
+         [&] { return plate->transform().position(); }},
         {"a tooth tool: the entry's first tooth",
          [&] {
              ask_for(rinse);
@@ -144,7 +162,7 @@ TEST_F(ToolTutorialTest, TheSlidePlaysTwiceFromTheToolThenTheFingerHides) {
     tutorial->show(true);
     EXPECT_EQ(tutorial->last_show_time, static_cast<float>(engine::clock().time()));
     run_seconds(ToolTutorial::MOVE_SECONDS * 1.5f);  // half-way through the second slide, which began at the tool
-    expect_half_way(finger_at(), start, patient->transform().position());
+    expect_half_way(finger_at(), start, patient->napkin_placement->transform().position());
     EXPECT_TRUE(tutorial->pointing());
     run_seconds(ToolTutorial::MOVE_SECONDS * 0.5f + 0.05f);
     EXPECT_FALSE(finger_shown());

@@ -50,6 +50,8 @@ protected:
 
 TEST_F(TreatmentTest, NapkinAloneIsOneGroupAndEndsTheTreatment) {
     begin("napkin; next");
+    EXPECT_FALSE(patient->garbage_object->active_self());  // no tweezers step: no food to see
+    patient->garbage_object->set_active(true);             // as if some were left over
     DentalTool& napkin = *tool("Napkin");
     EXPECT_EQ(treatment->next_tool.get(), &napkin);
     EXPECT_TRUE(napkin.highlit());
@@ -74,6 +76,7 @@ TEST_F(TreatmentTest, NapkinAloneIsOneGroupAndEndsTheTreatment) {
     run_seconds(0.6f);  // the group's pause, then nothing is left
     EXPECT_TRUE(treatment->is_treatment_complete);
     EXPECT_FALSE(patient->teeth_object->active_self());
+    EXPECT_FALSE(patient->garbage_object->active_self());  // leftovers go with the teeth
     EXPECT_EQ(count_played("treatment_complete"), 1);
 }
 
@@ -100,13 +103,13 @@ TEST_F(TreatmentTest, EveryDiseaseShowsFromTheStartAndOnlyTheFirstToolsTeethGlow
     EXPECT_FALSE(tool("Brush")->game_object().active_self());  // the second group is not laid out yet
 }
 
-TEST_F(TreatmentTest, GroupsOfTwoUseTheTwoSlotRowAndTheSpoonAlwaysTakesTheThirdPlace) {
+TEST_F(TreatmentTest, GroupsOfTwoUseTheTwoSlotRowALoneToolTheMiddleAndTheSpoonAlwaysTheThirdPlace) {
     struct Case {
         const char* procedure;
         std::vector<std::pair<const char*, engine::Transform*>> places;
     };
     const Case cases[] = {
-        {"drill,1", {{"Drill", placements3[0]}}},
+        {"drill,1", {{"Drill", placements3[1]}}},
         {"drill,1; brush,2", {{"Drill", placements2[0]}, {"Brush", placements2[1]}}},
         {"drill,1; brush,2; gel,3", {{"Drill", placements3[0]}, {"Brush", placements3[1]}, {"Gel", placements3[2]}}},
         {"spoon,1; drill,2", {{"Spoon", placements3[2]}, {"Drill", placements2[1]}}},
@@ -125,6 +128,10 @@ TEST_F(TreatmentTest, GroupsOfTwoUseTheTwoSlotRowAndTheSpoonAlwaysTakesTheThirdP
         EXPECT_EQ(tool("Bowl")->game_object().active_self(), spoon);
         if (spoon) {
             EXPECT_NEAR(tool("Spoon")->transform().euler_angles().z, 360.0f - 78.93f, 1e-3f);
+            // Put back after use, it returns to how it was laid out.
+            EXPECT_GT(
+                std::abs(engine::Quat::dot(tool("Spoon")->default_rotation, tool("Spoon")->transform().rotation())),
+                1.0f - 1e-5f);
         }
         EXPECT_FALSE(tool("Napkin")->game_object().active_self());
     }
@@ -360,6 +367,19 @@ TEST_F(TreatmentTest, VeneersAndBracesGoOnTheirTeeth) {
     }
     EXPECT_TRUE(tooth(4).braces_link->active_self());
     EXPECT_EQ(count_played("tool_complete"), 2);
+}
+
+TEST_F(TreatmentTest, TheBracesHolderShowsOneBraceForEachToothOfItsEntry) {
+    DentalTool& holder = *tool("Braces");
+    std::vector<engine::GameObject*> pieces;
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* object = engine::GameObject::create("Brace" + std::to_string(i), &holder.transform());
+        object->add_component<DentalTool>()->tool_type = DentalToolType::Braces;
+        pieces.push_back(object);
+    }
+    begin("braces,2,5,6");
+    EXPECT_TRUE(pieces[0]->active_self() && pieces[1]->active_self() && pieces[2]->active_self());
+    EXPECT_FALSE(pieces[3]->active_self());
 }
 
 TEST_F(TreatmentTest, PendingCallsEndWithTheTreatment) {

@@ -49,6 +49,9 @@ protected:
         window->main_menu_elements = element("MainMenu", root)->get_component<RectTransform>();
         window->exit_popup = element("ExitPopup", root)->get_component<RectTransform>();
         window->tool_move_tutorial = element("ToolHand", root);
+        // The dialogs start closed, as the game's own window has them.
+        window->gdpr->set_active(false);
+        window->exit_popup->game_object().set_active(false);
 
         // The hallway hand fades out through its "color_tween".
         GameObject* hand = element("HallHand", root);

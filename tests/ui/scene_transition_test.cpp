@@ -120,7 +120,7 @@ TEST_F(TransitionTest, TheFlagIsUpWhileTheLoadingSceneShowsAndDownOnceTheTargetI
 }
 
 TEST_F(TransitionTest, WithoutTheTemplateNothingHappens) {
-    // Registrations outlive a test: this one builds no template, as if the package had none.
+    // A template that builds nothing: the change must then leave the scene as it is.
     engine::resources().register_template("Prefabs/SceneTransition",
                                           [] { return std::unique_ptr<engine::GameObject>(); });
     LoadingSceneTransition::LoadSceneWithTransition("Target");

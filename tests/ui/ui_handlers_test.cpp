@@ -14,6 +14,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/game_object.h"
 #include "ui/outside_links.h"
+#include "ui/ui_system.h"
 
 using namespace engine;
 
@@ -62,6 +63,23 @@ TEST_F(UIHandlersTest, EmptyOrUnsafeLinksAreReportedAndNeverOpened) {
     EXPECT_TRUE(backend->opened.empty());
     EXPECT_EQ(capture.errors(), 2);
     EXPECT_TRUE(capture.contains("privacy-policy"));
+}
+
+TEST_F(UIHandlersTest, RateUsOpensTheRateLinkOnlyWhenOneIsNamedAndThroughTheLinkFilter) {
+    log::Capture capture;
+    set_links("https://example.org/privacy", "https://example.org/terms");
+    Vesper::World::UISystem::show_rate_us();
+    EXPECT_TRUE(backend->opened.empty());
+    EXPECT_EQ(capture.errors(), 0) << "no rate link is no fault";
+    auto links = std::make_shared<OutsideLinks>(*OutsideLinks::i());
+    links->rate_us_url = "javascript:alert(1)";
+    OutsideLinks::set_instance(links);
+    Vesper::World::UISystem::show_rate_us();
+    EXPECT_TRUE(backend->opened.empty());
+    EXPECT_EQ(capture.errors(), 1);
+    links->rate_us_url = "https://store.example.org/fangwick";
+    Vesper::World::UISystem::show_rate_us();
+    EXPECT_EQ(backend->opened, (std::vector<std::string>{"https://store.example.org/fangwick"}));
 }
 
 TEST_F(UIHandlersTest, EscapeWritesSpacesAsPercentTwentyAndEscapesEverythingButLettersDigitsAndMarks) {

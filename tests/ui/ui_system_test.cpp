@@ -188,6 +188,19 @@ TEST_F(UISystemTest, SoundIconShowsTheStoredSettingWheneverItIsEnabled) {
     EXPECT_EQ(button->shown_sprite(), "ui_sound_on");
 }
 
+TEST_F(UISystemTest, TheGateNeverOpensOverTheConsentDialogOrTheExitConfirmation) {
+    make_runtime();
+    for (GameObject* dialog : {window->gdpr.get(), &window->exit_popup->game_object()}) {
+        SCOPED_TRACE(dialog->name());
+        dialog->set_active(true);
+        UISystem::show_captcha([] {});
+        EXPECT_FALSE(UISystem::popup_active());
+        dialog->set_active(false);
+    }
+    UISystem::show_captcha([] {});
+    EXPECT_TRUE(UISystem::popup_active());
+}
+
 TEST_F(UISystemTest, CaptchaRunsItsActionAfterTheRightAnswerAndBlocksTheWorldMeanwhile) {
     auto runtime = make_runtime();
     int runs = 0;

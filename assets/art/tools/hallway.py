@@ -237,12 +237,11 @@ def _wall(m, doc, w, h):
     out = _plain_wall(m, doc, w, h, [LEFT + i * 1.2 for i in range(int(WIDTH / 1.2) + 1)],
                       [LEFT + 0.25 + i * 2.5 for i in range(int(WIDTH / 2.5) + 1)])
     out += _bunting(m, ln)
-    # A picture above each waiting spot, a plant or a toy between them.
+    # A picture above each waiting spot (the plants and toys between them are sprites of their own, which
+    # answer a tap).
     for i, x in enumerate(SPOTS):
         fw, fh = (2.2, 1.8) if i % 2 == 0 else (1.8, 2.2)
         out += _frame(m, x - fw / 2, 4.3 - (i % 2) * 0.2, fw, fh, FRAME_COLORS[i], PICTURES[i], ln)
-    for i, x in enumerate(SPOTS[:-1]):
-        out += (_plant if i % 2 == 0 else _balls)(m, x + 2.5, ln)
     # The clock and the tooth sign by the door.
     cx, cy = m.x(-2.2), m.y(3.6)
     out += [circle(cx, cy, m.s(0.95), f'fill="{PALETTE["sky"]}" {stroke(ln)}'),
@@ -256,6 +255,21 @@ def _wall(m, doc, w, h):
     for i, x in enumerate(SPOTS):
         out += _rug(m, x, RUG_COLORS[i], ln)
     return out
+
+
+# The plants and heaps of balls between the spots, each its own sprite (bottom centre at its base on the
+# skirting) so it can wiggle when tapped; at 100 pixels per unit with the wall's line.
+PROP_PPU = 100
+PROP_SIZES = {"plant": (1.8, 2.6), "balls": (1.8, 1.2)}
+
+
+def prop(part, w, h):
+    uw, uh = PROP_SIZES[part]
+    base = SKIRTING_Y - (0.5 if part == "plant" else 0.6)
+    m = World(-uw / 2, base + uh, w / uw)
+    doc = Doc(w, h, LINE * m.ppu / 100 * 1.6)
+    doc.add(*(_plant if part == "plant" else _balls)(m, 0.0, doc.line))
+    return doc.text()
 
 
 def wall_piece_size(k, h):
@@ -364,4 +378,6 @@ def sprite(part, w, h):
         return floor_end(w, h)
     if part in ("door_closed", "door_open"):
         return door(w, h, part == "door_open")
+    if part in PROP_SIZES:
+        return prop(part, w, h)
     return None

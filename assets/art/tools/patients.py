@@ -334,6 +334,28 @@ def mouth(name, w, h):
     return doc.text()
 
 
+def smile(name, w, h):
+    """The happy, closed-up smile of the celebration: a wide grin with a peek of tongue and dimples, in
+    place of the open mouth once the treatment is over."""
+    kind, _ = _kind(name)
+    c = COLORS[kind]
+    doc = Doc(w, h)
+    ln = doc.line
+    lip = mix(c["fur"], "#e8607c", 0.6)
+    m = ln * 1.5
+    top, bottom = h * 0.22, h - m
+    shape = (f"M{f(m)} {f(top)} Q{f(w * 0.5)} {f(top + h * 0.18)} {f(w - m)} {f(top)} "
+             f"Q{f(w * 0.86)} {f(bottom)} {f(w * 0.5)} {f(bottom)} Q{f(w * 0.14)} {f(bottom)} {f(m)} {f(top)} Z")
+    clip = doc.clip(path(shape))
+    doc.add(path(shape, f'fill="{PALETTE["mouth"]}"'),
+            f'<g {clip}>' + ellipse(w * 0.5, bottom + h * 0.08, w * 0.24, h * 0.32, f'fill="{PALETTE["tongue"]}"') +
+            rect(w * 0.3, top + h * 0.02, w * 0.4, h * 0.18, h * 0.06, 'fill="#ffffff"') + "</g>",
+            path(shape, f'fill="none" stroke="{lip}" stroke-width="{f(ln)}" stroke-linejoin="round"'),
+            *[path(f"M{f(x - sgn * ln * 2.5)} {f(top - ln * 2)} Q{f(x)} {f(top)} {f(x - sgn * ln * 1.5)} {f(top + ln * 2.5)}",
+                   f'fill="none" {stroke(ln * 0.8)}') for x, sgn in ((m, -1), (w - m, 1))])
+    return doc.text()
+
+
 def _tooth_shape(w, h, upper):
     """A crown rounded at the biting edge, with softer corners where it meets the gum."""
     m = 2.5
@@ -354,14 +376,14 @@ def tooth(w, h, upper):
 
 
 def stone(w, h):
-    """Tartar: a crusty yellow-brown band along the gum on both rows, so one sprite serves both. Kept
-    light (a thin outline, no specks) so a row with every layer shown still reads as teeth."""
+    """Tartar: a crusty yellow-brown band along the gum on both rows, so one sprite serves both. Bold
+    enough to read on a tooth at a glance, with a thin outline and no specks so the tooth still shows."""
     doc = Doc(w, h, 2)
     out = []
     for y0, sgn in ((0, 1), (h, -1)):
-        pts = [(3, y0 + sgn * 4)] + [(w * (i + 0.5) / 5, y0 + sgn * h * (0.12 + 0.04 * ((i * 7) % 3))) for i in range(5)]
+        pts = [(3, y0 + sgn * 4)] + [(w * (i + 0.5) / 5, y0 + sgn * h * (0.2 + 0.05 * ((i * 7) % 3))) for i in range(5)]
         pts += [(w - 3, y0 + sgn * 4), (w * 0.5, y0 + sgn * 3)]
-        out.append(path(blob(pts), 'fill="#dcbb68" stroke="#b38a3e" stroke-width="1.2" stroke-linejoin="round"'))
+        out.append(path(blob(pts), 'fill="#d4a845" stroke="#9c7430" stroke-width="1.2" stroke-linejoin="round"'))
     doc.add(*out)
     return doc.text()
 
@@ -530,4 +552,6 @@ def sprite(name, w, h):
         return body(group, w, h)
     if part == "mouth":
         return mouth(group, w, h)
+    if part == "smile":
+        return smile(group, w, h)
     return None

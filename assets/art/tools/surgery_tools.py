@@ -5,6 +5,8 @@ flat ones (napkin, bowl, holders, braces) lie as they are seen from the front. A
 unit, with the characters' 4 px outline scaled down a little for the thin ones.
 """
 
+import math
+
 from style import INK, PALETTE, Doc, circle, darker, ellipse, f, lighter, path, rect, rounded_box, stroke
 
 METAL = "#d5dee8"
@@ -215,10 +217,10 @@ def forceps_jaw(w, h):
 def veneer_holder(w, h):
     doc = Doc(w, h, 3.5)
     ln = doc.line
-    doc.add(rect(ln, h * 0.2, w - 2 * ln, h * 0.7, 14, f'fill="{PALETTE["mint"]}" {stroke(ln)}'),
+    doc.add(rect(ln, h * 0.1, w - 2 * ln, h * 0.84, 24, f'fill="{PALETTE["mint"]}" {stroke(ln)}'),
             rect(ln * 2.5, h * 0.26, w - 5 * ln, h * 0.12, 5, 'fill="#ffffff" opacity="0.4"'),
-            *[ellipse(w / 2 + (i - 1.5) * 30, h * 0.5, 11, 13, f'fill="{darker(PALETTE["mint"], .25)}" {stroke(ln * 0.6)}')
-              for i in range(4)])
+            *[ellipse(w / 2 + (i % 6 - 2.5) * w / 6.4, h * (0.36 if i < 6 else 0.72), w * 0.05, h * 0.12,
+                      f'fill="{darker(PALETTE["mint"], .25)}" {stroke(ln * 0.6)}') for i in range(12)])
     return doc.text()
 
 
@@ -343,6 +345,82 @@ def plate(w, h):
     return doc.text()
 
 
+# ---- what a tool shows while it works on a tooth --------------------------------------------------------
+# The spray and the light come out of the tool's tip (their pivot at the bottom); foam, bubbles and dust
+# sit on the tooth (pivot in the middle). Bright and a little see-through, so the tooth reads under them.
+
+def spray(w, h):
+    doc = Doc(w, h, 2)
+    fan = f"M{f(w * 0.44)} {f(h)} L{f(w * 0.05)} {f(h * 0.12)} Q{f(w * 0.5)} {f(-h * 0.02)} {f(w * 0.95)} {f(h * 0.12)} L{f(w * 0.56)} {f(h)} Z"
+    doc.add(path(fan, f'fill="{PALETTE["sky"]}" opacity="0.35"'),
+            *[item for x, y, s in ((0.2, 0.2, 9), (0.5, 0.1, 11), (0.8, 0.22, 9), (0.35, 0.42, 8), (0.65, 0.4, 8),
+                                   (0.5, 0.62, 7), (0.28, 0.1, 6), (0.72, 0.08, 6))
+              for item in _drop(w * x, h * y, s, PALETTE["blue"]) + [circle(w * x - s * 0.2, h * y, s * 0.22, 'fill="#ffffff"')]])
+    return doc.text()
+
+
+def light_cone(w, h):
+    doc = Doc(w, h, 2)
+    gid = doc.vgradient("#e6d4ff", PALETTE["grape"])
+    cone = f"M{f(w * 0.4)} {f(h)} L{f(w * 0.02)} {f(h * 0.1)} Q{f(w * 0.5)} {f(-h * 0.04)} {f(w * 0.98)} {f(h * 0.1)} L{f(w * 0.6)} {f(h)} Z"
+    doc.add(path(cone, f'fill="url(#{gid})" opacity="0.55"'),
+            path(cone, f'fill="none" stroke="#ffffff" stroke-width="3" opacity="0.6"'),
+            *[circle(w * x, h * y, r, 'fill="#ffffff" opacity="0.8"') for x, y, r in ((0.3, 0.25, 4), (0.6, 0.2, 5), (0.5, 0.5, 3))])
+    return doc.text()
+
+
+def _puffs(doc, w, h, spots, fill, ln):
+    return [circle(w * x, h * y, min(w, h) * r, f'fill="{fill}" {stroke(ln, "#9fb6d2")}') for x, y, r in spots]
+
+
+def foam(w, h):
+    doc = Doc(w, h, 2)
+    spots = ((0.3, 0.55, 0.22), (0.5, 0.4, 0.28), (0.72, 0.55, 0.22), (0.42, 0.7, 0.18), (0.62, 0.72, 0.18),
+             (0.18, 0.4, 0.12), (0.84, 0.36, 0.12))
+    doc.add(*_puffs(doc, w, h, spots, "#ffffff", 2),
+            *[circle(w * x, h * y, min(w, h) * 0.06, 'fill="#dff3ff"') for x, y in ((0.46, 0.34), (0.7, 0.5), (0.28, 0.5))])
+    return doc.text()
+
+
+def bubbles(w, h):
+    doc = Doc(w, h, 2)
+    out = []
+    for x, y, r in ((0.3, 0.6, 0.18), (0.58, 0.35, 0.22), (0.76, 0.66, 0.14), (0.2, 0.28, 0.1), (0.48, 0.78, 0.1),
+                    (0.84, 0.22, 0.09)):
+        rr = min(w, h) * r
+        out += [circle(w * x, h * y, rr, f'fill="{PALETTE["sky"]}" fill-opacity="0.55" stroke="{PALETTE["blue"]}" stroke-width="2.5"'),
+                circle(w * x - rr * 0.35, h * y - rr * 0.35, rr * 0.25, 'fill="#ffffff"')]
+    doc.add(*out)
+    return doc.text()
+
+
+def dust(w, h):
+    doc = Doc(w, h, 2)
+    out = [ellipse(w * 0.5, h * 0.5, w * 0.42, h * 0.36, 'fill="#ffffff" opacity="0.45"')]
+    for i in range(14):
+        a = i * 2.4
+        r = 0.18 + 0.22 * ((i * 5) % 7) / 6
+        x, y = 0.5 + r * math.cos(a), 0.5 + r * 0.85 * math.sin(a)
+        out.append(circle(w * x, h * y, 3 + (i % 3) * 2, f'fill="{("#fff3dc", "#dcbb68", "#ffffff")[i % 3]}" {stroke(1.5)}'))
+    doc.add(*out)
+    return doc.text()
+
+
+EFFECTS = {"spray": spray, "light_cone": light_cone, "foam": foam, "bubbles": bubbles, "dust": dust}
+
+
+def stand(w, h):
+    """A little white side table for the garbage plate: a round top on one leg and a foot."""
+    doc = Doc(w, h, 4)
+    ln = doc.line
+    doc.add(ellipse(w / 2, h - 10, w * 0.36, 8, f'fill="{INK}" opacity="0.15"'),
+            rect(w * 0.44, h * 0.18, w * 0.12, h * 0.66, 6, f'fill="{METAL}" {stroke(ln)}'),
+            rect(w * 0.22, h * 0.8, w * 0.56, h * 0.12, 8, f'fill="{METAL}" {stroke(ln)}'),
+            rect(ln, ln, w - 2 * ln, h * 0.2, h * 0.08, f'fill="#ffffff" {stroke(ln)}'),
+            rect(ln * 3, ln * 2, w * 0.4, h * 0.05, 3, 'fill="#ffffff" opacity="0.9"'))
+    return doc.text()
+
+
 TOOLS = {
     "napkin": napkin,
     "tweezers": lambda w, h: tweezers(w, h, False),
@@ -379,5 +457,7 @@ def sprite(group, part, w, h):
     if group == "Tutorial" and part == "finger":
         return finger(w, h)
     if group == "Tray":
-        return {"tray": tray, "plate": plate}[part](w, h)
+        return {"tray": tray, "plate": plate, "stand": stand}[part](w, h)
+    if group == "Effects":
+        return EFFECTS[part](w, h) if part in EFFECTS else None
     return None

@@ -70,6 +70,41 @@ def _draw(name, s):
             out += [rect(x, s * .38, s * .12, s * .24, 3, f'fill="#ffffff" {stroke(LN * 0.8)}'),
                     rect(x + s * .03, c - s * .03, s * .06, s * .06, 1, f'fill="{METAL}" {stroke(2)}')]
         return out
+    if name == "XRay":
+        return [rect(s * .2, s * .24, s * .6, s * .52, 8, f'fill="#1d3557" {stroke(LN)}'),
+                *[rect(s * (.28 + .12 * i), s * .34, s * .08, s * .14, 3, 'fill="#bfe3ff"') for i in range(4)],
+                *[rect(s * (.28 + .12 * i), s * .52, s * .08, s * .14, 3, 'fill="#bfe3ff"') for i in range(4)]]
+    if name == "Syringe":
+        return [rect(c - s * .1, s * .3, s * .2, s * .42, 4, f'fill="#ffffff" {stroke(LN)}'),
+                rect(c - s * .06, s * .44, s * .12, s * .24, 2, f'fill="{PALETTE["sky"]}"'),
+                path(f"M{f(c)} {f(s*.3)} V{f(s*.12)}", f'fill="none" {stroke(LN * 0.8)}'),
+                rect(c - s * .16, s * .72, s * .32, s * .06, 2, f'fill="{METAL}" {stroke(LN * 0.8)}'),
+                path(f"M{f(c)} {f(s*.78)} V{f(s*.88)}", f'fill="none" {stroke(LN * 1.6)}')]
+    if name == "Scalpel":
+        return [_handle(c, s * .48, s * .86, PALETTE["blue"], s * .12),
+                path(f"M{f(c - s*.06)} {f(s*.48)} L{f(c - s*.06)} {f(s*.24)} Q{f(c + s*.02)} {f(s*.1)} "
+                     f"{f(c + s*.1)} {f(s*.3)} L{f(c + s*.06)} {f(s*.48)} Z", f'fill="{METAL}" {stroke(LN)}')]
+    if name == "Cottonwool":
+        return [circle(s * (.36 + .14 * i), s * (.5 - .08 * (i % 2)), s * .15, f'fill="#ffffff" {stroke(LN)}')
+                for i in range(3)]
+    if name == "AntisepticSurgery":
+        return [rect(s * .3, s * .3, s * .4, s * .5, 10, f'fill="{PALETTE["mint"]}" {stroke(LN)}'),
+                rect(s * .42, s * .16, s * .16, s * .16, 3, f'fill="#ffffff" {stroke(LN)}'),
+                path(f"M{f(c)} {f(s*.45)} V{f(s*.67)} M{f(c - s*.11)} {f(s*.56)} H{f(c + s*.11)}",
+                     f'fill="none" stroke="#ffffff" stroke-width="{f(s*.07)}" stroke-linecap="round"')]
+    if name in ("BracesUp", "BracesDown"):
+        up = name == "BracesUp"
+        y = s * (.4 if up else .6)
+        out = [path(f"M{f(s*.18)} {f(y)} H{f(s*.82)}", f'fill="none" {stroke(LN * 1.2)}')]
+        for i in range(4):
+            x = s * (.22 + .15 * i)
+            out += [rect(x, y - s * .1, s * .12, s * .2, 3, f'fill="#ffffff" {stroke(LN * 0.8)}')]
+        tip = s * (.2 if up else .8)
+        arrow = s * (.1 if up else -.1)
+        out.append(path(f"M{f(c - s*.1)} {f(tip + arrow)} L{f(c)} {f(tip)} L{f(c + s*.1)} {f(tip + arrow)}",
+                        f'fill="none" stroke="{PALETTE["blue"]}" stroke-width="{f(LN)}" stroke-linecap="round" '
+                        f'stroke-linejoin="round"'))
+        return out
     return None
 
 

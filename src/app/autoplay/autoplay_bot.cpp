@@ -40,6 +40,9 @@ constexpr int SWIPE_HOLD_FRAMES = 8;
 constexpr int PICK_RETRY_FRAMES = 10;
 // The part of the screen's width where an animal counts as in view for a tap.
 constexpr float VIEW_MARGIN = 0.1f;
+// The bounds of a measured swipe's carry (pixels the animal moved per pixel the finger moved).
+constexpr float MIN_SWIPE_GAIN = 0.2f;
+constexpr float MAX_SWIPE_GAIN = 5.0f;
 
 engine::Vec2 screen_size() { return engine::screen().size(); }
 
@@ -195,15 +198,24 @@ void AutoplayBot::play_hallway(engine::PointerInput& input) {
         tap(input, *at);
         _tapped = std::get<1>(best);
         _hallway_wait = HALLWAY_SETTLE_FRAMES;
+        _swipe_from.reset();
         return;
     }
-    // Swipe the hallway so the animal comes into view: the hallway follows the finger.
+    // Swipe the hallway so the animal comes into view: the hallway follows the finger and glides on.
     const engine::Vec2 size = screen_size();
-    const float off_centre = std::clamp(at->x - size.x * 0.5f, -size.x * 0.6f, size.x * 0.6f);
-    press(input, {size.x * 0.5f + off_centre * 0.5f, size.y * 0.5f});
+    if (_swipe_from && std::abs(_swipe_length) > 1.0f) {
+        const float gain = (at->x - *_swipe_from) / _swipe_length;
+        // A swipe that did not carry the animal (the hallway at its end) keeps the last measure.
+        if (gain > MIN_SWIPE_GAIN) _swipe_gain = std::min(gain, MAX_SWIPE_GAIN);
+    }
+    const float wanted = (size.x * 0.5f - at->x) / _swipe_gain;
+    const float length = std::clamp(wanted, -size.x * 0.6f, size.x * 0.6f);
+    press(input, {size.x * 0.5f - length * 0.5f, size.y * 0.5f});
+    _swipe_from = at->x;
+    _swipe_length = length;
     _swipe_frames = SWIPE_MOVE_FRAMES;
     _hold_frames = SWIPE_HOLD_FRAMES;
-    _swipe_step = -off_centre / static_cast<float>(SWIPE_MOVE_FRAMES);
+    _swipe_step = length / static_cast<float>(SWIPE_MOVE_FRAMES);
 }
 
 void AutoplayBot::pick_tool(engine::PointerInput& input, const Treatment& treatment) {

@@ -66,6 +66,12 @@ private:
     int _swipe_frames = 0;
     int _hold_frames = 0;
     float _swipe_step = 0.0f;
+    // How far the hallway carried the chosen animal per pixel of the last swipe (its glide included), and
+    // where that swipe found the animal: the next swipe is sized by it, so it neither falls short nor
+    // overshoots on any screen width.
+    float _swipe_gain = 1.0f;
+    std::optional<float> _swipe_from;
+    float _swipe_length = 0.0f;
     // Frames to wait before the next press on a tool (after one that picked nothing).
     int _pick_wait = 0;
     // Points of the x-ray's sweep reached so far.

@@ -8,12 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/headless/headless_game.h"
+#include "app/headless/interface_controls.h"
 #include "app/headless/patient_log.h"
 #include "dental/waiting_patient.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/cameras.h"
 #include "engine/core/log.h"
+#include "engine/platform/screen.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -133,6 +135,7 @@ Json interface_section() {
     std::sort(visible.begin(), visible.end());
     Json out = Json::object();
     out["visible"] = visible;
+    out["controls"] = controls_json(interface_controls());
     return out;
 }
 
@@ -141,6 +144,7 @@ Json interface_section() {
 Json game_report(const PatientLog& patients) {
     const std::shared_ptr<Vesper::World::RuntimeData> runtime = WorldSystem::runtime();
     Json report = Json::object();
+    report["screen"] = Json::array({engine::screen().width(), engine::screen().height()});
     if (runtime) {
         report["state"] = Vesper::World::game_state_name(runtime->state);
         report["state_value"] = static_cast<int>(runtime->state);

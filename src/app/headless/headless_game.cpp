@@ -25,6 +25,7 @@
 #include "backends/null/null_render_backend.h"
 #include "engine/core/atomic_file.h"
 #include "engine/input/finger_script_player.h"
+#include "engine/platform/screen.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/render/draw_list_json.h"
 #include "engine/render/sprite_catalogue.h"
@@ -134,6 +135,8 @@ bool HeadlessGame::prepare(std::string& error) {
     if (_bot) backends.pointer_sources.push_back(_bot.get());
     _host = std::make_unique<GameHost>(std::move(backends), GameFolders{_options.package_dir, _options.data_dir},
                                        _options.seed);
+    // The run's screen: a script's taps are in its own screen's pixels, so its screen wins over --size.
+    if (!_player) engine::screen().set_size(_options.width, _options.height);
     // The patient flow keeps the table with the game context the host has just built.
     Vesper::World::GameSystem::clear_procedure_overrides();
     for (const auto& [key, text] : _options.procedures) Vesper::World::GameSystem::set_procedure_override(key, text);

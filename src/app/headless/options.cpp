@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <random>
 #include <set>
 #include <stdexcept>
 
@@ -74,6 +75,12 @@ bool parse_procedure_flag(const std::string& value, HeadlessOptions& options, st
 
 }  // namespace
 
+uint64_t HeadlessOptions::play_seed() const {
+    if (seed_given) return seed;
+    std::random_device system;
+    return (static_cast<uint64_t>(system()) << 32) ^ system();
+}
+
 int64_t HeadlessOptions::frame_count() const {
     if (frames) return *frames;
     if (!seconds && autoplay)
@@ -93,6 +100,10 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
         }
         if (flag == "--headless") {
             options.headless = true;
+            continue;
+        }
+        if (flag == "--help") {
+            options.help = true;
             continue;
         }
         static const std::set<std::string> with_value{
@@ -142,6 +153,7 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
                 error = "--seed needs a whole number >= 0, not \"" + value + "\"";
                 return std::nullopt;
             }
+            options.seed_given = true;
         } else if (flag == "--frames") {
             uint64_t n = 0;
             if (!parse_unsigned(value, n) || n > static_cast<uint64_t>(INT32_MAX)) {
@@ -171,14 +183,13 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
         error = "--report is for --headless runs";
         return std::nullopt;
     }
-    for (const char* only : {"--size", "--scene"})
-        if (!screenshot && seen.contains(only)) {
-            error = std::string(only) + " is for --screenshot";
-            return std::nullopt;
-        }
+    if (!screenshot && seen.contains("--scene")) {
+        error = "--scene is for --screenshot";
+        return std::nullopt;
+    }
     if (!options.headless && !screenshot) {
         for (const char* only :
-             {"--seed", "--seconds", "--frames", "--script", "--report", "--autoplay", "--procedure", "--draw-list"})
+             {"--size", "--seconds", "--frames", "--script", "--report", "--autoplay", "--procedure", "--draw-list"})
             if (seen.contains(only)) {
                 error = std::string(only) + " needs --headless or --screenshot";
                 return std::nullopt;

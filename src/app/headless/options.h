@@ -1,9 +1,10 @@
 #pragma once
 // The command line of the game:
-//   fangwick [--data-dir DIR] [--package DIR]                                    in a window
-//   fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]
+//   fangwick [--data-dir DIR] [--package DIR] [--seed N]                         in a window
+//   fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--size WxH] [--seconds S | --frames N]
 //            [--script FILE] [--report FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...
 //            [--draw-list FILE]                                                  on the null backends
+//   fangwick --help                                                              the usage, exit status 0
 //   fangwick --screenshot FILE.png [--size WxH] [--scene NAME] [the headless flags but --report]
 //                                                                                the last frame, offscreen
 #include <cstdint>
@@ -30,13 +31,18 @@ struct HeadlessOptions {
     Mode mode = Mode::Window;
     bool headless = false;
     std::string screenshot_file;
-    int width = 1280;  // --size, screenshots only
+    bool help = false;  // --help: print the usage and stop
+    // --size: the screen of a headless run or a screenshot (a script's own screen wins over it).
+    int width = 1280;
     int height = 720;
     // --scene, screenshots only: the scene loaded once the game has booted (empty: the game's own).
     std::string scene;
     std::string data_dir;  // empty: the environment's choice
     std::string package_dir;
+    // --seed. Headless runs and screenshots default to 1, so the same flags give the same run; a game in
+    // a window or a page without the flag draws its seed from the system (see play_seed).
     uint64_t seed = 1;
+    bool seed_given = false;
     std::optional<double> seconds;
     std::optional<int64_t> frames;
     std::string script_file;
@@ -52,6 +58,8 @@ struct HeadlessOptions {
     // Frames to run at the fixed 60 Hz step: --frames, else --seconds (rounded to the nearest frame), else
     // for an autoplay run AUTOPLAY_SECONDS_PER_PATIENT per patient, else 10 seconds.
     int64_t frame_count() const;
+    // The seed a played game runs with: --seed when given, else a fresh one from the system's randomness.
+    uint64_t play_seed() const;
 };
 
 // The options, or nullopt with `error` naming the flag and what is wrong with it (unknown flags, missing or
@@ -61,13 +69,16 @@ struct HeadlessOptions {
 std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& args, std::string& error);
 
 constexpr const char* USAGE =
-    "usage: fangwick [--data-dir DIR] [--package DIR]\n"
-    "       fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--seconds S | --frames N]\n"
+    "usage: fangwick [--data-dir DIR] [--package DIR] [--seed N]\n"
+    "       fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--size WxH] [--seconds S | --frames N]\n"
     "                [--script FILE] [--report FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...\n"
     "                [--draw-list FILE]\n"
     "       fangwick --screenshot FILE.png [--size WxH] [--scene NAME] [--data-dir DIR] [--package DIR] [--seed N]\n"
     "                [--seconds S | --frames N] [--script FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...\n"
     "                [--draw-list FILE]\n"
+    "       fangwick --help\n"
+    "--size is the screen in pixels (default 1280x720; a script's own screen wins over it); without --seed a\n"
+    "game in a window picks a new set of animals each time, headless runs and screenshots use seed 1\n"
     "exit status: 0 the run ended, 1 fatal error (a window that cannot open among them), 2 bad flags or\n"
     "             script, 3 the data folder is in use by another running game\n";
 

@@ -53,7 +53,7 @@ bool WindowGame::open(std::string& error) {
         .renderer = &_drawing->backend(),
     };
     _host = std::make_unique<GameHost>(std::move(backends), GameFolders{_options.package_dir, _options.data_dir},
-                                       _options.seed);
+                                       _options.play_seed());
     _display->sync_screen();
     _host->set_draw_list_builder(&_drawing->builder());
     return true;
@@ -120,6 +120,9 @@ bool WindowGame::run_once() {
     }
     const double step = std::min(std::chrono::duration<double>(now - _last).count(), MAX_STEP_SECONDS);
     _last = now;
+    // Every frame is laid out for the drawable as it is now: a switch to or from full screen does not
+    // always announce its new size before the next frame is drawn.
+    _display->sync_screen();
     _host->step(static_cast<float>(step));
     ++_frames;
     if (!_display->vsync() && !backends::web::in_browser()) {

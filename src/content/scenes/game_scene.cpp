@@ -141,6 +141,7 @@ void make_touch_controller(const SCamera& rig) {
     touch->target_hit_mask = 1u << TARGET_LAYER;
     touch->plate_hit_mask = 1u << PLATE_LAYER;
     touch->xray_hit_mask = 1u << XRAY_LAYER;
+    touch->prop_hit_mask = 1u << PROP_LAYER;
     object->add_component<AutoLockBehaviour>();
 }
 
@@ -220,6 +221,7 @@ void build_game_scene(engine::Scene& /*scene*/) {
     parts.play_window = build_play_window()->get_component<PlayWindow>();
     parts.treatment = build_surgery();
     parts.treatment->tool_tutorial = build_tool_tutorial();
+    build_hallway_hint();
     make_frame_counter(*parts.rig);
     make_touch_controller(*parts.rig);
     make_world(parts);

@@ -22,8 +22,10 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vec3;
 
-// Sorting orders on "Front", back to front.
-enum Order : int { SCREEN = 0, SCREEN_DETAIL = 1, ABSCESS = 2, CUT = 3, PUS = 4, MARKER = 5 };
+// The close-up covers the patient and everything drawn over it, and lies under the tray and its tools:
+// sorting orders on "Tools" below the tray's, back to front.
+constexpr const char* CLOSE_UP_LAYER = "Tools";
+enum Order : int { SCREEN = -10, SCREEN_DETAIL = -9, ABSCESS = -8, CUT = -7, PUS = -6, MARKER = -5 };
 
 engine::SpriteRenderer* sprite(GameObject& object, const std::string& name, const char* layer, int order) {
     auto* renderer = object.add_component<engine::SpriteRenderer>();
@@ -36,7 +38,7 @@ engine::SpriteRenderer* sprite(GameObject& object, const std::string& name, cons
 GameObject* sprite_node(const std::string& name, Transform& parent, Vec3 at, const std::string& sprite_name, int order,
                         bool shown) {
     GameObject* object = node(name, &parent, at);
-    sprite(*object, "Surgery/GumSurgery/" + sprite_name, "Front", order);
+    sprite(*object, "Surgery/GumSurgery/" + sprite_name, CLOSE_UP_LAYER, order);
     object->set_active(shown);
     return object;
 }
@@ -57,9 +59,9 @@ void build_variant(Transform& root, bool elephant, const VariantRefs& refs) {
     const std::string suffix = elephant ? "_elephant" : "";
     const Vec3 at = elephant ? layout::ABSCESS_ELEPHANT : layout::ABSCESS;
     GameObject* screen = node(elephant ? "ScreenElephant" : "Screen", &root);
-    sprite(*screen, "Surgery/GumSurgery/screen" + suffix, "Front", SCREEN);
+    sprite(*screen, "Surgery/GumSurgery/screen" + suffix, CLOSE_UP_LAYER, SCREEN);
     Transform& s = screen->transform();
-    if (elephant) sprite_node("Trunk", s, {0.4f, 0.6f, 0.0f}, "trunk", SCREEN_DETAIL, true);
+    if (elephant) sprite_node("Trunk", s, layout::TRUNK, "trunk", SCREEN_DETAIL, true);
 
     GameObject* abscess = sprite_node("Abscess", s, at, "abscess", ABSCESS, false);
     // Swells and settles when the cut opens it.

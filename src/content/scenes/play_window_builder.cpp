@@ -13,12 +13,15 @@
 #include "presentation/tween/stween_image_color.h"
 #include "presentation/tween/stween_move_ui.h"
 #include "ui/captcha_popup.h"
+#include "ui/loading_cover.h"
+#include "ui/modal_backdrop.h"
 #include "ui/on_off_button.h"
 #include "ui/options_panel.h"
 #include "ui/options_widget.h"
 #include "ui/play_panel.h"
 #include "ui/play_window.h"
 #include "ui/sound_on_off_button.h"
+#include "ui/turn_device_notice.h"
 #include "ui/ui_handlers.h"
 #include "ui/ui_progress_bar.h"
 
@@ -43,11 +46,33 @@ void bind(engine::Button& b, Owner* target, void (Owner::*handler)()) {
 constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
 constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
+// Dims the screen behind an open dialog.
+constexpr engine::Color BACKDROP_COLOR{0.1f, 0.06f, 0.12f, 0.45f};
+// Behind the turn-the-device picture: the cream of the interface's art, hiding the game that stands still.
+constexpr engine::Color TURN_DEVICE_COLOR{1.0f, 0.953f, 0.863f, 1.0f};
 
 // The tools a procedure names, as the tray shows them; each has its icon in the progress group.
-constexpr std::array<const char*, 14> TOOL_ICONS{"Napkin", "Tweezers", "Brush",  "Ultrasound",  "Drill",
-                                                 "Spoon",  "Rinse",    "Gel",    "Ultraviolet", "Antiseptic",
-                                                 "Sucker", "Forceps",  "Veneer", "Braces"};
+constexpr std::array<const char*, 21> TOOL_ICONS{"Napkin",
+                                                 "Tweezers",
+                                                 "Brush",
+                                                 "Ultrasound",
+                                                 "Drill",
+                                                 "Spoon",
+                                                 "Rinse",
+                                                 "Gel",
+                                                 "Ultraviolet",
+                                                 "Antiseptic",
+                                                 "Sucker",
+                                                 "Forceps",
+                                                 "Veneer",
+                                                 "Braces",
+                                                 "XRay",
+                                                 "Syringe",
+                                                 "Scalpel",
+                                                 "Cottonwool",
+                                                 "AntisepticSurgery",
+                                                 "BracesUp",
+                                                 "BracesDown"};
 
 SoundOnOffButton* sound_toggle(const std::string& name, Transform& parent, Vec2 at, Vec2 anchor) {
     engine::Button* b = button(name, parent, at, {96.0f, 96.0f}, "UI/button_round", anchor);
@@ -60,10 +85,21 @@ SoundOnOffButton* sound_toggle(const std::string& name, Transform& parent, Vec2 
     return toggle;
 }
 
+// A full-screen backdrop drawn right behind `dialog` (a child of `content`) and shown while it is.
+void add_backdrop(GameObject& dialog, Transform& content) {
+    auto* dim = full_panel(dialog.name() + "Backdrop", content)->add_component<engine::Image>();
+    dim->set_color(BACKDROP_COLOR);
+    dim->transform().set_sibling_index(dialog.transform().sibling_index());
+    dim->game_object().set_active(dialog.active_self());
+    dialog.add_component<ModalBackdrop>()->backdrop = &dim->game_object();
+}
+
 void make_top_buttons(Transform& content, PlayWindow& window) {
     GameObject* top = panel("TopButtons", content, {0.0f, -60.0f}, {1280.0f, 120.0f}, TOP);
     window.top_buttons = top;
     button("PauseButton", top->transform(), {70.0f, 0.0f}, {96.0f, 96.0f}, "UI/button_pause", {0.0f, 0.5f});
+    // Hidden until a level shows it: it shares the top-left corner with the home button.
+    top->set_active(false);
 }
 
 PlayPanel* make_play_panel(Transform& content, UIHandlers& handlers) {
@@ -73,6 +109,8 @@ PlayPanel* make_play_panel(Transform& content, UIHandlers& handlers) {
     engine::Button* home = button("HomeButton", p, {70.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_home", TOP_LEFT);
     bind(*home, &handlers, &UIHandlers::pause_tapped);
     play_panel->home_button = &home->game_object();
+    // Only a treatment shows it: in the hallway there is nothing to leave.
+    home->game_object().set_active(false);
     // The options button opens the fold-out right below it; the panel shows in the hallway and the surgery.
     button("OptionsButton", p, {-80.0f, -70.0f}, {96.0f, 96.0f}, "UI/button_options", TOP_RIGHT);
     engine::Button* rate_us =
@@ -197,6 +235,7 @@ GameObject* make_options_panel(Transform& content, UIHandlers& handlers) {
     close->on_click().add([panel_object] {
         if (GameObject* p = panel_object.get()) p->set_active(false);
     });
+    add_backdrop(background->game_object(), content);
     return &background->game_object();
 }
 
@@ -209,6 +248,9 @@ void make_menus(Transform& content, PlayWindow& window, UIHandlers& handlers) {
     window.title = &title->game_object();
     GameObject* options_panel = make_options_panel(content, handlers);
     window.options_widget = make_options_widget(content, options_panel);
+    // The panel opens over the fold-out: its backdrop, then the panel, in front of the fold-out's buttons.
+    options_panel->get_component<ModalBackdrop>()->backdrop->transform().set_as_last_sibling();
+    options_panel->transform().set_as_last_sibling();
 
     engine::Image* exit = popup("ExitPopup", content, {0.0f, 0.0f}, {640.0f, 360.0f});
     window.exit_popup = exit->game_object().get_component<engine::RectTransform>();
@@ -218,6 +260,7 @@ void make_menus(Transform& content, PlayWindow& window, UIHandlers& handlers) {
     bind(*button("No", exit->transform(), {130.0f, -90.0f}, {200.0f, 96.0f}, "UI/button_no"), &handlers,
          &UIHandlers::play_window_exit_no_tapped);
     exit->game_object().set_active(false);
+    add_backdrop(exit->game_object(), content);
 }
 
 GameObject* make_consent_dialog(Transform& content, UIHandlers& handlers) {
@@ -236,33 +279,37 @@ GameObject* make_consent_dialog(Transform& content, UIHandlers& handlers) {
          &UIHandlers::gdpr_accept_tapped);
     label("Label", d.find("AcceptButton")->game_object().transform(), {0.0f, 0.0f}, {340.0f, 90.0f}, "Accept", 40);
     dialog->game_object().set_active(false);
+    add_backdrop(dialog->game_object(), content);
     return &dialog->game_object();
 }
 
 CaptchaPopup* make_captcha(Transform& content) {
-    engine::Image* background = popup("CaptchaPopup", content, {0.0f, 0.0f}, {700.0f, 600.0f});
+    // Wide and low, so it stays clear of the top row on the lowest screens: the problem and the answer on
+    // the left, the keypad on the right.
+    engine::Image* background = popup("CaptchaPopup", content, {0.0f, -40.0f}, {960.0f, 460.0f});
     Transform& c = background->transform();
     auto* gate = background->game_object().add_component<CaptchaPopup>();
-    gate->problem_text = label("ProblemText", c, {0.0f, 220.0f}, {600.0f, 80.0f}, "", 48);
-    gate->input_text = label("InputText", c, {0.0f, 140.0f}, {600.0f, 80.0f}, "", 48);
+    gate->problem_text = label("ProblemText", c, {-250.0f, 70.0f}, {420.0f, 80.0f}, "", 48);
+    gate->input_text = label("InputText", c, {-250.0f, -30.0f}, {420.0f, 80.0f}, "", 48);
     const engine::Ref<CaptchaPopup> gate_ref = gate;
     for (int digit = 0; digit < 10; ++digit) {
         const int column = digit == 0 ? 1 : (digit - 1) % 3;
         const int row = digit == 0 ? 3 : (digit - 1) / 3;
-        const Vec2 at{-140.0f + 140.0f * static_cast<float>(column), 40.0f - 100.0f * static_cast<float>(row)};
+        const Vec2 at{40.0f + 140.0f * static_cast<float>(column), 138.0f - 92.0f * static_cast<float>(row)};
         engine::Button* b = button("Num" + std::to_string(digit), c, at, {110.0f, 86.0f}, "UI/button_digit");
         label("Label", b->transform(), {0.0f, 0.0f}, {100.0f, 80.0f}, std::to_string(digit), 40);
         b->on_click().add([gate_ref, digit] {
             if (CaptchaPopup* g = gate_ref.get()) g->x_tapped(digit);
         });
     }
-    button("BackArrow", c, {140.0f, -260.0f}, {110.0f, 86.0f}, "UI/button_back")->on_click().add([gate_ref] {
+    button("BackArrow", c, {320.0f, -138.0f}, {110.0f, 86.0f}, "UI/button_back")->on_click().add([gate_ref] {
         if (CaptchaPopup* g = gate_ref.get()) g->backarrow_tapped();
     });
-    button("CloseButton", c, {300.0f, 250.0f}, {80.0f, 80.0f}, "UI/button_close")->on_click().add([gate_ref] {
+    button("CloseButton", c, {420.0f, 170.0f}, {80.0f, 80.0f}, "UI/button_close")->on_click().add([gate_ref] {
         if (CaptchaPopup* g = gate_ref.get()) g->close_tapped();
     });
     background->game_object().set_active(false);
+    add_backdrop(background->game_object(), content);
     return gate;
 }
 
@@ -294,13 +341,27 @@ void make_tutorial_hands(Transform& content, PlayWindow& window) {
     window.tool_move_tutorial = &tool->game_object();
 }
 
+// In front of everything: the picture that asks for the device to be turned while it is held upright.
+void make_turn_device_notice(Transform& root) {
+    GameObject* turn = full_panel("TurnDevice", root);
+    auto* backdrop = turn->add_component<engine::Image>();
+    backdrop->set_color(TURN_DEVICE_COLOR);
+    backdrop->set_enabled(false);
+    engine::Image* picture = image("Picture", turn->transform(), {0.0f, 0.0f}, {800.0f, 800.0f}, "UI/turn_device");
+    picture->set_raycast_target(false);
+    picture->game_object().set_active(false);
+    turn->add_component<TurnDeviceNotice>()->picture = &picture->game_object();
+}
+
 }  // namespace
 
 GameObject* build_play_window() {
     GameObject* root = GameObject::create(PLAY_WINDOW);
     auto* canvas = root->add_component<engine::Canvas>();
     canvas->set_reference_resolution({1280.0f, 720.0f});
-    canvas->set_match(engine::Canvas::Match::Height);
+    // The whole 1280 x 720 layout stays on every screen shape: wider screens widen it, narrower (4:3)
+    // ones make it taller.
+    canvas->set_match(engine::Canvas::Match::Expand);
     canvas->set_sorting_order(10);
     auto* handlers = root->add_component<UIHandlers>();
     auto* window = root->add_component<PlayWindow>();
@@ -312,6 +373,8 @@ GameObject* build_play_window() {
     Transform& c = content->transform();
     make_top_buttons(c, *window);
     window->play_panel = make_play_panel(c, *handlers);
+    // Over the panel, under every dialog.
+    make_tutorial_hands(c, *window);
     make_menus(c, *window, *handlers);
     const engine::Ref<OptionsWidget> options = window->options_widget;
     engine::Transform* options_button = window->play_panel->transform().find("OptionsButton");
@@ -320,7 +383,6 @@ GameObject* build_play_window() {
     });
     window->gdpr = make_consent_dialog(c, *handlers);
     window->captcha_popup = make_captcha(c);
-    make_tutorial_hands(c, *window);
     window->confetti_position = panel("ConfettiPosition", c, {0.0f, -120.0f}, {10.0f, 10.0f}, TOP);
     // Shown while the frame counter is on (the camera rig's FpsCounter writes it).
     engine::Text* fps = label("FrameCounter", c, {110.0f, 30.0f}, {200.0f, 40.0f}, "", 24);
@@ -341,6 +403,10 @@ GameObject* build_play_window() {
     fade->tween_type = engine::Ease::InOutQuad;
     black->game_object().set_active(false);
     window->black_screen = fade;
+    auto* cover = full_panel("LoadingCover", root->transform())->add_component<engine::Image>();
+    cover->set_sprite("UI/loading_background");
+    cover->game_object().add_component<LoadingCover>();
+    make_turn_device_notice(root->transform());
     return root;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/scene/game_object.h"
 #include "presentation/tween/stween_move.h"
 #include "presentation/tween/stween_rotate_euler.h"
+#include "presentation/tween/stween_scale.h"
 
 namespace content {
 
@@ -60,7 +61,7 @@ constexpr std::array<TrayEntry, 21> TRAY_TOOLS{{
     {"Antiseptic", Antiseptic, {0.7f, 1.5f}, Use::WhileMoving},
     {"Forceps", Forceps, {0.6f, 1.7f}, Use::WhileMoving},
     {"Gel", Gel, {0.7f, 1.5f}, Use::WhileMoving},
-    {"Veneer", Veneer, {1.2f, 0.6f}, Use::Holder},
+    {"Veneer", Veneer, {6.4f, 2.4f}, Use::Holder},
     {"Braces", Braces, {2.6f, 0.8f}, Use::Holder},
     {"Syringe", Syringe, {0.5f, 1.7f}, Use::SurgeryTarget},
     {"Scalpel", Scalpel, {0.35f, 1.6f}, Use::SurgeryTarget},
@@ -132,10 +133,57 @@ DentalTool* make_tool(const std::string& name, Transform& parent, DentalToolType
     return tool;
 }
 
+// What a tooth tool shows while it works on a tooth: the sprite, and whether it comes out of the tip
+// (spray, light) or sits on the tooth at the working point (foam, bubbles, dust).
+struct ApplyEffect {
+    const char* sprite;
+    bool from_tip;
+};
+
+const ApplyEffect* apply_effect_of(DentalToolType type) {
+    static constexpr ApplyEffect SPRAY{"spray", true}, LIGHT{"light_cone", true}, FOAM{"foam", false},
+        BUBBLES{"bubbles", false}, DUST{"dust", false};
+    switch (type) {
+        case Rinse:
+            return &SPRAY;
+        case Ultraviolet:
+            return &LIGHT;
+        case Brush:
+            return &FOAM;
+        case Antiseptic:
+        case Gel:
+            return &BUBBLES;
+        case Drill:
+        case Ultrasound:
+            return &DUST;
+        default:
+            return nullptr;
+    }
+}
+
+// Hidden until the tool touches a tooth; it throbs gently while shown.
+void add_apply_effect(DentalTool& tool, float tip) {
+    const ApplyEffect* effect = apply_effect_of(tool.tool_type);
+    if (!effect) return;
+    GameObject* object = node("ApplyEffect", &tool.transform(), {0.0f, effect->from_tip ? tip - 0.2f : tip, 0.0f});
+    tool_sprite(*object, std::string("Surgery/Effects/") + effect->sprite, TOOL_ORDER + 2);
+    auto* throb = object->add_component<STweenScale>();
+    throb->tween_name = "throb";
+    throb->scale = {1.15f, 1.15f, 1.0f};
+    throb->tween_time = 0.2f;
+    throb->tween_type = engine::Ease::InOutSine;
+    throb->loop_type = STweenSettings::LoopType::LoopPingPong;
+    throb->loops = 0;
+    throb->auto_start_on_enable = true;
+    object->set_active(false);
+    tool.effect_on_apply = object;
+}
+
 // The spoon carries its filling; the tweezers close on what they hold; the forceps' jaws work.
 void add_tool_parts(DentalTool& tool) {
     Transform& t = tool.transform();
     const float tip = tool.apply_pivot ? tool.apply_pivot->local_position().y : 0.0f;
+    add_apply_effect(tool, tip);
     switch (tool.tool_type) {
         case Spoon: {
             GameObject* filling = node("Filling", &t, {0.0f, tip, 0.0f});
@@ -172,13 +220,16 @@ void add_tool_parts(DentalTool& tool) {
     }
 }
 
-// The veneer holder's slots, where the veneers made from the patient's teeth wait.
+// The veneer holder's slots, where the veneers made from the patient's teeth wait: one for each tooth a
+// patient has, in two rows of six as wide apart as the teeth in the chair.
 void add_veneer_slots(DentalTool& holder) {
     GameObject* visual = node("Visual", &holder.transform());
     holder.visual = visual;
+    const int per_row = layout::VENEER_SLOTS / 2;
     for (int i = 0; i < layout::VENEER_SLOTS; ++i) {
-        const float x = (static_cast<float>(i) - (layout::VENEER_SLOTS - 1) * 0.5f) * 0.3f;
-        node("Slot" + std::to_string(i + 1), &visual->transform(), {x, 0.05f, 0.0f});
+        const float x = (static_cast<float>(i % per_row) - (per_row - 1) * 0.5f) * layout::VENEER_SLOT_SPACING;
+        const float y = i < per_row ? layout::VENEER_ROW_OFFSET : -layout::VENEER_ROW_OFFSET;
+        node("Slot" + std::to_string(i + 1), &visual->transform(), {x, y, 0.0f});
     }
 }
 
@@ -224,6 +275,9 @@ DentalPlate* make_plate() {
     GameObject* object = node(std::string(GARBAGE_PLATE), nullptr, layout::PLATE_HIDDEN);
     object->set_layer(PLATE_LAYER);
     tool_sprite(*object, "Surgery/Tray/plate", 1);
+    // The plate rests on a little table that comes in with it.
+    GameObject* stand = node("Stand", &object->transform(), {0.0f, layout::PLATE_STAND_TOP, 0.0f});
+    tool_sprite(*stand, "Surgery/Tray/stand", 0);
     object->add_component<engine::BoxCollider2D>()->set_size({1.6f, 1.0f});
     auto* plate = object->add_component<DentalPlate>();
     for (int i = 0; i < layout::PLATE_PLACEMENTS; ++i) {

@@ -25,7 +25,13 @@ inline constexpr engine::Vec3 PLATE_SHOWN{OFFICE_X + 5.6f, 0.8f, 0.0f};
 inline constexpr int PLATE_PLACEMENTS = 6;
 inline constexpr engine::Vec3 XRAY_HIDDEN{OFFICE_X - 12.0f, 1.0f, 0.0f};
 inline constexpr engine::Vec3 XRAY_SHOWN{OFFICE_X - 5.5f, 1.0f, 0.0f};
+// As many braces and veneer slots as a patient has teeth; the holder shows a brace for each tooth asked.
 inline constexpr int BRACE_PIECES = 12;
-inline constexpr int VENEER_SLOTS = 4;
+inline constexpr int VENEER_SLOTS = 12;
+// The veneers are copies of teeth at their size in the chair (about 0.95 x 1.25).
+inline constexpr float VENEER_SLOT_SPACING = 1.0f;
+inline constexpr float VENEER_ROW_OFFSET = 0.55f;
+// The top of the plate's table, just under the plate's middle.
+inline constexpr float PLATE_STAND_TOP = -0.15f;
 
 }  // namespace content::surgery_layout

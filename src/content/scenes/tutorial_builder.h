@@ -1,5 +1,7 @@
 #pragma once
-// The pointing finger of the "Game" scene: a ToolTutorial with its finger sprite, hidden until shown.
+// The pointing fingers of the "Game" scene: the ToolTutorial's and the HallwayHint's, each with its finger
+// sprite, hidden until shown.
+class HallwayHint;
 class ToolTutorial;
 
 namespace content {
@@ -8,5 +10,7 @@ inline constexpr const char* TUTORIAL_FINGER_SPRITE = "Surgery/Tutorial/finger";
 
 // Builds the tutorial at the top of the scene.
 ToolTutorial* build_tool_tutorial();
+// Builds the hallway's hint at the top of the scene.
+HallwayHint* build_hallway_hint();
 
 }  // namespace content

@@ -7,8 +7,11 @@
 #include "content/templates/templates.h"
 #include "dental/dental_office.h"
 #include "dental/hallway.h"
+#include "dental/hallway_prop.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
+#include "presentation/tween/stween_rotate_euler.h"
 
 namespace content {
 
@@ -61,6 +64,28 @@ std::unique_ptr<engine::GameObject> build_hallway() {
     hallway->door_closed = closed;
     hallway->door_open = open;
 
+    // Plants and balls between the spots; each rocks and squeaks when tapped.
+    for (int i = 0; i < layout::PROP_COUNT; ++i) {
+        const bool plant = i % 2 == 0;
+        const float x = layout::FIRST_PLACEMENT_X + layout::PLACEMENT_SPACING * (static_cast<float>(i) + 0.5f);
+        engine::GameObject* prop = add_sprite(top, (plant ? "Plant" : "Balls") + std::to_string(i + 1),
+                                              {x, plant ? layout::PLANT_BASE_Y : layout::BALLS_BASE_Y, 0.0f},
+                                              plant ? "Blocks/Hallway/plant" : "Blocks/Hallway/balls", "Background", 2);
+        prop->set_layer(PROP_LAYER);
+        const engine::Vec2 size = plant ? engine::Vec2{1.4f, 2.4f} : engine::Vec2{1.6f, 1.1f};
+        auto* collider = prop->add_component<engine::BoxCollider2D>();
+        collider->set_size(size);
+        collider->set_offset({0.0f, size.y * 0.5f});
+        prop->add_component<HallwayProp>();
+        auto* wiggle = prop->add_component<STweenRotateEuler>();
+        wiggle->tween_name = "wiggle";
+        wiggle->end_rotation = {0.0f, 0.0f, 7.0f};
+        wiggle->tween_time = 0.12f;
+        wiggle->tween_type = engine::Ease::InOutSine;
+        wiggle->loop_type = STweenSettings::LoopType::LoopPingPong;
+        wiggle->loops = 2;
+    }
+
     engine::Transform* placements = add_node(top, "Placements", {});
     for (int i = 0; i < layout::PLACEMENT_COUNT; ++i) {
         const float x = layout::FIRST_PLACEMENT_X + layout::PLACEMENT_SPACING * static_cast<float>(i);
@@ -93,16 +118,17 @@ std::unique_ptr<engine::GameObject> build_office(const OfficeDesign& design) {
     engine::GameObject* chair = add_sprite(top, "Chair", chair_start, "Blocks/DentalOffice/chair", "Background", 1);
     office->chair = &chair->transform();
     office->start_placement = add_node(top, "StartPlacement", {-4.0f, -3.0f, 0.0f});
-    // The patient sits a little larger than it came in, its mouth in the middle of the treatment zoom.
-    engine::Transform* treat = add_node(top, "TreatPlacement", {0.0f, -1.2f, 0.0f});
-    treat->set_local_scale({1.15f, 1.15f, 1.0f});
+    // The patient sits much larger than it came in: with the treatment zoom its face fills the view above
+    // the tray, its mouth just above the middle, each tooth a child's fingertip wide.
+    engine::Transform* treat = add_node(top, "TreatPlacement", {0.0f, -4.68f, 0.0f});
+    treat->set_local_scale({2.4f, 2.4f, 1.0f});
     office->treat_placement = treat;
-    engine::Transform* girl_treat = add_node(top, "HareGirlTreatPlacement", {0.0f, -1.05f, 0.0f});
-    girl_treat->set_local_scale({1.2f, 1.2f, 1.0f});
+    engine::Transform* girl_treat = add_node(top, "HareGirlTreatPlacement", {0.0f, -4.9f, 0.0f});
+    girl_treat->set_local_scale({2.5f, 2.5f, 1.0f});
     office->hare_girl_treat_placement = girl_treat;
     office->chair_start_placement = add_node(top, "ChairStartPlacement", chair_start);
-    engine::Transform* chair_treat = add_node(top, "ChairTreatPlacement", {0.0f, -2.0f, 0.0f});
-    chair_treat->set_local_scale({1.1f, 1.1f, 1.0f});
+    engine::Transform* chair_treat = add_node(top, "ChairTreatPlacement", {0.0f, -4.9f, 0.0f});
+    chair_treat->set_local_scale({2.2f, 2.2f, 1.0f});
     office->chair_treat_placement = chair_treat;
     return root;
 }

@@ -14,6 +14,7 @@ void name_layers() {
     layers.set_name(TARGET_LAYER, "Target");
     layers.set_name(PLATE_LAYER, "Plate");
     layers.set_name(XRAY_LAYER, "XRay");
+    layers.set_name(PROP_LAYER, "Prop");
     engine::SortingLayers::add("Background");
     engine::SortingLayers::add("Player");
     engine::SortingLayers::add("Front");

@@ -11,6 +11,7 @@ inline constexpr int GARBAGE_LAYER = 11;  // "Garbage"
 inline constexpr int TARGET_LAYER = 12;   // "Target": gum-surgery targets
 inline constexpr int PLATE_LAYER = 13;    // "Plate": the garbage plate
 inline constexpr int XRAY_LAYER = 14;     // "XRay": the x-ray tool's window
+inline constexpr int PROP_LAYER = 15;     // "Prop": hallway things that answer a tap
 
 // Names the physics layers above (a fresh engine context has none, so scene builders call this again) and
 // adds the sorting layers "Background", "Player", "Front" and "Tools" (the tray and a held tool), in

@@ -14,6 +14,10 @@ inline constexpr float FLOOR_Y = -3.0f;  // where the animals stand
 inline constexpr int PLACEMENT_COUNT = 8;
 inline constexpr float FIRST_PLACEMENT_X = 2.0f;
 inline constexpr float PLACEMENT_SPACING = 5.0f;
+// A plant or a heap of balls between each two spots, standing against the skirting (bottom centre).
+inline constexpr int PROP_COUNT = PLACEMENT_COUNT - 1;
+inline constexpr float PLANT_BASE_Y = -2.4f;
+inline constexpr float BALLS_BASE_Y = -2.5f;
 // Camera limits that keep the wall on screen at the default orthographic size 6.71 and 16:9 (half
 // width 11.93): soft limits at the hallway's ends, hard limits a little beyond them.
 inline constexpr float CAMERA_MIN_X = 0.0f;

@@ -1,8 +1,8 @@
 #pragma once
 // Where things are on a patient in the chair (local units at the patient's scale 1, origin at the bottom
-// centre of its body): the mouth with its two rows of six teeth, the eyes, the napkin. Teeth 1 to 6 are
-// the upper row and 7 to 12 the lower row, each from the patient's right to its left (screen left to
-// right).
+// centre of its body): the mouth with its two rows of six teeth (in the mouth's own units), the eyes, the
+// napkin. Teeth 1 to 6 are the upper row and 7 to 12 the lower row, each from the patient's right to its
+// left (screen left to right).
 #include <string>
 
 #include "engine/math/vector.h"
@@ -12,6 +12,9 @@ namespace content::patient_layout {
 inline constexpr engine::Vec2 BODY_SIZE{3.0f, 4.0f};
 inline constexpr engine::Vec3 MOUTH{0.0f, 2.2f, 0.0f};
 inline constexpr engine::Vec2 MOUTH_SIZE{2.6f, 1.5f};
+// The mouth (and the smile that replaces it) is drawn this much larger than its sprite, teeth and all, so
+// that with the office's treatment seat a tooth is a good finger wide on screen.
+inline constexpr float MOUTH_SCALE = 1.15f;
 inline constexpr int TEETH = 12;
 inline constexpr int TEETH_PER_ROW = 6;
 inline constexpr engine::Vec2 TOOTH_SIZE{0.34f, 0.45f};

@@ -49,6 +49,8 @@ enum Order : int {
     XRAY_WINDOW = 23,
 };
 
+constexpr engine::Color CLEAR{1.0f, 1.0f, 1.0f, 0.0f};
+
 GameObject* part(const std::string& name, Transform& parent, Vec3 position) {
     GameObject* object = GameObject::create(name, &parent);
     object->set_layer(PATIENT_LAYER);
@@ -105,10 +107,12 @@ void build_tooth(Transform& teeth, int number) {
                     BRACES_LINK, false);
 }
 
-// Bits of food between the rows, for the tweezers.
+// Bits of food between the rows, for the tweezers: hidden until a procedure with a tweezers step shows them,
+// so no patient keeps food that no step of its procedure removes.
 void build_garbage(Patient& patient, Transform& mouth) {
     GameObject* garbage = part("Garbage", mouth, {});
     patient.garbage_object = garbage;
+    garbage->set_active(false);
     const std::array<const char*, 3> kinds{"crumb", "seed", "leaf"};
     for (size_t i = 0; i < kinds.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * 0.6f;
@@ -141,18 +145,24 @@ void build_xray(Patient& patient, Transform& mouth) {
              ->transform();
 }
 
+// The treatment keeps the mouth open and the smile out of sight.
 engine::AnimationClipPtr open_mouth_clip(const std::string& name) {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = name + "_open_mouth_idle";
     clip->length = 1.6f;
     clip->scale("Body", {{0.0f, {1.0f, 1.0f, 1.0f}}, {0.8f, {1.0f, 1.02f, 1.0f}}, {1.6f, {1.0f, 1.0f, 1.0f}}});
+    clip->sprite_color("Mouth", {{0.0f, engine::Color::white()}});
+    clip->sprite_color("Body/Smile", {{0.0f, CLEAR}});
     return clip;
 }
 
+// The celebration: the emptied mouth closes into the smile from its first frame, and the patient bounces.
 engine::AnimationClipPtr complete_clip(const std::string& name) {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = name + "_patient_complete";
     clip->length = 0.8f;
+    clip->sprite_color("Mouth", {{0.0f, CLEAR}});
+    clip->sprite_color("Body/Smile", {{0.0f, engine::Color::white()}});
     clip->scale("Body", {{0.0f, {1.0f, 1.0f, 1.0f}},
                          {0.2f, {1.05f, 0.92f, 1.0f}},
                          {0.5f, {0.96f, 1.08f, 1.0f}},
@@ -174,13 +184,18 @@ std::unique_ptr<GameObject> build_patient(const std::string& name) {
     body_collider->set_size(layout::BODY_SIZE);
     body_collider->set_offset({0.0f, layout::BODY_SIZE.y * 0.5f});
 
-    sprite_part("Body", top, {}, "Patients/" + name + "/body", BODY);
-    patient->left_pupil = &sprite_part("LeftPupil", top, layout::LEFT_EYE, "Patients/Eyes/pupil", PUPIL)->transform();
+    // The pupils and the celebration's smile are drawn on the body, so they bounce with it.
+    Transform& body = sprite_part("Body", top, {}, "Patients/" + name + "/body", BODY)->transform();
+    patient->left_pupil = &sprite_part("LeftPupil", body, layout::LEFT_EYE, "Patients/Eyes/pupil", PUPIL)->transform();
     patient->right_pupil =
-        &sprite_part("RightPupil", top, layout::RIGHT_EYE, "Patients/Eyes/pupil", PUPIL)->transform();
+        &sprite_part("RightPupil", body, layout::RIGHT_EYE, "Patients/Eyes/pupil", PUPIL)->transform();
 
     GameObject* mouth = sprite_part("Mouth", top, layout::MOUTH, "Patients/" + name + "/mouth", MOUTH);
     Transform& m = mouth->transform();
+    m.set_local_scale({layout::MOUTH_SCALE, layout::MOUTH_SCALE, 1.0f});
+    GameObject* smile = sprite_part("Smile", body, layout::MOUTH, "Patients/" + name + "/smile", MOUTH);
+    smile->transform().set_local_scale({layout::MOUTH_SCALE, layout::MOUTH_SCALE, 1.0f});
+    smile->get_component<engine::SpriteRenderer>()->set_color(CLEAR);
     GameObject* teeth = part("Teeth", m, {});
     patient->teeth_object = teeth;
     for (int number = 1; number <= layout::TEETH; ++number) build_tooth(teeth->transform(), number);

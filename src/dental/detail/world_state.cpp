@@ -2,6 +2,7 @@
 
 #include "engine/camera/cameras.h"
 #include "presentation/camera/scamera.h"
+#include "ui/loading_scene_transition.h"
 #include "ui/play_window.h"
 #include "ui/ui_system.h"
 #include "world/camera_system.h"
@@ -33,5 +34,10 @@ engine::Ref<engine::Camera> main_camera() {
 }
 
 bool camera_system_is_tweening() { return Vesper::World::CameraSystem::is_tweening(); }
+
+bool interface_busy() {
+    return !has_runtime() || dialog_visible() || popup_active() || paused() ||
+           LoadingSceneTransition::SceneTransitionActive() || camera_system_is_tweening();
+}
 
 }  // namespace dental_detail

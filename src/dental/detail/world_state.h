@@ -20,5 +20,8 @@ bool dialog_visible();
 engine::Ref<engine::Camera> main_camera();
 // The camera system tweens the camera between views.
 bool camera_system_is_tweening();
+// Something stands between the child and the game world: no runtime, a dialog, the parental gate, a pause,
+// a scene transition or a camera move.
+bool interface_busy();
 
 }  // namespace dental_detail

@@ -2,6 +2,7 @@
 // Platform services: outside links, keeping the screen awake, network reachability, the platform's name.
 // The game talks to Platform; a backend (PlatformBackend) does the work. Links are checked here, before
 // any backend sees them, and a backend must open them without a shell.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,7 +43,8 @@ public:
 
 private:
     std::shared_ptr<PlatformBackend> _backend;
-    bool _keep_awake = false;
+    // Atomic: the game may boot (and ask for the screen to stay awake) beside the thread that draws.
+    std::atomic<bool> _keep_awake = false;
 };
 
 Platform& platform();

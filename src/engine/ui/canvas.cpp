@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/platform/screen.h"
@@ -16,7 +17,15 @@ void Canvas::set_reference_resolution(Vec2 resolution) {
 
 float Canvas::scale_factor() const {
     const Vec2 s = screen().size();
-    return _match == Match::Width ? s.x / _reference.x : s.y / _reference.y;
+    switch (_match) {
+        case Match::Width:
+            return s.x / _reference.x;
+        case Match::Height:
+            return s.y / _reference.y;
+        case Match::Expand:
+            break;
+    }
+    return std::min(s.x / _reference.x, s.y / _reference.y);
 }
 
 Vec2 Canvas::size() const { return screen().size() / scale_factor(); }

@@ -3,7 +3,9 @@
 // screen. The canvas scales its reference resolution to the screen by matching either the width or
 // the height (the other side follows the screen's shape): matching the height, a 1280x720 reference
 // on a 2560x1440 screen has a scale of 2 and stays 1280x720 canvas units; on a 1600x720 screen it is
-// 1600x720 units at scale 1.
+// 1600x720 units at scale 1. Expanding, the canvas matches whichever side keeps the whole reference
+// resolution on the screen: 1280x720 on a 960x720 screen is 1280x960 units at scale 0.75, and on a
+// 2560x1080 screen 1707x720 units at scale 1.5.
 //
 // The canvas object must be at the top level. It manages its own Transform and RectTransform, so that
 // world space under the canvas is screen space: one world unit is one screen pixel, origin at the
@@ -17,7 +19,7 @@ class RectTransform;
 
 class Canvas final : public Component {
 public:
-    enum class Match { Width, Height };
+    enum class Match { Width, Height, Expand };
 
     Vec2 reference_resolution() const { return _reference; }
     void set_reference_resolution(Vec2 resolution);

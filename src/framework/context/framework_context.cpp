@@ -1,5 +1,6 @@
 #include "framework/context/framework_context.h"
 
+#include <atomic>
 #include <cassert>
 
 namespace Vesper {
@@ -42,8 +43,9 @@ void TypedSlots::clear() {
 }
 
 size_t TypedSlots::next_type_number() {
-    static size_t count = 0;
-    return count++;
+    // Atomic: a type may be numbered first on a worker thread (a boot beside the first frame).
+    static std::atomic<size_t> count = 0;
+    return count.fetch_add(1, std::memory_order_relaxed);
 }
 
 TypedSlots& framework_slots() { return FrameworkContext::current().slots(); }

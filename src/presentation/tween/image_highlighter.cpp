@@ -2,6 +2,7 @@
 
 #include "engine/scene/clone_map.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/if_alive.h"
 #include "engine/tween/tween_system.h"
 #include "presentation/utils/cu.h"
 
@@ -23,32 +24,22 @@ void ImageHighlighter::begin(float alpha) {
 
 void ImageHighlighter::Blink(int32_t times) {
     begin(0.0f);
-    engine::Ref<ImageHighlighter> self(this);
     _tween_id = engine::tweens()
                     .value(&game_object(), 0.0f, maxAlpha, blinkTime)
                     .set_loop_ping_pong(times)
                     .set_ignore_time_scale()
-                    .set_on_update([self](float v) {
-                        if (ImageHighlighter* h = self.get()) h->UpdateImageAlpha(v);
-                    })
-                    .set_on_complete([self] {
-                        if (ImageHighlighter* h = self.get()) h->Deactivate();
-                    })
+                    .set_on_update(engine::if_alive(this, &ImageHighlighter::UpdateImageAlpha))
+                    .set_on_complete(engine::if_alive(this, &ImageHighlighter::Deactivate))
                     .id();
 }
 
 void ImageHighlighter::BlinkFromMax() {
     begin(maxAlpha);
-    engine::Ref<ImageHighlighter> self(this);
     _tween_id = engine::tweens()
                     .value(&game_object(), maxAlpha, 0.0f, blinkTime)
                     .set_ignore_time_scale()
-                    .set_on_update([self](float v) {
-                        if (ImageHighlighter* h = self.get()) h->UpdateImageAlpha(v);
-                    })
-                    .set_on_complete([self] {
-                        if (ImageHighlighter* h = self.get()) h->Deactivate();
-                    })
+                    .set_on_update(engine::if_alive(this, &ImageHighlighter::UpdateImageAlpha))
+                    .set_on_complete(engine::if_alive(this, &ImageHighlighter::Deactivate))
                     .id();
 }
 

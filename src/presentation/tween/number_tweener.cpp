@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/clone_map.h"
+#include "engine/scene/if_alive.h"
 #include "engine/tween/tween_system.h"
 #include "presentation/tween/detail/composite_format.h"
 
@@ -33,18 +34,13 @@ void NumberTweener::init_with_number(float n, bool set_string) {
 void NumberTweener::tween_to(float number_, float delay) {
     if (std::fabs(_number - number_) < 0.01f) return;
     stop();
-    engine::Ref<NumberTweener> self(this);
     engine::TweenHandle h = engine::tweens()
                                 .value(nullptr, _number, number_, tweenTime)
                                 .set_delay(delay)
                                 .set_ease(easeType)
                                 .set_ignore_time_scale(ignoreTimeScale)
-                                .set_on_update([self](float v) {
-                                    if (NumberTweener* n = self.get()) n->on_number_tween_update(v);
-                                })
-                                .set_on_complete([self] {
-                                    if (NumberTweener* n = self.get()) n->on_complete();
-                                });
+                                .set_on_update(engine::if_alive(this, &NumberTweener::on_number_tween_update))
+                                .set_on_complete(engine::if_alive(this, &NumberTweener::on_complete));
     _tween_id = h.id();
     _number = number_;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/if_alive.h"
 #include "engine/tween/tween_system.h"
 
 using engine::TweenHandle;
@@ -30,10 +31,10 @@ TweenHandle STween::run(TweenHandle handle) {
             break;
     }
     const int32_t id = handle.id();
-    engine::Ref<STween> self(this);
-    handle.set_ease(tween_type).set_delay(delay).set_ignore_time_scale(ignore_time_scale).set_on_complete([self, id] {
-        if (STween* s = self.get()) s->tween_completed(id);
-    });
+    handle.set_ease(tween_type)
+        .set_delay(delay)
+        .set_ignore_time_scale(ignore_time_scale)
+        .set_on_complete(engine::if_alive(this, [id](STween& s) { s.tween_completed(id); }));
     _tween_id = id;
     return handle;
 }

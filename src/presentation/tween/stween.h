@@ -14,6 +14,7 @@
 #include "engine/scene/clone_map.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/if_alive.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween_handle.h"
 #include "presentation/tween/detail/instance_only.h"
@@ -83,10 +84,7 @@ protected:
     // An update callback that hands each value to `apply` while this component exists.
     template <class Self, class V>
     auto apply_with(void (Self::*apply)(V)) {
-        engine::Ref<Self> self(static_cast<Self*>(this));
-        return [self, apply](V v) {
-            if (Self* s = self.get()) (s->*apply)(v);
-        };
+        return engine::if_alive(static_cast<Self*>(this), apply);
     }
 
     void awake() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/if_alive.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/rect_transform.h"
 
@@ -17,12 +18,9 @@ void STweenScale::auto_find_targets() {
 engine::TweenHandle STweenScale::create_tween() {
     _target_transform = target ? &target->transform() : nullptr;
     if (_target_transform) _start_scale = _target_transform->local_scale();
-    engine::Ref<STweenScale> self(this);
     return engine::tweens()
         .value(target, 0.0f, 1.0f, tween_time)
-        .set_on_start([self] {
-            if (STweenScale* s = self.get()) s->begin();
-        })
+        .set_on_start(engine::if_alive(this, &STweenScale::begin))
         .set_on_update(apply_with(&STweenScale::apply));
 }
 

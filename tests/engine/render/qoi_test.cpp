@@ -1,6 +1,7 @@
-// The atlas pages' image format: whatever the pixels, the encoding decodes to them exactly, both by the
-// format's decoder written out plainly here and by the game's reader a few rows at a time; the reader
-// refuses bad headers and fails, without reading past its bytes, on data cut short or corrupt.
+// The atlas pages' image format, checked against the format's reference codec: whatever the pixels, the
+// encoding is the reference's byte for byte and decodes to them exactly, by the reference decoder and by
+// the game's reader a few rows at a time; the reader reads what the reference encoder writes, refuses bad
+// headers and fails, without reading past its bytes, on data cut short or corrupt.
 #include "engine/render/qoi.h"
 
 #include <gtest/gtest.h>
@@ -8,51 +9,39 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
+
+#define QOI_IMPLEMENTATION
+#define QOI_NO_STDIO
+#include <qoi.h>
 
 namespace {
 
-std::vector<uint8_t> decode(const std::vector<uint8_t>& bytes, int& width, int& height) {
-    const auto u32 = [&](size_t at) {
-        return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 |
-               uint32_t{bytes[at + 3]};
-    };
-    width = static_cast<int>(u32(4));
-    height = static_cast<int>(u32(8));
-    std::vector<unsigned char> out;
-    std::array<std::array<unsigned char, 4>, 64> seen{};
-    std::array<unsigned char, 4> p{0, 0, 0, 255};
-    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    size_t at = 14;
-    int run = 0;
-    while (out.size() < count * 4 && at < bytes.size()) {
-        if (run > 0) {
-            --run;
-        } else {
-            const unsigned char op = bytes[at++];
-            if (op == 0xfe) {
-                p = {bytes[at], bytes[at + 1], bytes[at + 2], p[3]}, at += 3;
-            } else if (op == 0xff) {
-                p = {bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]}, at += 4;
-            } else if ((op & 0xc0) == 0x00) {
-                p = seen[op];
-            } else if ((op & 0xc0) == 0x40) {
-                p[0] = static_cast<unsigned char>(p[0] + ((op >> 4) & 3) - 2);
-                p[1] = static_cast<unsigned char>(p[1] + ((op >> 2) & 3) - 2);
-                p[2] = static_cast<unsigned char>(p[2] + (op & 3) - 2);
-            } else if ((op & 0xc0) == 0x80) {
-                const int dg = (op & 0x3f) - 32, next = bytes[at++];
-                p[0] = static_cast<unsigned char>(p[0] + dg - 8 + ((next >> 4) & 0x0f));
-                p[1] = static_cast<unsigned char>(p[1] + dg);
-                p[2] = static_cast<unsigned char>(p[2] + dg - 8 + (next & 0x0f));
-            } else {
-                run = op & 0x3f;
-            }
-            seen[(p[0] * 3u + p[1] * 5u + p[2] * 7u + p[3] * 11u) % 64u] = p;
-        }
-        out.insert(out.end(), p.begin(), p.end());
-    }
+// The format's reference codec (libqoi-dev), as the cross-check of both directions.
+std::vector<uint8_t> reference_decode(const std::vector<uint8_t>& bytes, int& width, int& height) {
+    qoi_desc desc{};
+    void* pixels = qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &desc, 4);
+    if (!pixels) return {};
+    width = static_cast<int>(desc.width);
+    height = static_cast<int>(desc.height);
+    const auto* begin = static_cast<const uint8_t*>(pixels);
+    std::vector<uint8_t> out(begin, begin + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    std::free(pixels);
+    return out;
+}
+
+std::vector<uint8_t> reference_encode(const std::vector<uint8_t>& pixels, int width, int height, int channels) {
+    const qoi_desc desc{static_cast<unsigned>(width), static_cast<unsigned>(height),
+                        static_cast<unsigned char>(channels), QOI_SRGB};
+    int size = 0;
+    void* bytes = qoi_encode(pixels.data(), &desc, &size);
+    if (!bytes) return {};
+    const auto* begin = static_cast<const uint8_t*>(bytes);
+    std::vector<uint8_t> out(begin, begin + size);
+    std::free(bytes);
     return out;
 }
 
@@ -113,11 +102,33 @@ TEST(QoiTest, DecodingGivesThePixelsBack) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "qoif");
     EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 8, bytes.end()), (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0, 1}));
     int w = 0, h = 0;
-    EXPECT_EQ(decode(bytes, w, h), rgba);
+    EXPECT_EQ(reference_decode(bytes, w, h), rgba);
     EXPECT_EQ(w, width);
     EXPECT_EQ(h, height);
+    // The encoder makes the reference's choice at every pixel.
+    EXPECT_EQ(bytes, reference_encode(rgba, width, height, 4));
     // The reader in bands of any height, runs and all carried across their edges.
     for (const int rows : {1, 4, 7, 31}) EXPECT_EQ(read_all(bytes, rows), rgba) << rows << " rows at a time";
+}
+
+TEST(QoiTest, TheReaderDecodesWhatTheReferenceEncoderWrites) {
+    // Four channels and three (the reader fills in opaque alpha), tall and one pixel wide or high.
+    struct Case {
+        int width, height, channels;
+    };
+    for (const Case c : {Case{23, 57, 4}, Case{23, 57, 3}, Case{1, 300, 4}, Case{300, 1, 3}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + "x" + std::to_string(c.channels));
+        std::vector<uint8_t> rgba = varied_pixels(c.width, c.height);
+        std::vector<uint8_t> pixels;
+        for (size_t i = 0; i < rgba.size(); i += 4) {
+            pixels.insert(pixels.end(), rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                          rgba.begin() + static_cast<std::ptrdiff_t>(i) + c.channels);
+            if (c.channels == 3) rgba[i + 3] = 255;
+        }
+        const std::vector<uint8_t> bytes = reference_encode(pixels, c.width, c.height, c.channels);
+        ASSERT_FALSE(bytes.empty());
+        for (const int rows : {1, 5}) EXPECT_EQ(read_all(bytes, rows), rgba) << rows << " rows at a time";
+    }
 }
 
 TEST(QoiTest, TheReaderRefusesBadHeadersAndFailsOnDataCutShortOrCorrupt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/engine_fixture.h"
@@ -173,6 +174,14 @@ TEST_F(InterfaceInputTest, CanvasScalesItsReferenceResolutionByWidthOrHeight) {
     screen().set_size(2000, 1000);
     EXPECT_EQ(c->size(), Vec2(1440, 720));
     EXPECT_NEAR(interface_input().screen_center(*badge)->x, 2000.0f - 64.0f * 1000.0f / 720.0f, 1e-2f);
+    // Expanding keeps the whole reference on the screen: the narrower side decides.
+    c->set_match(Canvas::Match::Expand);
+    for (const auto& [w, h, size] : std::vector<std::tuple<int, int, Vec2>>{
+             {960, 720, {1280, 960}}, {2560, 1080, {2560.0f / 1.5f, 720}}, {390, 844, {1280, 844 * 1280.0f / 390}}}) {
+        screen().set_size(w, h);
+        EXPECT_NEAR(c->size().x, size.x, 1e-2f) << w << "x" << h;
+        EXPECT_NEAR(c->size().y, size.y, 1e-2f) << w << "x" << h;
+    }
 }
 
 TEST_F(InterfaceInputTest, ButtonDestroyedInItsOwnClickHandlerIsSafe) {

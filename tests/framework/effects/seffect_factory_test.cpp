@@ -21,8 +21,6 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Vesper::World::WorldRegistration::register_with_framework();
-        Vesper::World::S::reset();
-        Vesper::Purifier::disabled() = false;
         engine::GameObject* holder = engine::GameObject::create("Effects");
         factory = holder->add_component<SEffectFactory>();
         list = holder->add_component<Vesper::PurifierList>();
