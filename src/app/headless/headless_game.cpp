@@ -172,6 +172,10 @@ void HeadlessGame::step() {
     _tutorial->observe();
 }
 
+void HeadlessGame::pause_autoplay(bool paused) {
+    if (_bot) _bot->set_paused(paused);
+}
+
 bool HeadlessGame::autoplay_done() const {
     return _options.autoplay && _patients->finished_count() >= *_options.autoplay;
 }

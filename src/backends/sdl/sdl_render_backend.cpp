@@ -24,9 +24,6 @@ namespace {
 
 // Frames a text texture may go unused before it is freed.
 constexpr int64_t TEXT_KEEP_FRAMES = 120;
-// The frame after which the pages the start did not need decode in the background: late enough that the
-// decoding does not take the processor from the first frames of the game.
-constexpr int64_t DECODE_REST_AFTER_FRAMES = 30;
 
 // An empty texture for a page of `width` x `height` pixels; nullptr when the renderer refuses it.
 SDL_Texture* page_texture(SDL_Renderer* renderer, int width, int height) {
@@ -102,6 +99,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalog
       _batch(std::make_unique<Batch>()) {
     _pages.assign(_catalogue.pages().size() + 1, nullptr);
     _page_tried.assign(_pages.size(), false);
+    _last_drawn.assign(_pages.size(), 0);
     _pages.front() = shapes_texture(_renderer);
     check_page_files();
 }
@@ -140,10 +138,38 @@ bool SdlRenderBackend::page_made(int page) const {
 }
 
 void SdlRenderBackend::make_drawn_pages() {
-    for (const engine::DrawBatch& batch : _batch->plan.batches)
-        if (batch.kind == engine::DrawItem::Kind::Quad && batch.page > 0 &&
-            batch.page < static_cast<int>(_pages.size()) && !_page_tried[static_cast<size_t>(batch.page)])
-            make_page(batch.page);
+    _new_pages.clear();
+    for (const engine::DrawBatch& batch : _batch->plan.batches) {
+        if (batch.kind != engine::DrawItem::Kind::Quad || batch.page <= 0 ||
+            batch.page >= static_cast<int>(_pages.size()))
+            continue;
+        const auto page = static_cast<size_t>(batch.page);
+        _last_drawn[page] = _frame;
+        if (!_page_tried[page] && std::find(_new_pages.begin(), _new_pages.end(), batch.page) == _new_pages.end())
+            _new_pages.push_back(batch.page);
+    }
+    // A frame that brings new pages has changed scenes: the old scene's pages go first, so the two scenes'
+    // textures are not held at once.
+    if (!_new_pages.empty()) let_go_of_unused_pages(PAGE_KEEP_AT_NEW_FRAMES);
+    // Each page decodes while the one before it becomes a texture: two at a time at most, so a scene's new
+    // pages never hold all their pixels at once beside their textures.
+    if (!_new_pages.empty()) _atlas->prefetch(static_cast<size_t>(_new_pages.front()) - 1);
+    for (size_t i = 0; i < _new_pages.size(); ++i) {
+        if (i + 1 < _new_pages.size()) _atlas->prefetch(static_cast<size_t>(_new_pages[i + 1]) - 1);
+        make_page(_new_pages[i]);
+    }
+}
+
+void SdlRenderBackend::let_go_of_unused_pages(int64_t keep_frames) {
+    bool freed = false;
+    for (size_t page = 1; page < _pages.size(); ++page) {
+        if (!_pages[page] || _frame - _last_drawn[page] <= keep_frames) continue;
+        SDL_DestroyTexture(_pages[page]);
+        _pages[page] = nullptr;
+        _page_tried[page] = false;
+        freed = true;
+    }
+    if (freed) _atlas->trim_heap();
 }
 
 void SdlRenderBackend::make_page(int page) {
@@ -159,7 +185,8 @@ void SdlRenderBackend::fill_page(int page, SDL_Texture* texture) {
     PagePixels pixels = _atlas->take(index - 1);
     const bool filled =
         pixels.ok() && texture && SDL_UpdateTexture(texture, nullptr, pixels.rgba.get(), pixels.width * 4) == 0;
-    _atlas->release(std::move(pixels));
+    // Up to the first frame the pixels are freed beside it; after it, at once.
+    _atlas->release(std::move(pixels), _frame <= 1);
     if (!filled) {
         if (texture) SDL_DestroyTexture(texture);
         texture = nullptr;
@@ -167,13 +194,6 @@ void SdlRenderBackend::fill_page(int page, SDL_Texture* texture) {
         _catalogue.set_page_missing(page);
     }
     _pages[index] = texture;
-}
-
-void SdlRenderBackend::make_background_page() {
-    if (_frame == DECODE_REST_AFTER_FRAMES) _atlas->decode_rest();
-    if (_frame < DECODE_REST_AFTER_FRAMES) return;
-    // One page a frame, so no frame waits for more than one upload.
-    if (const std::optional<size_t> index = _atlas->ready()) make_page(static_cast<int>(*index) + 1);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -200,7 +220,9 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
             else
                 add_quad(item);
         }
-        flush(batch.page, batch.kind == engine::DrawItem::Kind::Shine);
+        flush(batch.page, batch.kind == engine::DrawItem::Kind::Shine ? Blend::Add
+                          : batch.opaque                              ? Blend::Replace
+                                                                      : Blend::Blend);
     }
     drop_unused_texts();
     if (_present) SDL_RenderPresent(_renderer);
@@ -210,7 +232,7 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
             std::string unused;
             text_library(unused);
         });
-    make_background_page();
+    let_go_of_unused_pages(PAGE_KEEP_FRAMES);
 }
 
 void SdlRenderBackend::add_quad(const engine::DrawItem& item) {
@@ -258,7 +280,7 @@ void SdlRenderBackend::add_shine(const engine::DrawItem& item) {
     }
 }
 
-void SdlRenderBackend::flush(int page, bool added) {
+void SdlRenderBackend::flush(int page, Blend blend) {
     if (_batch->indices.empty()) return;
     SDL_Texture* texture =
         page > 0 && page < static_cast<int>(_pages.size()) ? _pages[static_cast<size_t>(page)] : _pages.front();
@@ -269,14 +291,13 @@ void SdlRenderBackend::flush(int page, bool added) {
         _batch->indices.clear();
         return;
     }
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    if (added) {
-        SDL_GetTextureBlendMode(texture, &mode);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
-    }
+    // Opaque quads come out the same without blending, and a software rasteriser fills them faster. The
+    // mode is taken with the call, so the texture's own may change from call to call.
+    SDL_SetTextureBlendMode(texture, blend == Blend::Add       ? SDL_BLENDMODE_ADD
+                                     : blend == Blend::Replace ? SDL_BLENDMODE_NONE
+                                                               : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer, texture, _batch->vertices.data(), static_cast<int>(_batch->vertices.size()),
                        _batch->indices.data(), static_cast<int>(_batch->indices.size()));
-    if (added) SDL_SetTextureBlendMode(texture, mode);
     ++_draw_calls;
     _batch->vertices.clear();
     _batch->indices.clear();

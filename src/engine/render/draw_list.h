@@ -58,6 +58,9 @@ struct DrawItem {
     static constexpr int NO_LAYER = -1;
     int layer_id = NO_LAYER;
     std::string_view sprite;
+    // Every pixel the quad covers comes out opaque (its part of the page has no transparent pixel and its
+    // colour's alpha is full), so a backend may draw it without blending: the picture is the same.
+    bool opaque = false;
 };
 
 // A text label: drawn inside the item's corners (an upright rectangle), with the label's alignment, at the
