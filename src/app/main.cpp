@@ -15,8 +15,10 @@
 #include "app/boot/package_check.h"
 #include "app/headless/headless_game.h"
 #include "app/headless/options.h"
+#include "app/host/game_host.h"
 #include "app/launch/window_module.h"
 #include "app/window/window_entry.h"
+#include "engine/platform/device_language.h"
 #include "engine/resources/package.h"
 
 namespace {
@@ -74,6 +76,8 @@ int main(int argc, char** argv) {
                   << '\n';
         return 1;
     }
+    // Without --lang, the device's language as a POSIX program reads it; a page asks the browser.
+    if (options->language.empty()) options->language = app::game_language(engine::environment_languages());
 #endif
     try {
         switch (options->mode) {

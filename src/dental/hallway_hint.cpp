@@ -9,6 +9,7 @@
 #include "engine/input/fingers.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/if_alive.h"
 #include "framework/ids/xxhash.h"
 #include "presentation/tween/stween_system.h"
 #include "ui/ui_system.h"
@@ -73,15 +74,14 @@ void HallwayHint::show() {
     STweenSystem::stop(_tap_tween_id);
     tap_finger->game_object().set_active(true);
     tap_finger->set_position(to + TAP_APPROACH);
-    engine::Ref<HallwayHint> self(this);
     // Down onto the animal and back up once, then gone.
     _tap_tween_id = STweenSystem::move(tap_finger.get(), to + TAP_APPROACH, to, true, TAP_MOVE_SECONDS)
                         .set_loop_ping_pong(1)
-                        .set_on_complete([self] {
-                            if (!self) return;
-                            self->_tap_tween_id = -1;
-                            self->hide_finger();
-                        })
+                        .set_on_complete(engine::if_alive(this,
+                                                          [](HallwayHint& hint) {
+                                                              hint._tap_tween_id = -1;
+                                                              hint.hide_finger();
+                                                          }))
                         .id();
 }
 

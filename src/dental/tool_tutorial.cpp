@@ -11,6 +11,7 @@
 #include "engine/math/saturating.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/if_alive.h"
 #include "presentation/tween/stween_system.h"
 #include "world/s.h"
 #include "world/world_authoring.h"
@@ -90,14 +91,13 @@ void ToolTutorial::show(bool f) {
     const engine::Vec3 target = target_of(*treatment);
     tutorial_finger->game_object().set_active(true);
     tutorial_finger->set_position(start);
-    engine::Ref<ToolTutorial> self(this);
     _tutorial_tween_id = STweenSystem::move(tutorial_finger.get(), start, target, true, MOVE_SECONDS)
                              .set_loop_count(MOVE_COUNT)
-                             .set_on_complete([self] {
-                                 if (!self) return;
-                                 self->_tutorial_tween_id = -1;
-                                 self->hide_finger();
-                             })
+                             .set_on_complete(engine::if_alive(this,
+                                                               [](ToolTutorial& tutorial) {
+                                                                   tutorial._tutorial_tween_id = -1;
+                                                                   tutorial.hide_finger();
+                                                               }))
                              .id();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/clone_map.h"
+#include "engine/scene/if_alive.h"
 #include "presentation/audio/sfx.h"
 #include "presentation/tween/stween_system.h"
 #include "world/game_system.h"
@@ -135,10 +136,8 @@ void TouchController::update() {
 void TouchController::set_lock_delay(float delay) {
     if (_locked) STweenSystem::stop_tween(_unlock_tween_id);
     _locked = true;
-    engine::Ref<TouchController> self(this);
-    _unlock_tween_id = STweenSystem::delayed_call(&game_object(), delay, [self] {
-                           if (self) self->unlock_taps();
-                       }).id();
+    _unlock_tween_id =
+        STweenSystem::delayed_call(&game_object(), delay, engine::if_alive(this, &TouchController::unlock_taps)).id();
 }
 
 void TouchController::unlock_taps() {

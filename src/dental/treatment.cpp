@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/clone_map.h"
+#include "engine/scene/if_alive.h"
 #include "framework/core/ssingleton_asset.h"
 #include "presentation/audio/sfx.h"
 #include "presentation/tween/stween.h"
@@ -152,17 +153,22 @@ void Treatment::cap_to_room() {
     // Pulled teeth go onto the plate, which is cleared after each entry.
     const DentalPlate* plate = tools ? tools->garbage_plate.get() : nullptr;
     const auto places = static_cast<int32_t>(plate ? plate->placements.size() : 0);
+    // A tooth keeps the one veneer it is given: an entry naming it again would wait for a second one.
+    std::vector<int32_t> veneered;
     for (size_t i = 0; i < procedure.tool_sequence.size(); ++i) {
         const DentalTool* tool = tool_of(static_cast<int32_t>(i));
         if (!tool) continue;
         std::vector<int32_t>& teeth = _entry_teeth[i];
         int32_t room = 0;
         if (tool->tool_type == DentalToolType::Veneer) {
-            // A tooth named twice keeps its one veneer.
             std::sort(teeth.begin(), teeth.end());
             teeth.erase(std::unique(teeth.begin(), teeth.end()), teeth.end());
+            std::erase_if(teeth, [&veneered](int32_t tooth) {
+                return std::find(veneered.begin(), veneered.end(), tooth) != veneered.end();
+            });
             room = std::max(free_slots, 0);
             free_slots -= std::min(room, static_cast<int32_t>(teeth.size()));
+            veneered.insert(veneered.end(), teeth.begin(), teeth.begin() + std::min<size_t>(teeth.size(), room));
         } else if (tool->tool_type == DentalToolType::Forceps) {
             room = places;
         } else {
@@ -241,10 +247,8 @@ void Treatment::set_next_tool() {
            !tool_of(tool_index))
         tool_index += 1;
     if (tool_index >= count || procedure.tool_sequence[static_cast<size_t>(tool_index)].tool_name == NEXT) {
-        engine::Ref<Treatment> self(this);
-        STweenSystem::delayed_call(&game_object(), GROUP_END_DELAY, [self] {
-            if (self) self->tool_group_complete();
-        });
+        STweenSystem::delayed_call(&game_object(), GROUP_END_DELAY,
+                                   engine::if_alive(this, &Treatment::tool_group_complete));
         return;
     }
     const auto entry = static_cast<size_t>(tool_index);
@@ -293,13 +297,10 @@ bool Treatment::group_needs_tray() const {
 }
 
 void Treatment::tool_group_complete() {
-    engine::Ref<Treatment> self(this);
-    auto next_group = [self] {
-        Treatment* treatment = self.get();
-        if (!treatment) return;
-        treatment->show_next_tool_group();
-        if (!treatment->is_treatment_complete) treatment->show_tray();
-    };
+    auto next_group = engine::if_alive(this, [](Treatment& treatment) {
+        treatment.show_next_tool_group();
+        if (!treatment.is_treatment_complete) treatment.show_tray();
+    });
     if (tools && tools->tray_on_screen) {
         tools->hide_tray(true, next_group);
         return;
@@ -312,10 +313,7 @@ void Treatment::show_tray() {
         show_tray_complete();
         return;
     }
-    engine::Ref<Treatment> self(this);
-    tools->show_tray([self] {
-        if (self) self->show_tray_complete();
-    });
+    tools->show_tray(engine::if_alive(this, &Treatment::show_tray_complete));
 }
 
 void Treatment::show_tray_complete() {
@@ -409,12 +407,10 @@ void Treatment::apply_tool() {
             show(patient->braces_up, true);
             tool.game_object().set_active(false);
             UISystem::tool_progress(1.0f, false);
-            engine::Ref<Treatment> self(this);
-            STweenSystem::delayed_call(&game_object(), BRACES_UP_DELAY, [self] {
-                if (!self) return;
-                self->tool_treatment_complete();
+            STweenSystem::delayed_call(&game_object(), BRACES_UP_DELAY, engine::if_alive(this, [](Treatment& t) {
+                t.tool_treatment_complete();
                 StateSystem::change_state(GameState::TreatmentPickTool);
-            });
+            }));
             Vesper::World::EffectSystem::show_confetti_at(patient_position);
             break;
         }
@@ -431,10 +427,7 @@ void Treatment::apply_tool() {
 }
 
 void Treatment::hide_tray_then_complete() {
-    engine::Ref<Treatment> self(this);
-    auto complete = [self] {
-        if (self) self->tool_treatment_complete();
-    };
+    auto complete = engine::if_alive(this, &Treatment::tool_treatment_complete);
     if (tools)
         tools->hide_tray(true, complete);
     else
@@ -559,13 +552,10 @@ void Treatment::tooth_removed(Tooth& tooth) {
 }
 
 void Treatment::hide_plate_then_complete(float seconds) {
-    engine::Ref<Treatment> self(this);
-    STweenSystem::delayed_call(&game_object(), seconds, [self] {
-        Treatment* treatment = self.get();
-        if (!treatment) return;
-        if (treatment->tools) treatment->tools->show_garbage_plate(false);
-        treatment->tool_treatment_complete();
-    });
+    STweenSystem::delayed_call(&game_object(), seconds, engine::if_alive(this, [](Treatment& treatment) {
+        if (treatment.tools) treatment.tools->show_garbage_plate(false);
+        treatment.tool_treatment_complete();
+    }));
 }
 
 void Treatment::xray_target_found() {
@@ -577,10 +567,7 @@ void Treatment::xray_target_found() {
     }
     UISystem::show_level_progress(true);
     UISystem::tool_progress(1.0f, false);
-    engine::Ref<Treatment> self(this);
-    STweenSystem::delayed_call(&game_object(), XRAY_DELAY, [self] {
-        if (self) self->show_gum_surgery();
-    });
+    STweenSystem::delayed_call(&game_object(), XRAY_DELAY, engine::if_alive(this, &Treatment::show_gum_surgery));
     SFX::xray_target_found();
 }
 

@@ -71,7 +71,8 @@ private:
     // as many as there is room for: veneers up to the holder's free slots, pulled teeth up to the plate's
     // places (one line for what is left out).
     void check_tooth_numbers();
-    // Caps the veneer and forceps entries to the slots and places the tray has.
+    // Caps the veneer and forceps entries to the slots and places the tray has; a tooth an earlier veneer
+    // entry names is left out of a later one.
     void cap_to_room();
     // Whether the current entry has nothing to work on: a tooth tool without valid teeth, tweezers
     // with no garbage left to pick (none, or all of it already on the plate or cleared away).

@@ -2,6 +2,7 @@
 
 #include "dental/touch_controller.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/if_alive.h"
 #include "engine/tween/tween_system.h"
 #include "presentation/audio/sfx.h"
 #include "presentation/camera/fps_counter.h"
@@ -61,18 +62,17 @@ void OptionsWidget::show_buttons() {
     update_view();
     stop_tweens();
     hide_buttons(true);
-    engine::Ref<OptionsWidget> self(this);
     for (size_t i = 0; i < buttons.size() && i < _unfolded_positions.size(); ++i) {
         // Scheduled on the widget's own object: folding in cancels the flights on the buttons, not these
         // scheduled starts, and a destroyed widget takes them with it.
-        STweenSystem::delayed_call(&game_object(), static_cast<float>(i) * appear_delay, [self, i] {
-            OptionsWidget* w = self.get();
-            if (!w || i >= w->buttons.size()) return;
-            engine::RectTransform* rt = w->buttons[i].get();
-            if (!rt) return;
-            rt->game_object().set_active(true);
-            w->fly(i, w->center(), w->_unfolded_positions[i], false);
-        });
+        STweenSystem::delayed_call(&game_object(), static_cast<float>(i) * appear_delay,
+                                   engine::if_alive(this, [i](OptionsWidget& w) {
+                                       if (i >= w.buttons.size()) return;
+                                       engine::RectTransform* rt = w.buttons[i].get();
+                                       if (!rt) return;
+                                       rt->game_object().set_active(true);
+                                       w.fly(i, w.center(), w._unfolded_positions[i], false);
+                                   }));
     }
 }
 
@@ -86,16 +86,16 @@ void OptionsWidget::hide_buttons(bool immediately) {
         _buttons_visible = false;
         return;
     }
-    engine::Ref<OptionsWidget> self(this);
     for (size_t i = 0; i < buttons.size(); ++i) {
-        STweenSystem::delayed_call(&game_object(), static_cast<float>(i) * appear_delay, [self, i] {
-            OptionsWidget* w = self.get();
-            if (!w || i >= w->buttons.size()) return;
-            engine::RectTransform* rt = w->buttons[i].get();
-            if (!rt) return;
-            if (auto* fade = rt->game_object().get_component<STweenImageColor>()) fade->tween_to_initial();
-            w->fly(i, interface_position(*rt), w->center(), true);
-        });
+        STweenSystem::delayed_call(&game_object(), static_cast<float>(i) * appear_delay,
+                                   engine::if_alive(this, [i](OptionsWidget& w) {
+                                       if (i >= w.buttons.size()) return;
+                                       engine::RectTransform* rt = w.buttons[i].get();
+                                       if (!rt) return;
+                                       if (auto* fade = rt->game_object().get_component<STweenImageColor>())
+                                           fade->tween_to_initial();
+                                       w.fly(i, interface_position(*rt), w.center(), true);
+                                   }));
     }
 }
 

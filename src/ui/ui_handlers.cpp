@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/url_escape.h"
+#include "engine/scene/if_alive.h"
 #include "framework/ids/xxhash.h"
 #include "framework/level/slevel_load_command.h"
 #include "presentation/audio/sfx.h"
@@ -97,10 +98,7 @@ void UIHandlers::contacts_tapped() {
 }
 
 void UIHandlers::contacts_gate_tapped() {
-    const engine::Ref<UIHandlers> self(this);
-    UISystem::show_captcha([self] {
-        if (UIHandlers* handlers = self.get()) handlers->contacts_tapped();
-    });
+    UISystem::show_captcha(engine::if_alive(this, &UIHandlers::contacts_tapped));
     SFX::click_positive();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/transform.h"
 #include "framework/context/framework_context.h"
 #include "presentation/audio/detail/sfx_state.h"
+#include "ui/ui_texts.h"
 #include "world/detail/camera_system_state.h"
 #include "world/detail/delayed_call_state.h"
 #include "world/detail/level_load_state.h"
@@ -76,6 +77,7 @@ public:
     detail::CameraSystemState& camera_system() { return _camera_system; }
     detail::LevelLoadState& level_load() { return _level_load; }
     sfx_detail::SfxState& sfx() { return _sfx; }
+    UITexts& texts() { return _texts; }
 
 private:
     // Makes this the current context for as long as the members live (first built, last destroyed).
@@ -95,6 +97,7 @@ private:
     detail::DelayedCallState _delayed_calls;
     detail::CameraSystemState _camera_system;
     sfx_detail::SfxState _sfx;
+    UITexts _texts;
 };
 
 }  // namespace Vesper::World

@@ -15,13 +15,15 @@ namespace {
 
 class AtlasBuilderTest : public ::testing::Test {
 protected:
-    // A catalogue over the real rasterised sources of the build (the popup and the accept button).
+    // A catalogue over the real rasterised sources of the build (the popup, the accept button and the
+    // hallway floor's end, whose every pixel is opaque).
     app::AtlasBuildOptions options(const std::string& catalogue_text) {
         app::AtlasBuildOptions o;
         o.catalogue = dir.path() / "catalogue.json";
         std::ofstream(o.catalogue) << catalogue_text;
         std::filesystem::create_directories(dir.path() / "UI");
-        for (const char* svg : {"UI/popup.svg", "UI/button_accept.svg"})
+        std::filesystem::create_directories(dir.path() / "Blocks" / "Hallway");
+        for (const char* svg : {"UI/popup.svg", "UI/button_accept.svg", "Blocks/Hallway/floor_end.svg"})
             std::ofstream(dir.path() / svg) << "<svg/>";  // only its presence is checked here
         o.png_dir = std::filesystem::path(FANGWICK_TEST_BINARY_DIR) / "assets" / "art" / "png";
         o.out_dir = dir.path() / "out";
@@ -34,10 +36,11 @@ TEST_F(AtlasBuilderTest, PacksArtAndListsTheRestFlat) {
     const app::AtlasBuildResult r = app::build_atlas(options(R"({"sprites": {
         "UI/popup": {"size": [192, 192], "border": [64, 64, 64, 64], "svg": "UI/popup.svg"},
         "UI/button_accept": {"size": [360, 100], "svg": "UI/button_accept.svg"},
-        "UI/hand": {"size": [160, 160], "pivot": [0.5, 0]}}})"));
+        "UI/hand": {"size": [160, 160], "pivot": [0.5, 0]},
+        "Blocks/floor_end": {"size": [224, 96], "svg": "Blocks/Hallway/floor_end.svg"}}})"));
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.pages, 1);
-    EXPECT_EQ(r.packed, 2);
+    EXPECT_EQ(r.packed, 3);
     EXPECT_EQ(r.flat, 1);
     std::ifstream in(dir.path() / "out" / "atlas.json");
     const nlohmann::json index = nlohmann::json::parse(in);
@@ -54,6 +57,10 @@ TEST_F(AtlasBuilderTest, PacksArtAndListsTheRestFlat) {
         a[1].get<int>() + a[3].get<int>() < b[1].get<int>() || b[1].get<int>() + b[3].get<int>() < a[1].get<int>();
     EXPECT_TRUE(apart);
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "out" / "atlas_1.qoi"));
+    // Only art without a transparent pixel is marked opaque (the popup's and the button's corners are not).
+    EXPECT_EQ(index["sprites"]["Blocks/floor_end"].value("opaque", false), true);
+    for (const char* name : {"UI/popup", "UI/button_accept", "UI/hand"})
+        EXPECT_FALSE(index["sprites"][name].contains("opaque")) << name;
 }
 
 // Sprites under one top folder are drawn together, so they share a page where they fit whole: "Dialog"
@@ -75,6 +82,52 @@ TEST_F(AtlasBuilderTest, AGroupOfSpritesSharesOnePage) {
     const nlohmann::json sprites = nlohmann::json::parse(in)["sprites"];
     for (const char* name : {"Dialog/a", "Dialog/b", "Dialog/c"}) EXPECT_EQ(sprites[name]["page"], 1) << name;
     for (const char* name : {"Hud/a", "Hud/b", "Room/a"}) EXPECT_EQ(sprites[name]["page"], 2) << name;
+}
+
+// Backdrops (here any sprite over 30000 pixels) get a page each, after the folder's other sprites, which
+// keep one page together; a backdrop the first frame draws stays on the start page.
+TEST_F(AtlasBuilderTest, EachBackdropHasAPageOfItsOwn) {
+    app::AtlasBuildOptions o = options(R"({"start": ["Hall/"], "sprites": {
+        "Hall/wall": {"size": [360, 100], "svg": "UI/button_accept.svg"},
+        "Office/a_room": {"size": [360, 100], "svg": "UI/button_accept.svg"},
+        "Office/b_chair": {"size": [224, 96], "svg": "Blocks/Hallway/floor_end.svg"},
+        "Office/c_room": {"size": [192, 192], "svg": "UI/popup.svg"},
+        "Office/d_lamp": {"size": [224, 96], "svg": "Blocks/Hallway/floor_end.svg"}}})");
+    o.page_size = 1024;
+    o.backdrop_pixels = 30000;
+    const app::AtlasBuildResult r = app::build_atlas(o);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.pages, 4);
+    std::ifstream in(dir.path() / "out" / "atlas.json");
+    const nlohmann::json index = nlohmann::json::parse(in);
+    const nlohmann::json& sprites = index["sprites"];
+    EXPECT_EQ(sprites["Hall/wall"]["page"], 1);
+    EXPECT_EQ(index["pages"][0].value("start", false), true);
+    EXPECT_EQ(sprites["Office/b_chair"]["page"], 2);
+    EXPECT_EQ(sprites["Office/d_lamp"]["page"], 2);
+    EXPECT_EQ(sprites["Office/a_room"]["page"], 3);
+    EXPECT_EQ(sprites["Office/c_room"]["page"], 4);
+    EXPECT_EQ(index["pages"][3]["size"], nlohmann::json::parse("[194, 194]")) << "cut to the backdrop";
+}
+
+// An "apart" group keeps pages of its own, taking each sprite by its longest prefix: the fox's parts share
+// one page, the other office sprites another, however the names interleave; "Hud" shares with no group.
+TEST_F(AtlasBuilderTest, AnApartGroupHasPagesOfItsOwn) {
+    const app::AtlasBuildResult r = app::build_atlas(options(R"({"apart": ["Office/", "Office/Fox/"], "sprites": {
+        "Hud/a": {"size": [224, 96], "svg": "Blocks/Hallway/floor_end.svg"},
+        "Office/Eyes/a": {"size": [224, 96], "svg": "Blocks/Hallway/floor_end.svg"},
+        "Office/Fox/a": {"size": [360, 100], "svg": "UI/button_accept.svg"},
+        "Office/Fox/b": {"size": [224, 96], "svg": "Blocks/Hallway/floor_end.svg"},
+        "Office/Mouth/a": {"size": [192, 192], "svg": "UI/popup.svg"}}})"));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.pages, 3);
+    std::ifstream in(dir.path() / "out" / "atlas.json");
+    const nlohmann::json sprites = nlohmann::json::parse(in)["sprites"];
+    EXPECT_EQ(sprites["Hud/a"]["page"], 1);
+    EXPECT_EQ(sprites["Office/Eyes/a"]["page"], 2);
+    EXPECT_EQ(sprites["Office/Mouth/a"]["page"], 2);
+    EXPECT_EQ(sprites["Office/Fox/a"]["page"], 3);
+    EXPECT_EQ(sprites["Office/Fox/b"]["page"], 3);
 }
 
 // The first frame's sprites (the catalogue's "start" prefixes) come first on a page of their own marked

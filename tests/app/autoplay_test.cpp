@@ -115,6 +115,8 @@ TEST_F(AutoplayTest, ProceduresThatCouldNeverBeFinishedAreMendedAndPlayedToTheEn
         // teeth than the plate has places.
         {"napkin; next; veneer,1,2,3,4,5,6,7,8,9,10,11,12; next; sucker", 0},
         {"napkin; next; forceps,1,2,3,4,5,6,7; next; sucker", 1},
+        // A tooth named by two veneer entries has its veneer after the first.
+        {"napkin; next; veneer,1,2; next; veneer,2,3,3; next; sucker", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.procedure);

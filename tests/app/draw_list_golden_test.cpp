@@ -82,6 +82,7 @@ TEST_F(DrawListGoldenTest, HallwayWithTheConsentDialog) {
     for (size_t i = 1; i < world; ++i) EXPECT_LE(list.items[i - 1].key, list.items[i].key) << "item " << i;
     for (size_t i = world; i < list.items.size(); ++i) EXPECT_GT(list.items[i].key.pass, 0) << "item " << i;
 
+    // The hallway's art is on the first start page, the interface's on the second.
     using Kind = engine::DrawItem::Kind;
     const Golden goldens[] = {
         {"the wall's first piece, first, from the screen's left",
@@ -98,8 +99,8 @@ TEST_F(DrawListGoldenTest, HallwayWithTheConsentDialog) {
          0xffffffffu},
         {"the floor", Kind::Quad, 1, {0.0f, 521.0f}, {1280.0f, 681.9f}, 0xffffffffu},
         {"the closed door", Kind::Quad, 1, {184.0f, 225.9f}, {344.9f, 521.0f}, 0xffffffffu},
-        {"the dialog's sliced middle", Kind::Quad, 1, {254.0f, 164.0f}, {1026.0f, 556.0f}, 0xffffffffu},
-        {"the accept button", Kind::Quad, 1, {460.0f, 490.0f}, {820.0f, 590.0f}, 0xffffffffu},
+        {"the dialog's sliced middle", Kind::Quad, 2, {254.0f, 164.0f}, {1026.0f, 556.0f}, 0xffffffffu},
+        {"the accept button", Kind::Quad, 2, {460.0f, 490.0f}, {820.0f, 590.0f}, 0xffffffffu},
         {"the consent text", Kind::Text, 0, {240.0f, 140.0f}, {1040.0f, 360.0f}, 0x3d291affu},
     };
     for (const Golden& g : goldens) {

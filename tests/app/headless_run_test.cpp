@@ -37,6 +37,7 @@ TEST(HeadlessRunTest, BadFlagsAndScriptsEndWithStatusTwoAndAMessage) {
     const std::vector<Case> cases{
         {"--headless --frames 10 --seconds 1", "--seconds and --frames cannot be given together"},
         {"--headless --colour blue", "unknown flag --colour"},
+        {"--headless --lang pt-PT", "--lang needs one of en de fr es it pt nl pl tr sv, not \"pt-PT\""},
         {"--headless --seed x", "--seed needs a whole number"},
         {"--headless --script " + truncated, truncated},
         {"--headless --script " + unknown_action, "actions[0]"},
@@ -67,13 +68,41 @@ TEST(HeadlessRunTest, RunWritesTheReportInItsKeyOrder) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : report.items()) keys.push_back(key);
     const std::vector<std::string> expected{
-        "screen",         "state",      "state_value",     "level_started",   "region_ready", "visible_dialog",
-        "consent_dialog", "gates",      "timeline_paused", "waiting_animals", "camera",       "player_data",
-        "player_prefs",   "key_values", "music",           "interface",       "errors",       "patients",
-        "tutorial",       "frames",     "timing"};
+        "screen",         "state",        "state_value", "level_started",   "region_ready",    "visible_dialog",
+        "consent_dialog", "language",     "gates",       "timeline_paused", "waiting_animals", "camera",
+        "player_data",    "player_prefs", "key_values",  "music",           "interface",       "errors",
+        "patients",       "tutorial",     "frames",      "timing"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(report["frames"], 30);
     EXPECT_EQ(report["patients"], Json::array());
+}
+
+TEST(HeadlessRunTest, TheLanguageComesFromTheLocaleVariablesUnlessGivenAndIsReported) {
+    struct Case {
+        std::string environment;
+        std::string flags;
+        std::string language;
+    };
+    const std::vector<Case> cases{
+        {"LANG=fr_FR.UTF-8", "", "fr"},
+        {"LANG=xx_YY.UTF-8", "", "en"},
+        {"LANG=C.UTF-8", "", "en"},
+        {"LC_ALL=pt_PT.UTF-8 LC_MESSAGES=sv_SE LANG=de_DE.UTF-8", "", "pt"},
+        {"LC_ALL= LC_MESSAGES=sv_SE LANG=de_DE.UTF-8", "", "sv"},
+        {"LANG=de_DE.UTF-8", "--lang tr", "tr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.environment + " " + c.flags);
+        testing_support::TempDir dir;
+        const std::string report_file = (dir.path() / "report.json").string();
+        const testing_support::ProcessRun run =
+            testing_support::run_process("env -u LC_ALL -u LC_MESSAGES -u LANG " + c.environment + " " +
+                                         FANGWICK_GAME_PATH + " --headless --frames 1 " + c.flags + " --data-dir " +
+                                         (dir.path() / "data").string() + " --report " + report_file);
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::ifstream in(report_file);
+        EXPECT_EQ(Json::parse(in)["language"], c.language);
+    }
 }
 
 TEST(HeadlessRunTest, ZeroFramesBootsWithoutAFrameAndReportsTruly) {

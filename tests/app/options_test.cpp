@@ -75,12 +75,14 @@ TEST(OptionsTest, ProceduresAreKeptInOrderAndAutoplayBoundsTheRunPerPatient) {
 
 TEST(OptionsTest, TheModeFollowsTheFlags) {
     std::string error;
-    const auto window = parse_options({"--data-dir", "/d"}, error);
+    const auto window = parse_options({"--data-dir", "/d", "--lang", "pl"}, error);
     ASSERT_TRUE(window) << error;
     EXPECT_EQ(window->mode, HeadlessOptions::Mode::Window);
+    EXPECT_EQ(window->language, "pl");
     EXPECT_EQ(parse_options({"--headless"}, error)->mode, HeadlessOptions::Mode::Headless);
     const auto shot = parse_options(
-        {"--screenshot", "a.png", "--size", "640x480", "--frames", "3", "--scene", "ContactSheet"}, error);
+        {"--screenshot", "a.png", "--size", "640x480", "--frames", "3", "--scene", "ContactSheet", "--lang", "tr"},
+        error);
     ASSERT_TRUE(shot) << error;
     EXPECT_EQ(shot->mode, HeadlessOptions::Mode::Screenshot);
     EXPECT_EQ(shot->screenshot_file, "a.png");
@@ -88,6 +90,7 @@ TEST(OptionsTest, TheModeFollowsTheFlags) {
     EXPECT_EQ(shot->height, 480);
     EXPECT_EQ(shot->frame_count(), 3);
     EXPECT_EQ(shot->scene, "ContactSheet");
+    EXPECT_EQ(shot->language, "tr");
     // A screenshot takes the bot and the procedures as a headless run does.
     const auto played = parse_options(
         {"--screenshot", "a.png", "--autoplay", "2", "--procedure", "*=napkin", "--seconds", "30"}, error);

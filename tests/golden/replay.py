@@ -25,8 +25,10 @@ SECONDS = 9
 def report_text(game, seed):
     with tempfile.TemporaryDirectory(prefix="fangwick-replay-") as tmp:
         report = pathlib.Path(tmp) / "report.json"
+        # In English whatever the machine's locale, so the golden file is the same everywhere.
         run = subprocess.run([game, "--headless", "--seed", str(seed), "--seconds", str(SECONDS), "--script",
-                              str(SCRIPT), "--report", str(report), "--data-dir", str(pathlib.Path(tmp) / "data")],
+                              str(SCRIPT), "--lang", "en", "--report", str(report),
+                              "--data-dir", str(pathlib.Path(tmp) / "data")],
                              capture_output=True, text=True)
         if run.returncode != 0:
             sys.exit(f"replay: the game ended with status {run.returncode}\n{run.stderr}")

@@ -47,6 +47,7 @@ protected:
         write(package() / "ui/Texts/de.json",
               R"({"Title": "Fangwick", "Notice.OtherTab": "Fangwick ist in einem anderen Tab geöffnet"})");
         write(package() / "ui/Texts/xx.json", R"({"Title": "no notices here"})");
+        write(package() / "ui/Texts/en.json", R"({"Desktop.Comment": "Treat the teeth of the animals"})");
     }
 
     fs::path site() const { return _root.path() / "site"; }
@@ -78,6 +79,7 @@ TEST_F(WebSiteTest, TheSiteHasItsManifestIconsNoticesListAndCompressedCopies) {
     EXPECT_EQ(manifest["display"], "fullscreen");
     EXPECT_EQ(manifest["orientation"], "landscape");
     EXPECT_EQ(manifest["start_url"], "fangwick.html");
+    EXPECT_EQ(manifest["description"], "Treat the teeth of the animals");
     ASSERT_EQ(manifest["icons"].size(), 2u);
     for (const auto& icon : manifest["icons"]) {
         const std::string png = read(site() / icon["src"].get<std::string>());

@@ -65,9 +65,10 @@ def drawing(name, w, h):
     return None
 
 
-def catalogue_text(start, sprites):
+def catalogue_text(start, apart, sprites):
     lines = [f"  {json.dumps(name)}: {json.dumps(entry, separators=(', ', ': '))}" for name, entry in sprites.items()]
-    return '{"start": ' + json.dumps(start) + ',\n "sprites": {\n' + ",\n".join(lines) + "\n}}\n"
+    apart_line = ' "apart": ' + json.dumps(apart) + ',\n' if apart else ""
+    return '{"start": ' + json.dumps(start) + ',\n' + apart_line + ' "sprites": {\n' + ",\n".join(lines) + "\n}}\n"
 
 
 def build():
@@ -90,8 +91,9 @@ def build():
         files[os.path.join(ART, entry["svg"])] = svg
     ordered = {name: {k: sprites[name][k] for k in ("size", "pivot", "pixels_per_unit", "border", "svg")
                       if k in sprites[name]} for name in sorted(sprites)}
-    # The first frame's sprites (hallway, waiting animals, interface) are kept as the catalogue lists them.
-    files[CATALOGUE] = catalogue_text(source.get("start", []), ordered)
+    # The first frame's sprites (hallway, waiting animals, interface) and the groups with pages of their
+    # own (one patient, the surgery) are kept as the catalogue lists them.
+    files[CATALOGUE] = catalogue_text(source.get("start", []), source.get("apart", []), ordered)
     return files
 
 

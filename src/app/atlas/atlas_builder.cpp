@@ -34,6 +34,7 @@ struct Sprite {
     fs::path svg;
     Pixels pixels;
     bool start = false;  // drawn by the game's first frame
+    std::string apart;   // the longest "apart" prefix of its name, if any: its group
     int page = 0;
     int x = 0, y = 0;  // where the image starts on its page
 };
@@ -73,9 +74,23 @@ void blit(std::vector<unsigned char>& page, int page_width, int page_height, con
     }
 }
 
-// The sprites drawn together: those the first frame draws (one group), and the others by the top folder
-// of their names ("UI", "Characters", ...).
-std::string_view group_of(const Sprite& s) {
+// A backdrop: a sprite the first frame does not draw of more than `pixels` pixels. Scenes draw one of
+// several such (an office's room, each design its own), so each has a page of its own: a page is a
+// texture only while something on it is drawn, and one holding two backdrops would keep the memory of both
+// for a scene that shows one.
+bool backdrop(const Sprite& s, int64_t pixels) {
+    return !s.start && static_cast<int64_t>(s.pixels.width) * s.pixels.height > pixels;
+}
+
+// Whether the sprite's group has pages of its own.
+bool alone(const Sprite& s, int64_t backdrop_pixels) { return backdrop(s, backdrop_pixels) || !s.apart.empty(); }
+
+// The sprites drawn together: those the first frame draws (one group), each backdrop alone, those under
+// an "apart" prefix by the longest such prefix, and the others by the top folder of their names ("UI",
+// "Characters", ...).
+std::string_view group_of(const Sprite& s, int64_t backdrop_pixels) {
+    if (backdrop(s, backdrop_pixels)) return s.name;
+    if (!s.apart.empty()) return s.apart;
     if (s.start) return {};
     const size_t slash = s.name.find('/');
     return slash == std::string::npos ? std::string_view(s.name) : std::string_view(s.name).substr(0, slash);
@@ -136,17 +151,22 @@ size_t pack_page(const std::vector<Sprite*>& sprites, int side, int padding, int
 // earlier groups while there is room), so drawing it takes one call: a group joins the open page only if
 // everything already there still fits beside it, else it starts a page of its own; a group too large for
 // any page fills pages in turn. The first frame's sprites come first (the caller sorts them so) and share
-// their pages with no others, so the game decodes only those pages before its first frame.
-bool pack(std::vector<Sprite*>& sprites, int side, int padding, int& page_count, std::string& error) {
+// their pages with no others, so the game decodes only those pages before its first frame; so does each
+// backdrop.
+bool pack(std::vector<Sprite*>& sprites, int side, int padding, int64_t backdrop_pixels, int& page_count,
+          std::string& error) {
     std::vector<std::vector<Sprite*>> groups;
     for (Sprite* s : sprites) {
-        if (groups.empty() || group_of(*groups.back().front()) != group_of(*s)) groups.emplace_back();
+        const Sprite* last = groups.empty() ? nullptr : groups.back().front();
+        if (!last || last->start != s->start || group_of(*last, backdrop_pixels) != group_of(*s, backdrop_pixels))
+            groups.emplace_back();
         groups.back().push_back(s);
     }
     page_count = 0;
     std::vector<Sprite*> open;  // the sprites on page `page_count`
     for (std::vector<Sprite*>& group : groups) {
-        if (!open.empty() && open.front()->start == group.front()->start) {
+        if (!open.empty() && open.front()->start == group.front()->start && !alone(*open.front(), backdrop_pixels) &&
+            !alone(*group.front(), backdrop_pixels)) {
             std::vector<Sprite*> both = open;
             both.insert(both.end(), group.begin(), group.end());
             if (pack_page(both, side, padding, page_count) == both.size()) {
@@ -224,6 +244,15 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
         }
         start_prefixes.push_back(prefix.get<std::string>());
     }
+    // "apart": name prefixes of groups with pages of their own (a sprite's longest one is its group).
+    std::vector<std::string> apart_prefixes;
+    for (const json& prefix : source.value("apart", json::array())) {
+        if (!prefix.is_string() || prefix.get<std::string>().empty()) {
+            result.error = options.catalogue.string() + ": \"apart\" lists sprite name prefixes";
+            return result;
+        }
+        apart_prefixes.push_back(prefix.get<std::string>());
+    }
 
     std::vector<Sprite> sprites;
     for (const auto& [name, entry] : source["sprites"].items()) {
@@ -231,8 +260,10 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
             result.error = options.catalogue.string() + ": sprite \"" + name + "\" needs a size of two whole numbers";
             return result;
         }
-        Sprite s{name, entry, {}, {}, false, 0, 0, 0};
+        Sprite s{name, entry, {}, {}, false, {}, 0, 0, 0};
         for (const std::string& prefix : start_prefixes) s.start = s.start || name.starts_with(prefix);
+        for (const std::string& prefix : apart_prefixes)
+            if (name.starts_with(prefix) && prefix.size() > s.apart.size()) s.apart = prefix;
         if (entry.contains("svg")) {
             if (!entry["svg"].is_string()) {
                 result.error = options.catalogue.string() + ": sprite \"" + name + "\": svg must be a file name";
@@ -262,8 +293,21 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
     std::vector<Sprite*> with_art;
     for (Sprite& s : sprites)
         if (!s.svg.empty()) with_art.push_back(&s);
-    std::stable_partition(with_art.begin(), with_art.end(), [](const Sprite* s) { return s->start; });
-    if (!pack(with_art, options.page_size, options.padding, result.pages, result.error)) return result;
+    // The first frame's sprites first, those with pages of their own last and side by side with their
+    // group, so every group is one run of sprites.
+    const int64_t backdrop_pixels = options.backdrop_pixels;
+    const auto in_groups = [&](auto first, auto last) {
+        const auto apart =
+            std::stable_partition(first, last, [&](const Sprite* s) { return !alone(*s, backdrop_pixels); });
+        std::stable_sort(apart, last, [&](const Sprite* a, const Sprite* b) {
+            return group_of(*a, backdrop_pixels) < group_of(*b, backdrop_pixels);
+        });
+    };
+    const auto rest = std::stable_partition(with_art.begin(), with_art.end(), [](const Sprite* s) { return s->start; });
+    in_groups(with_art.begin(), rest);
+    in_groups(rest, with_art.end());
+    if (!pack(with_art, options.page_size, options.padding, options.backdrop_pixels, result.pages, result.error))
+        return result;
 
     std::error_code ec;
     fs::create_directories(options.out_dir, ec);
@@ -301,6 +345,11 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
         if (!s.svg.empty()) {
             e["page"] = s.page;
             e["rect"] = {s.x, s.y, s.pixels.width, s.pixels.height};
+            // No pixel lets what is behind show through: the game may draw it without blending.
+            const std::vector<unsigned char>& rgba = s.pixels.rgba;
+            bool opaque = true;
+            for (size_t i = 3; i < rgba.size() && opaque; i += 4) opaque = rgba[i] == 255;
+            if (opaque) e["opaque"] = true;
             ++result.packed;
         } else {
             e["size"] = s.entry["size"];

@@ -83,6 +83,11 @@ void AutoplayBot::tap(engine::PointerInput& input, engine::Vec2 at) {
 
 void AutoplayBot::feed(engine::PointerInput& input) {
     ++_frame;
+    if (_paused) {
+        _lift_next_frame = false;
+        if (_down) release(input);
+        return;
+    }
     if (_lift_next_frame) {
         _lift_next_frame = false;
         release(input);

@@ -37,6 +37,8 @@ public:
     explicit AutoplayBot(const PatientLog& log);
 
     void feed(engine::PointerInput& input) override;
+    // A paused bot lifts its finger and leaves the game alone until it is resumed.
+    void set_paused(bool paused) { _paused = paused; }
 
     // How many patients of each template (clean name, such as "FoxBoy") the bot has sent to the surgery.
     const std::map<std::string, int>& taps() const { return _taps; }
@@ -54,6 +56,7 @@ private:
     bool give_up(engine::PointerInput& input);
 
     const PatientLog& _log;
+    bool _paused = false;
     bool _down = false;
     bool _lift_next_frame = false;
     engine::Vec2 _finger;

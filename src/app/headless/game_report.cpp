@@ -25,6 +25,7 @@
 #include "presentation/audio/sfx.h"
 #include "presentation/utils/cu.h"
 #include "ui/play_window.h"
+#include "ui/ui_texts.h"
 #include "world/game_system.h"
 #include "world/player_prefs_system.h"
 #include "world/runtime_data.h"
@@ -158,6 +159,7 @@ Json game_report(const PatientLog& patients) {
     const PlayWindow* window = play_window();
     report["visible_dialog"] = window ? Json(window->visible_dialog) : Json(nullptr);
     report["consent_dialog"] = window && consent_dialog_shown(*window);
+    report["language"] = Vesper::World::UITexts::current().language();
     report["gates"] = gates();
     report["timeline_paused"] = Vesper::World::TimelineUpdateSystem::paused();
     report["waiting_animals"] = waiting_animals(runtime.get());

@@ -135,6 +135,7 @@ bool HeadlessGame::prepare(std::string& error) {
     if (_bot) backends.pointer_sources.push_back(_bot.get());
     _host = std::make_unique<GameHost>(std::move(backends), GameFolders{_options.package_dir, _options.data_dir},
                                        _options.seed);
+    _host->set_language(_options.language);
     // The run's screen: a script's taps are in its own screen's pixels, so its screen wins over --size.
     if (!_player) engine::screen().set_size(_options.width, _options.height);
     // The patient flow keeps the table with the game context the host has just built.
@@ -169,6 +170,10 @@ void HeadlessGame::step() {
     ++_frames;
     _patients->observe();
     _tutorial->observe();
+}
+
+void HeadlessGame::pause_autoplay(bool paused) {
+    if (_bot) _bot->set_paused(paused);
 }
 
 bool HeadlessGame::autoplay_done() const {

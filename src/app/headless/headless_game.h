@@ -63,6 +63,8 @@ public:
     // into a draw list the engine builds, as a screenshot of the same flags draws it: an autoplay run
     // then takes one frame more, drawn, after its last patient (the frame a screenshot shows).
     void run();
+    // Holds the autoplay bot's finger off the game (a timing run measures a scene as the bot left it).
+    void pause_autoplay(bool paused);
     // Whether an autoplay run has played all its patients.
     bool autoplay_done() const;
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "ui/ui_texts.h"
 #include "world/game_system.h"
 
 #include "engine/core/float_chars.h"
@@ -107,8 +108,8 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
             continue;
         }
         static const std::set<std::string> with_value{
-            "--data-dir", "--package",    "--seed",     "--seconds",   "--frames", "--script",   "--report",
-            "--size",     "--screenshot", "--autoplay", "--procedure", "--scene",  "--draw-list"};
+            "--data-dir", "--package",    "--seed",     "--seconds",   "--frames", "--script",    "--report",
+            "--size",     "--screenshot", "--autoplay", "--procedure", "--scene",  "--draw-list", "--lang"};
         if (!with_value.contains(flag)) {
             error = "unknown flag " + flag;
             return std::nullopt;
@@ -130,6 +131,12 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
             options.draw_list_file = value;
         } else if (flag == "--screenshot") {
             options.screenshot_file = value;
+        } else if (flag == "--lang") {
+            if (!Vesper::World::UITexts::is_language(value)) {
+                error = "--lang needs one of en de fr es it pt nl pl tr sv, not \"" + value + "\"";
+                return std::nullopt;
+            }
+            options.language = value;
         } else if (flag == "--scene") {
             options.scene = value;
         } else if (flag == "--size") {

@@ -1,6 +1,6 @@
 #pragma once
 // The command line of the game:
-//   fangwick [--data-dir DIR] [--package DIR] [--seed N]                         in a window
+//   fangwick [--data-dir DIR] [--package DIR] [--seed N] [--lang CODE]          in a window
 //   fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--size WxH] [--seconds S | --frames N]
 //            [--script FILE] [--report FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...
 //            [--draw-list FILE]                                                  on the null backends
@@ -39,6 +39,8 @@ struct HeadlessOptions {
     std::string scene;
     std::string data_dir;  // empty: the environment's choice
     std::string package_dir;
+    // --lang: the interface's language, one of UITexts::LANGUAGES; empty: the device's (see main).
+    std::string language;
     // --seed. Headless runs and screenshots default to 1, so the same flags give the same run; a game in
     // a window or a page without the flag draws its seed from the system (see play_seed).
     uint64_t seed = 1;
@@ -69,7 +71,7 @@ struct HeadlessOptions {
 std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& args, std::string& error);
 
 constexpr const char* USAGE =
-    "usage: fangwick [--data-dir DIR] [--package DIR] [--seed N]\n"
+    "usage: fangwick [--data-dir DIR] [--package DIR] [--seed N] [--lang CODE]\n"
     "       fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--size WxH] [--seconds S | --frames N]\n"
     "                [--script FILE] [--report FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...\n"
     "                [--draw-list FILE]\n"
@@ -79,6 +81,8 @@ constexpr const char* USAGE =
     "       fangwick --help\n"
     "--size is the screen in pixels (default 1280x720; a script's own screen wins over it); without --seed a\n"
     "game in a window picks a new set of animals each time, headless runs and screenshots use seed 1\n"
+    "--lang CODE: the language of the texts for parents, one of en de fr es it pt nl pl tr sv (pt: Brazil);\n"
+    "             by default the device's (LC_ALL, LC_MESSAGES, LANG), English when it has none of them\n"
     "exit status: 0 the run ended, 1 fatal error (a window that cannot open among them), 2 bad flags or\n"
     "             script, 3 the data folder is in use by another running game\n";
 

@@ -12,9 +12,11 @@
 #include "engine/core/atomic_file.h"
 #include "engine/core/background.h"
 #include "engine/core/log.h"
+#include "engine/platform/device_language.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/resources/data_dir.h"
+#include "ui/ui_texts.h"
 #include "world/game_context.h"
 
 namespace app {
@@ -60,6 +62,11 @@ private:
     bool _held = false;
     std::vector<Call> _calls;
 };
+
+std::string game_language(std::span<const std::string> wanted) {
+    using Vesper::World::UITexts;
+    return engine::choose_language(wanted, UITexts::LANGUAGES, UITexts::ENGLISH);
+}
 
 GameHost::GameHost(GameBackends backends, GameFolders folders, uint64_t seed)
     : _backends(std::move(backends)),
@@ -120,6 +127,10 @@ void GameHost::boot_beside(std::launch launch, const std::function<void()>& besi
     }
     finish();
     booting.get();
+}
+
+void GameHost::set_language(std::string_view code) {
+    _game->texts().load(_engine->package().resources_dir(), code.empty() ? Vesper::World::UITexts::ENGLISH : code);
 }
 
 void GameHost::step(float seconds) { _engine->frame_loop().run_frame(seconds); }

@@ -9,6 +9,9 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/boot/data_folder.h"
@@ -47,6 +50,10 @@ struct GameFolders {
     std::filesystem::path data_dir;     // empty: the environment's choice
 };
 
+// The language the game speaks on a device that asks for `wanted` (language tags or locale names, most
+// wanted first): the first the game is written in, by language and region, else English.
+std::string game_language(std::span<const std::string> wanted);
+
 class GameHost {
 public:
     GameHost(GameBackends backends, GameFolders folders, uint64_t seed);
@@ -72,6 +79,10 @@ public:
     // passes and the renderer is handed its finished list at the end of every frame (nullptr stops it;
     // until one is set the renderer is handed nothing). The builder must outlive the host or a later call.
     void set_draw_list_builder(engine::DrawListBuilder* builder);
+
+    // The language of the interface's texts, read from the package; before boot(), as the scenes take
+    // their words when they are built. Without a call, or with an empty code, English.
+    void set_language(std::string_view code);
 
     engine::EngineContext& engine() { return *_engine; }
     Vesper::World::GameContext& game() { return *_game; }

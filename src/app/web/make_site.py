@@ -64,6 +64,17 @@ def find_key(table, key):
     return None
 
 
+def english_description(package_dir):
+    """The game's one line for people, "Desktop.Comment" of the package's English text table, or None."""
+    for root, _, files in os.walk(package_dir):
+        if os.path.basename(root) == "Texts" and "en.json" in files:
+            try:
+                return find_key(json.load(open(os.path.join(root, "en.json"), encoding="utf-8")), "Desktop.Comment")
+            except (OSError, ValueError):
+                return None
+    return None
+
+
 def notices(package_dir):
     """{language code: {notice: text}} from every Texts/<code>.json of the package that has them."""
     found = {}
@@ -125,6 +136,11 @@ def main():
         "icons": [{"src": f"icon-{size}.png", "sizes": f"{size}x{size}", "type": "image/png", "purpose": "any"}
                   for size in (192, 512)],
     }
+    # A manifest is in one language: the English line, as the desktop entry's untranslated comment.
+    description = english_description(package_dir)
+    if description:
+        manifest["lang"] = "en"
+        manifest["description"] = description
     write_if_changed(os.path.join(site, "manifest.webmanifest"), json.dumps(manifest, indent=1).encode())
 
     files = ["fangwick.html", *GAME_FILES, "manifest.webmanifest", "icon-192.png", "icon-512.png", "favicon.ico",

@@ -78,6 +78,7 @@ engine::Json touch_points() {
 PageGame::PageGame(HeadlessOptions options) : _options(std::move(options)), _patients(std::make_unique<PatientLog>()) {
     if (_options.package_dir.empty()) _options.package_dir = PACKAGE_DIR;
     if (_options.data_dir.empty()) _options.data_dir = DATA_DIR;
+    if (_options.language.empty()) _options.language = game_language(backends::web::page_languages());
 }
 
 PageGame::~PageGame() = default;

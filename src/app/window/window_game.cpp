@@ -54,6 +54,7 @@ bool WindowGame::open(std::string& error) {
     };
     _host = std::make_unique<GameHost>(std::move(backends), GameFolders{_options.package_dir, _options.data_dir},
                                        _options.play_seed());
+    _host->set_language(_options.language);
     _display->sync_screen();
     _host->set_draw_list_builder(&_drawing->builder());
     return true;

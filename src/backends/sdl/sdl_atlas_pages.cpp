@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <new>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <sys/mman.h>
 #endif
 
 #include "backends/sdl/sdl_web.h"
@@ -11,6 +15,39 @@
 #include "engine/render/qoi.h"
 
 namespace backends {
+
+// A mapping of its own is handed back whole when it is unmapped, wherever the heap stands; glibc's
+// allocator would serve a page-sized buffer from its heap once it has freed one, and keep the memory.
+PixelMemory::PixelMemory(size_t bytes) : size(bytes) {
+#ifdef __GLIBC__
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    data = static_cast<uint8_t*>(p);
+#else
+    data = new uint8_t[bytes];
+#endif
+}
+
+PixelMemory::~PixelMemory() {
+    if (!data) return;
+#ifdef __GLIBC__
+    munmap(data, size);
+#else
+    delete[] data;
+#endif
+}
+
+PixelMemory::PixelMemory(PixelMemory&& other) noexcept
+    : data(std::exchange(other.data, nullptr)), size(std::exchange(other.size, 0)) {}
+
+PixelMemory& PixelMemory::operator=(PixelMemory&& other) noexcept {
+    if (this != &other) {
+        PixelMemory old(std::move(*this));
+        data = std::exchange(other.data, nullptr);
+        size = std::exchange(other.size, 0);
+    }
+    return *this;
+}
 
 namespace {
 
@@ -28,8 +65,8 @@ PagePixels decode(const engine::AtlasPage& page) {
     }
     out.width = reader.width();
     out.height = reader.height();
-    // Left uninitialised: the decoder writes every byte, and so touches the memory once.
-    out.rgba.reset(new uint8_t[static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4]);
+    // Fresh from the system (zero pages until written): the decoder writes every byte, touching it once.
+    out.rgba = PixelMemory(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4);
     if (!reader.read_rows(out.height, out.rgba.get())) {
         PagePixels failed;
         failed.error = reader.error();
@@ -38,10 +75,7 @@ PagePixels decode(const engine::AtlasPage& page) {
     return out;
 }
 
-// Frees `pixels` and hands the memory back to the system at once, so it does not stay resident beside the
-// texture that took it.
-void free_pixels(PagePixels pixels) {
-    pixels.rgba.reset();
+void trim() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
@@ -54,10 +88,14 @@ bool finished(const std::future<T>& f) {
 
 }  // namespace
 
-SdlAtlasPages::SdlAtlasPages(const std::vector<engine::AtlasPage>& pages)
-    : _pages(pages), _decoding(pages.size()), _taken(pages.size(), false) {
+SdlAtlasPages::SdlAtlasPages(const std::vector<engine::AtlasPage>& pages) : _pages(pages), _decoding(pages.size()) {
     for (size_t i = 0; i < _pages.size(); ++i)
-        if (_pages[i].start) _decoding[i] = engine::run_in_background(web::worker_launch(), decode, _pages[i]);
+        if (_pages[i].start) prefetch(i);
+}
+
+void SdlAtlasPages::prefetch(size_t index) {
+    if (index >= _pages.size() || _decoding[index].valid()) return;
+    _decoding[index] = engine::run_in_background(web::worker_launch(), decode, _pages[index]);
 }
 
 PagePixels SdlAtlasPages::take(size_t index) {
@@ -66,42 +104,31 @@ PagePixels SdlAtlasPages::take(size_t index) {
         none.error = "no such page";
         return none;
     }
-    _taken[index] = true;
-    PagePixels pixels = _decoding[index].valid() ? _decoding[index].get() : decode(_pages[index]);
-    start_next();
-    return pixels;
+    return _decoding[index].valid() ? _decoding[index].get() : decode(_pages[index]);
 }
 
-void SdlAtlasPages::decode_rest() {
-    _rest = true;
-    start_next();
+void SdlAtlasPages::release(PagePixels pixels, bool beside) {
+    if (!beside) {
+        pixels.rgba = PixelMemory();
+        trim_heap();
+        return;
+    }
+    // The file's bytes went through the heap too.
+    in_background([p = std::make_shared<PagePixels>(std::move(pixels))]() mutable {
+        p.reset();
+        trim();
+    });
 }
 
-std::optional<size_t> SdlAtlasPages::ready() {
-    for (size_t i = 0; i < _pages.size(); ++i)
-        if (!_taken[i] && finished(_decoding[i])) return i;
-    return std::nullopt;
-}
+void SdlAtlasPages::trim_heap() { in_background(trim); }
 
-void SdlAtlasPages::release(PagePixels pixels) {
+void SdlAtlasPages::in_background(std::function<void()> work) {
     if (web::in_browser()) {
-        free_pixels(std::move(pixels));
+        work();
         return;
     }
     std::erase_if(_releasing, [](const std::future<void>& f) { return finished(f); });
-    _releasing.push_back(engine::run_in_background(std::launch::async, free_pixels, std::move(pixels)));
-}
-
-void SdlAtlasPages::start_next() {
-    if (!_rest) return;
-    // One background decoding at a time: the game keeps the other core for itself.
-    for (size_t i = 0; i < _pages.size(); ++i)
-        if (!_taken[i] && _decoding[i].valid() && !finished(_decoding[i])) return;
-    for (size_t i = 0; i < _pages.size(); ++i) {
-        if (_taken[i] || _decoding[i].valid()) continue;
-        _decoding[i] = engine::run_in_background(web::worker_launch(), decode, _pages[i]);
-        return;
-    }
+    _releasing.push_back(engine::run_in_background(std::launch::async, std::move(work)));
 }
 
 }  // namespace backends

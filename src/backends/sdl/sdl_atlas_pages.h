@@ -2,12 +2,16 @@
 // The atlas pages' pixels, decoded from their files ahead of the renderer that turns them into
 // textures. The start pages (those holding what the first frame draws) each decode on a worker of their
 // own from the moment this is made, so decoding runs beside whatever the caller does meanwhile (booting
-// the game) and the pages beside each other. The other pages wait until decode_rest(), then decode one
-// at a time in the background; a page taken before its turn decodes there and then.
+// the game) and the pages beside each other. Any other page decodes when it is asked for: on a worker
+// from prefetch() (a frame that needs several new pages decodes them side by side), or there and then
+// in take(). A page may be taken again after its texture was let go; it is read from its file again.
+//
+// The pixels live in memory of their own, mapped from the system and handed back to it when released,
+// so a page's decoding leaves nothing resident beside its texture.
+#include <cstddef>
 #include <cstdint>
 #include <future>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +19,26 @@
 
 namespace backends {
 
+// Memory for decoded pixels, straight from the system where there is one to ask.
+struct PixelMemory {
+    uint8_t* data = nullptr;
+    size_t size = 0;
+
+    PixelMemory() = default;
+    explicit PixelMemory(size_t bytes);
+    ~PixelMemory();
+    PixelMemory(PixelMemory&& other) noexcept;
+    PixelMemory& operator=(PixelMemory&& other) noexcept;
+    PixelMemory(const PixelMemory&) = delete;
+    PixelMemory& operator=(const PixelMemory&) = delete;
+    uint8_t* get() const { return data; }
+};
+
 // A page's pixels: width x height RGBA pixels, rows from the top.
 struct PagePixels {
     int width = 0;
     int height = 0;
-    std::unique_ptr<uint8_t[]> rgba;
+    PixelMemory rgba;
     std::string error;  // why there are none
 
     bool ok() const { return error.empty(); }
@@ -34,26 +53,27 @@ public:
     SdlAtlasPages& operator=(const SdlAtlasPages&) = delete;
 
     size_t size() const { return _pages.size(); }
-    // Hands page `index`'s (page number - 1) pixels over: waits for its decoding, or decodes it now when
-    // none is under way. Not ok() when the file cannot be read, is not a QOI image of the size the
-    // catalogue says, or `index` is past the last page.
+    // Starts decoding page `index` (page number - 1) on a worker unless it is under way already.
+    void prefetch(size_t index);
+    // Hands page `index`'s pixels over: waits for its decoding, or decodes it now when none is under
+    // way. Not ok() when the file cannot be read, is not a QOI image of the size the catalogue says, or
+    // `index` is past the last page.
     PagePixels take(size_t index);
-    // From now on every page not taken yet decodes in the background, one at a time, in page order.
-    void decode_rest();
-    // A page decoded in the background (or ahead, as a start page) that nobody has taken yet, if any.
-    std::optional<size_t> ready();
-    // Frees pixels a texture has taken, on a worker: handing megabytes back to the system takes it
-    // milliseconds, which the frame need not wait for (a page built without threads frees them here).
-    void release(PagePixels pixels);
+    // Frees pixels a texture has taken. `beside` frees them on a worker: handing megabytes back to the
+    // system takes it a millisecond or two, which the first frame need not wait for (a page built without
+    // threads frees them here); later a scene's new pages free each one at once, so a worker that gives
+    // way to the busy frame never holds several.
+    void release(PagePixels pixels, bool beside);
+    // Hands the heap's free memory back to the system, on a worker: for after textures are let go, whose
+    // memory the graphics driver took from the heap.
+    void trim_heap();
 
 private:
-    void start_next();
+    void in_background(std::function<void()> work);
 
     std::vector<engine::AtlasPage> _pages;
     std::vector<std::future<PagePixels>> _decoding;
-    std::vector<bool> _taken;
     std::vector<std::future<void>> _releasing;
-    bool _rest = false;
 };
 
 }  // namespace backends

@@ -26,7 +26,8 @@ namespace backends {
 
 #define FANGWICK_TEXT_FUNCTIONS(X) \
     X(TTF_WasInit) X(TTF_Init) X(TTF_OpenFont) X(TTF_CloseFont) X(TTF_SetFontWrappedAlign) \
-    X(TTF_RenderUTF8_Blended_Wrapped)
+    X(TTF_RenderUTF8_Blended_Wrapped) X(TTF_SizeUTF8) X(TTF_FontHeight) X(TTF_FontLineSkip) \
+    X(TTF_GlyphIsProvided32)
 // clang-format on
 
 // The argument is the member's name: a declared name cannot be put in parentheses.

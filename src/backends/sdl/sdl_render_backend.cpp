@@ -9,6 +9,7 @@
 
 #include "backends/sdl/sdl_atlas_pages.h"
 #include "backends/sdl/sdl_libraries.h"
+#include "backends/sdl/sdl_text_setter.h"
 #include "backends/sdl/sdl_web.h"
 #include "engine/core/background.h"
 #include "engine/core/log.h"
@@ -23,9 +24,6 @@ namespace {
 
 // Frames a text texture may go unused before it is freed.
 constexpr int64_t TEXT_KEEP_FRAMES = 120;
-// The frame after which the pages the start did not need decode in the background: late enough that the
-// decoding does not take the processor from the first frames of the game.
-constexpr int64_t DECODE_REST_AFTER_FRAMES = 30;
 
 // An empty texture for a page of `width` x `height` pixels; nullptr when the renderer refuses it.
 SDL_Texture* page_texture(SDL_Renderer* renderer, int width, int height) {
@@ -95,12 +93,13 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalog
                                    std::filesystem::path font_file, bool present)
     : _renderer(renderer),
       _catalogue(catalogue),
-      _font_file(std::move(font_file)),
+      _text_setter(std::make_unique<SdlTextSetter>(std::move(font_file))),
       _present(present),
       _atlas(std::make_unique<SdlAtlasPages>(catalogue.pages())),
       _batch(std::make_unique<Batch>()) {
     _pages.assign(_catalogue.pages().size() + 1, nullptr);
     _page_tried.assign(_pages.size(), false);
+    _last_drawn.assign(_pages.size(), 0);
     _pages.front() = shapes_texture(_renderer);
     check_page_files();
 }
@@ -139,10 +138,38 @@ bool SdlRenderBackend::page_made(int page) const {
 }
 
 void SdlRenderBackend::make_drawn_pages() {
-    for (const engine::DrawBatch& batch : _batch->plan.batches)
-        if (batch.kind == engine::DrawItem::Kind::Quad && batch.page > 0 &&
-            batch.page < static_cast<int>(_pages.size()) && !_page_tried[static_cast<size_t>(batch.page)])
-            make_page(batch.page);
+    _new_pages.clear();
+    for (const engine::DrawBatch& batch : _batch->plan.batches) {
+        if (batch.kind != engine::DrawItem::Kind::Quad || batch.page <= 0 ||
+            batch.page >= static_cast<int>(_pages.size()))
+            continue;
+        const auto page = static_cast<size_t>(batch.page);
+        _last_drawn[page] = _frame;
+        if (!_page_tried[page] && std::find(_new_pages.begin(), _new_pages.end(), batch.page) == _new_pages.end())
+            _new_pages.push_back(batch.page);
+    }
+    // A frame that brings new pages has changed scenes: the old scene's pages go first, so the two scenes'
+    // textures are not held at once.
+    if (!_new_pages.empty()) let_go_of_unused_pages(PAGE_KEEP_AT_NEW_FRAMES);
+    // Each page decodes while the one before it becomes a texture: two at a time at most, so a scene's new
+    // pages never hold all their pixels at once beside their textures.
+    if (!_new_pages.empty()) _atlas->prefetch(static_cast<size_t>(_new_pages.front()) - 1);
+    for (size_t i = 0; i < _new_pages.size(); ++i) {
+        if (i + 1 < _new_pages.size()) _atlas->prefetch(static_cast<size_t>(_new_pages[i + 1]) - 1);
+        make_page(_new_pages[i]);
+    }
+}
+
+void SdlRenderBackend::let_go_of_unused_pages(int64_t keep_frames) {
+    bool freed = false;
+    for (size_t page = 1; page < _pages.size(); ++page) {
+        if (!_pages[page] || _frame - _last_drawn[page] <= keep_frames) continue;
+        SDL_DestroyTexture(_pages[page]);
+        _pages[page] = nullptr;
+        _page_tried[page] = false;
+        freed = true;
+    }
+    if (freed) _atlas->trim_heap();
 }
 
 void SdlRenderBackend::make_page(int page) {
@@ -158,7 +185,8 @@ void SdlRenderBackend::fill_page(int page, SDL_Texture* texture) {
     PagePixels pixels = _atlas->take(index - 1);
     const bool filled =
         pixels.ok() && texture && SDL_UpdateTexture(texture, nullptr, pixels.rgba.get(), pixels.width * 4) == 0;
-    _atlas->release(std::move(pixels));
+    // Up to the first frame the pixels are freed beside it; after it, at once.
+    _atlas->release(std::move(pixels), _frame <= 1);
     if (!filled) {
         if (texture) SDL_DestroyTexture(texture);
         texture = nullptr;
@@ -168,18 +196,8 @@ void SdlRenderBackend::fill_page(int page, SDL_Texture* texture) {
     _pages[index] = texture;
 }
 
-void SdlRenderBackend::make_background_page() {
-    if (_frame == DECODE_REST_AFTER_FRAMES) _atlas->decode_rest();
-    if (_frame < DECODE_REST_AFTER_FRAMES) return;
-    // One page a frame, so no frame waits for more than one upload.
-    if (const std::optional<size_t> index = _atlas->ready()) make_page(static_cast<int>(*index) + 1);
-}
-
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, t] : _texts) SDL_DestroyTexture(t.texture);
-    std::string unused;
-    if (const TextLibrary* text = _fonts.empty() ? nullptr : text_library(unused))
-        for (auto& [size, f] : _fonts) text->TTF_CloseFont(f);
     for (SDL_Texture* t : _pages)
         if (t) SDL_DestroyTexture(t);
 }
@@ -202,7 +220,9 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
             else
                 add_quad(item);
         }
-        flush(batch.page, batch.kind == engine::DrawItem::Kind::Shine);
+        flush(batch.page, batch.kind == engine::DrawItem::Kind::Shine ? Blend::Add
+                          : batch.opaque                              ? Blend::Replace
+                                                                      : Blend::Blend);
     }
     drop_unused_texts();
     if (_present) SDL_RenderPresent(_renderer);
@@ -212,7 +232,7 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
             std::string unused;
             text_library(unused);
         });
-    make_background_page();
+    let_go_of_unused_pages(PAGE_KEEP_FRAMES);
 }
 
 void SdlRenderBackend::add_quad(const engine::DrawItem& item) {
@@ -260,7 +280,7 @@ void SdlRenderBackend::add_shine(const engine::DrawItem& item) {
     }
 }
 
-void SdlRenderBackend::flush(int page, bool added) {
+void SdlRenderBackend::flush(int page, Blend blend) {
     if (_batch->indices.empty()) return;
     SDL_Texture* texture =
         page > 0 && page < static_cast<int>(_pages.size()) ? _pages[static_cast<size_t>(page)] : _pages.front();
@@ -271,14 +291,13 @@ void SdlRenderBackend::flush(int page, bool added) {
         _batch->indices.clear();
         return;
     }
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    if (added) {
-        SDL_GetTextureBlendMode(texture, &mode);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
-    }
+    // Opaque quads come out the same without blending, and a software rasteriser fills them faster. The
+    // mode is taken with the call, so the texture's own may change from call to call.
+    SDL_SetTextureBlendMode(texture, blend == Blend::Add       ? SDL_BLENDMODE_ADD
+                                     : blend == Blend::Replace ? SDL_BLENDMODE_NONE
+                                                               : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer, texture, _batch->vertices.data(), static_cast<int>(_batch->vertices.size()),
                        _batch->indices.data(), static_cast<int>(_batch->indices.size()));
-    if (added) SDL_SetTextureBlendMode(texture, mode);
     ++_draw_calls;
     _batch->vertices.clear();
     _batch->indices.clear();
@@ -292,8 +311,10 @@ void SdlRenderBackend::draw_text(const engine::DrawList& list, const engine::Dra
         min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
         min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
     }
-    const int wrap = std::max(1, static_cast<int>(std::lround(max_x - min_x)));
-    TextTexture* t = text_texture({run.text, run.font, run.pixel_size, wrap});
+    const int box_width = std::max(1, static_cast<int>(std::lround(max_x - min_x)));
+    const int box_height = std::max(1, static_cast<int>(std::lround(max_y - min_y)));
+    TextTexture* t =
+        text_texture(run, {run.text, run.font, run.pixel_size, run.min_pixel_size, run.wrap, box_width, box_height});
     if (!t) return;
     SDL_SetTextureColorMod(t->texture, item.color.r, item.color.g, item.color.b);
     SDL_SetTextureAlphaMod(t->texture, item.color.a);
@@ -313,18 +334,13 @@ void SdlRenderBackend::draw_text(const engine::DrawList& list, const engine::Dra
     ++_draw_calls;
 }
 
-SdlRenderBackend::TextTexture* SdlRenderBackend::text_texture(const TextKey& key) {
+SdlRenderBackend::TextTexture* SdlRenderBackend::text_texture(const engine::TextRun& run, const TextKey& key) {
     if (auto it = _texts.find(key); it != _texts.end()) {
         it->second.last_used = _frame;
         return &it->second;
     }
-    TTF_Font* f = font(std::get<2>(key));
-    if (!f) return nullptr;
-    std::string unused;
-    const TextLibrary& text = *text_library(unused);  // there is a font
-    text.TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* surface = text.TTF_RenderUTF8_Blended_Wrapped(f, std::get<0>(key).c_str(),
-                                                               SDL_Color{255, 255, 255, 255}, std::get<3>(key));
+    const engine::TextLayout layout = _text_setter->layout(run, std::get<5>(key), std::get<6>(key));
+    SDL_Surface* surface = _text_setter->render(layout);
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     TextTexture t{texture, surface->w, surface->h, _frame};
@@ -333,25 +349,6 @@ SdlRenderBackend::TextTexture* SdlRenderBackend::text_texture(const TextKey& key
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++_texts_rendered;
     return &_texts.emplace(key, t).first->second;
-}
-
-TTF_Font* SdlRenderBackend::font(int pixel_size) {
-    if (auto it = _fonts.find(pixel_size); it != _fonts.end()) return it->second;
-    if (_font_failed) return nullptr;
-    std::string error;
-    const TextLibrary* text = text_library(error);
-    if (!text) {
-        engine::log::error("text: " + error + "; no text is drawn");
-        _font_failed = true;
-        return nullptr;
-    }
-    TTF_Font* f = text->TTF_OpenFont(_font_file.string().c_str(), pixel_size);
-    if (!f) {
-        engine::log::error("font " + _font_file.string() + ": " + SDL_GetError() + "; no text is drawn");
-        _font_failed = true;
-        return nullptr;
-    }
-    return _fonts.emplace(pixel_size, f).first->second;
 }
 
 void SdlRenderBackend::drop_unused_texts() {

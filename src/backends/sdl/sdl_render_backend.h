@@ -1,16 +1,18 @@
 #pragma once
 // Draws the engine's draw list with an SDL renderer in the engine's batches (see draw_batches.h): each
-// batch of quads on one texture page goes out as one SDL_RenderGeometry call; each text run is one copy of
-// its cached texture (glyphs are rendered once per distinct text, font size and wrap width, and dropped
-// after a while unused).
+// batch of quads on one texture page goes out as one SDL_RenderGeometry call, without blending when its
+// quads are opaque; each text run is one copy of its cached texture (set to fit its rectangle by
+// SdlTextSetter, rendered once per distinct text, sizes and rectangle, and dropped after a while unused).
 //
-// Atlas pages are decoded by SdlAtlasPages: the start pages from the backend's making on; each page becomes
-// a texture the first time a frame draws it, so the first frame waits only for the pages it shows (none,
-// after prepare_first_frame()). Half a second in, the other pages decode in the
-// background and become textures one a frame as they are ready (a frame that draws one sooner decodes it
-// then). A page whose file is missing is logged by name when the backend is made and its sprites are drawn
-// flat; one that turns out unreadable when first drawn is logged the same way, that frame leaves its quads
-// out and later frames draw them flat. A missing font is logged once and text is not drawn.
+// Atlas pages are decoded by SdlAtlasPages: the start pages from the backend's making on, any other when a
+// frame first draws it (each while the one before it is uploaded). Each page becomes a texture the first
+// time a frame draws it, so the first frame waits only for the pages it shows (none, after
+// prepare_first_frame()), and is let go once PAGE_KEEP_FRAMES frames have gone by without drawing it, or
+// PAGE_KEEP_AT_NEW_FRAMES when a frame brings new pages (the scene changed): only the pages in use take
+// memory, and a page drawn again is read again. A page whose file is missing is logged by name when the
+// backend is made and its sprites are drawn flat; one that turns out unreadable when first drawn is logged
+// the same way, that frame leaves its quads out and later frames draw them flat. A missing font is logged
+// once and text is not drawn.
 #include <cstdint>
 #include <filesystem>
 #include <future>
@@ -20,8 +22,6 @@
 #include <tuple>
 #include <vector>
 
-#include <SDL2/SDL_ttf.h>
-
 #include "engine/render/render_backend.h"
 
 struct SDL_Renderer;
@@ -30,11 +30,13 @@ struct SDL_Texture;
 namespace engine {
 class SpriteCatalogue;
 struct DrawItem;
+struct TextRun;
 }  // namespace engine
 
 namespace backends {
 
 class SdlAtlasPages;
+class SdlTextSetter;
 
 class SdlRenderBackend final : public engine::RenderBackend {
 public:
@@ -45,6 +47,13 @@ public:
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    // Frames a page's texture is kept without being drawn: longer than a scene change's loading screen,
+    // so a page is let go only when the scene it belongs to has gone.
+    static constexpr int64_t PAGE_KEEP_FRAMES = 180;
+    // The same when a frame draws pages that are no textures: it has changed scenes, and what the last few
+    // frames left undrawn belongs to the old one.
+    static constexpr int64_t PAGE_KEEP_AT_NEW_FRAMES = 10;
 
     void render(const engine::DrawList& list) override;
 
@@ -69,7 +78,8 @@ private:
         int height = 0;
         int64_t last_used = 0;
     };
-    using TextKey = std::tuple<std::string, std::string, int, int>;  // text, font, pixel size, wrap width
+    // Text, font, pixel size and floor, wrapping, the rectangle's width and height.
+    using TextKey = std::tuple<std::string, std::string, int, int, bool, int, int>;
 
     void check_page_files();
     // Makes the textures of the pages the planned frame draws.
@@ -78,27 +88,28 @@ private:
     // Gives `texture` (nullptr: none could be made) page `page`'s pixels, once they are decoded; the page
     // is flat from the next frame on when either is missing.
     void fill_page(int page, SDL_Texture* texture);
-    // After the first frames: starts the background decoding, then makes a texture of a decoded page.
-    void make_background_page();
+    // Destroys the textures of the pages not drawn for more than `keep_frames`.
+    void let_go_of_unused_pages(int64_t keep_frames);
     void add_quad(const engine::DrawItem& item);
     // A shine: the sprite's quad once more, added (not blended) over it, lit along a band (see add_shine).
     void add_shine(const engine::DrawItem& item);
-    void flush(int page, bool added = false);
+    // How a batch's pixels meet what is drawn: blended, replacing it (opaque quads), or added (a shine).
+    enum class Blend : uint8_t { Blend, Replace, Add };
+    void flush(int page, Blend blend);
     void draw_text(const engine::DrawList& list, const engine::DrawItem& item);
-    TextTexture* text_texture(const TextKey& key);
-    TTF_Font* font(int pixel_size);
+    TextTexture* text_texture(const engine::TextRun& run, const TextKey& key);
     void drop_unused_texts();
 
     SDL_Renderer* _renderer;
     engine::SpriteCatalogue& _catalogue;
-    std::filesystem::path _font_file;
+    std::unique_ptr<SdlTextSetter> _text_setter;
     bool _present;
     std::unique_ptr<SdlAtlasPages> _atlas;
     std::vector<SDL_Texture*> _pages;  // by page number; 0 is the shapes page; null until made
     std::vector<bool> _page_tried;     // by page number: made, or found missing
+    std::vector<int64_t> _last_drawn;  // by page number: the frame that last drew it
+    std::vector<int> _new_pages;       // the pages the frame being drawn makes
     std::future<void> _text_opening;   // SDL_ttf, opened in the background after the first frame
-    std::map<int, TTF_Font*> _fonts;
-    bool _font_failed = false;
     std::map<TextKey, TextTexture> _texts;
     struct Batch;
     std::unique_ptr<Batch> _batch;

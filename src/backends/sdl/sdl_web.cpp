@@ -141,6 +141,34 @@ PageSize page_size() {
     return {EM_ASM_INT({ return window.innerWidth; }), EM_ASM_INT({ return window.innerHeight; })};
 }
 
+std::vector<std::string> page_languages() {
+    // Language tags are ASCII; anything else cannot be one and reads as "?".
+    char text[512] = {};
+    // clang-format off
+    EM_ASM({
+        const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+        const joined = list.join(",");
+        const n = Math.min(joined.length, $1 - 1);
+        for (let i = 0; i < n; ++i) {
+            const c = joined.charCodeAt(i);
+            HEAPU8[$0 + i] = c < 128 ? c : 63;
+        }
+        HEAPU8[$0 + n] = 0;
+    }, text, static_cast<int>(sizeof text));
+    // clang-format on
+    std::vector<std::string> out;
+    std::string one;
+    for (const char* c = text;; ++c) {
+        if (*c == ',' || *c == 0) {
+            if (!one.empty()) out.push_back(std::exchange(one, {}));
+            if (*c == 0) break;
+        } else {
+            one.push_back(*c);
+        }
+    }
+    return out;
+}
+
 void report_state(const std::string& state) {
     // clang-format off
     EM_ASM({
@@ -169,6 +197,8 @@ void run_frames(std::function<bool()> frame) {
 std::launch worker_launch() { return std::launch::async; }
 
 PageSize page_size() { return {}; }
+
+std::vector<std::string> page_languages() { return {}; }
 
 void report_state(const std::string&) {}
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <string>
+#include <vector>
 
 namespace backends::web {
 
@@ -33,6 +34,10 @@ struct PageSize {
     int height = 0;
 };
 PageSize page_size();
+
+// The languages the browser asks pages for (navigator.languages, most wanted first: "de-CH", "de", "en");
+// natively none.
+std::vector<std::string> page_languages();
 
 // How work meant for a worker thread is started: on a thread of its own where there are threads, on the
 // thread that waits for its result in a page built without them.

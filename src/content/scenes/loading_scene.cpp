@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "ui/ui_texts.h"
 
 namespace content {
 
@@ -21,7 +22,8 @@ void build_loading_scene(engine::Scene& /*scene*/) {
     background->set_sprite("UI/loading_background");
     background->set_raycast_target(false);
     label("Title", root->transform(), {0.0f, 60.0f}, {800.0f, 120.0f}, "Fangwick", 72);
-    label("Loading", root->transform(), {0.0f, -80.0f}, {600.0f, 80.0f}, "Loading...", 36);
+    label("Loading", root->transform(), {0.0f, -80.0f}, {600.0f, 80.0f},
+          Vesper::World::UITexts::text("LoadingWindow.Loading"), 36);
 }
 
 }  // namespace content

@@ -24,6 +24,7 @@
 #include "ui/turn_device_notice.h"
 #include "ui/ui_handlers.h"
 #include "ui/ui_progress_bar.h"
+#include "ui/ui_texts.h"
 
 namespace content {
 
@@ -33,6 +34,7 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vec2;
 using Vesper::World::UIHandlers;
+using Vesper::World::UITexts;
 
 // Binds a button's click to a handler of a component of the window (found again at each click, so a copy
 // of the window calls its own handlers).
@@ -254,7 +256,7 @@ void make_menus(Transform& content, PlayWindow& window, UIHandlers& handlers) {
 
     engine::Image* exit = popup("ExitPopup", content, {0.0f, 0.0f}, {640.0f, 360.0f});
     window.exit_popup = exit->game_object().get_component<engine::RectTransform>();
-    label("Question", exit->transform(), {0.0f, 70.0f}, {560.0f, 120.0f}, "Leave the surgery?", 40);
+    label("Question", exit->transform(), {0.0f, 70.0f}, {560.0f, 120.0f}, UITexts::text("ExitPopup.Question"), 40);
     bind(*button("Yes", exit->transform(), {-130.0f, -90.0f}, {200.0f, 96.0f}, "UI/button_yes"), &handlers,
          &UIHandlers::play_window_exit_yes_tapped);
     bind(*button("No", exit->transform(), {130.0f, -90.0f}, {200.0f, 96.0f}, "UI/button_no"), &handlers,
@@ -263,21 +265,30 @@ void make_menus(Transform& content, PlayWindow& window, UIHandlers& handlers) {
     add_backdrop(exit->game_object(), content);
 }
 
+// The labels of the consent dialog's buttons take the face right of the button's icon (a page on the link
+// buttons, a tick on the accept button), raised to the face above the button's lower rim, so a long word
+// never runs over the icon.
+constexpr Vec2 LINK_LABEL_AT{23.0f, 3.0f};
+constexpr Vec2 LINK_LABEL_SIZE{262.0f, 60.0f};
+constexpr Vec2 ACCEPT_LABEL_AT{38.0f, 4.0f};
+constexpr Vec2 ACCEPT_LABEL_SIZE{246.0f, 76.0f};
+
 GameObject* make_consent_dialog(Transform& content, UIHandlers& handlers) {
     engine::Image* dialog = popup("GDPR", content, {0.0f, 0.0f}, {900.0f, 520.0f});
     Transform& d = dialog->transform();
-    label("Text", d, {0.0f, 110.0f}, {800.0f, 220.0f},
-          "Fangwick keeps your settings on this device. Please read our privacy policy and terms of use.", 32);
+    label("Text", d, {0.0f, 110.0f}, {800.0f, 220.0f}, UITexts::text("GDPR.Text"), 32);
     bind(*button("PrivacyButton", d, {-200.0f, -60.0f}, {340.0f, 80.0f}, "UI/button_link"), &handlers,
          &UIHandlers::gdpr_privacy_policy_tapped);
-    label("Label", d.find("PrivacyButton")->game_object().transform(), {0.0f, 0.0f}, {320.0f, 70.0f}, "Privacy policy",
-          28);
+    label("Label", d.find("PrivacyButton")->game_object().transform(), LINK_LABEL_AT, LINK_LABEL_SIZE,
+          UITexts::text("GDPR.PrivacyButton"), 28);
     bind(*button("TermsButton", d, {200.0f, -60.0f}, {340.0f, 80.0f}, "UI/button_link"), &handlers,
          &UIHandlers::gdpr_terms_tapped);
-    label("Label", d.find("TermsButton")->game_object().transform(), {0.0f, 0.0f}, {320.0f, 70.0f}, "Terms of use", 28);
+    label("Label", d.find("TermsButton")->game_object().transform(), LINK_LABEL_AT, LINK_LABEL_SIZE,
+          UITexts::text("GDPR.TermsButton"), 28);
     bind(*button("AcceptButton", d, {0.0f, -180.0f}, {360.0f, 100.0f}, "UI/button_accept"), &handlers,
          &UIHandlers::gdpr_accept_tapped);
-    label("Label", d.find("AcceptButton")->game_object().transform(), {0.0f, 0.0f}, {340.0f, 90.0f}, "Accept", 40);
+    label("Label", d.find("AcceptButton")->game_object().transform(), ACCEPT_LABEL_AT, ACCEPT_LABEL_SIZE,
+          UITexts::text("GDPR.AcceptButton"), 40);
     dialog->game_object().set_active(false);
     add_backdrop(dialog->game_object(), content);
     return &dialog->game_object();

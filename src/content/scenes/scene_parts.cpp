@@ -1,5 +1,8 @@
 #include "content/scenes/scene_parts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
@@ -59,6 +62,8 @@ engine::Text* label(const std::string& name, engine::Transform& parent, engine::
     auto* t = panel(name, parent, at, size)->add_component<engine::Text>();
     t->set_text(text);
     t->set_font_size(font_size);
+    t->set_min_font_size(std::max(LABEL_MIN_FONT_SIZE,
+                                  static_cast<int>(std::lround(static_cast<float>(font_size) * LABEL_SHRINK_FLOOR))));
     t->set_alignment(engine::TextAnchor::MiddleCenter);
     t->set_raycast_target(false);
     t->set_color(LABEL_COLOR);

@@ -34,6 +34,11 @@ engine::Button* button(const std::string& name, engine::Transform& parent, engin
 engine::Image* popup(const std::string& name, engine::Transform& parent, engine::Vec2 at, engine::Vec2 size);
 // The colour of every label: a dark brown that reads on the light popups and the coloured buttons.
 inline constexpr engine::Color LABEL_COLOR{0.24f, 0.16f, 0.1f, 1.0f};
+// The smallest a label's text is set at where its words do not fit at the label's size: three fifths of
+// that size, never under LABEL_MIN_FONT_SIZE canvas units (small print a parent still reads easily).
+inline constexpr float LABEL_SHRINK_FLOOR = 0.6f;
+inline constexpr int LABEL_MIN_FONT_SIZE = 18;
+// A label centred in its rectangle, in the label colour; its text shrinks to fit and wraps at spaces.
 engine::Text* label(const std::string& name, engine::Transform& parent, engine::Vec2 at, engine::Vec2 size,
                     const std::string& text, int font_size);
 

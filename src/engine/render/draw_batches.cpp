@@ -1,6 +1,8 @@
 #include "engine/render/draw_batches.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -29,7 +31,22 @@ bool overlaps(const ItemBounds& a, const ItemBounds& b) {
 }
 
 bool joins(const OpenBatch& batch, const DrawItem& item) {
-    return item.kind == DrawItem::Kind::Quad && batch.kind == DrawItem::Kind::Quad && batch.page == item.page;
+    return item.kind == DrawItem::Kind::Quad && batch.kind == DrawItem::Kind::Quad && batch.page == item.page &&
+           batch.opaque == item.opaque;
+}
+
+bool upright(const DrawItem& item) {
+    const auto& c = item.corners;
+    constexpr float E = 0.01f;
+    return std::fabs(c[0].x - c[1].x) < E && std::fabs(c[1].y - c[2].y) < E && std::fabs(c[2].x - c[3].x) < E &&
+           std::fabs(c[3].y - c[0].y) < E;
+}
+
+// Whether every pixel `inner` may touch is one the opaque upright quad `outer` fills: inside it by a pixel
+// on each side, or on a side where `outer` reaches the target's edge (nothing is drawn past it).
+bool hides(const ItemBounds& outer, const ItemBounds& inner, float width, float height) {
+    return (outer.x0 <= 0.0f || inner.x0 >= outer.x0 + 1.0f) && (outer.x1 >= width || inner.x1 <= outer.x1 - 1.0f) &&
+           (outer.y0 <= 0.0f || inner.y0 >= outer.y0 + 1.0f) && (outer.y1 >= height || inner.y1 <= outer.y1 - 1.0f);
 }
 
 bool covers(const OpenBatch& batch, const ItemBounds& b, const std::vector<ItemBounds>& item_bounds) {
@@ -46,12 +63,26 @@ void batch_draw_list(const DrawList& list, DrawBatches& out) {
     std::vector<ItemBounds>& item_bounds = out.scratch.item_bounds;
     std::vector<OpenBatch>& open = out.scratch.open;
     size_t& count = out.scratch.open_count;
+    std::vector<size_t>& occluders = out.scratch.occluders;
     item_bounds.clear();
+    occluders.clear();
     count = 0;
     for (size_t i = 0; i < list.items.size(); ++i) {
+        item_bounds.push_back(bounds_of(list.items[i]));
+        if (list.items[i].kind == DrawItem::Kind::Quad && list.items[i].opaque && upright(list.items[i]))
+            occluders.push_back(i);
+    }
+    // A list without a size has no edges to reach.
+    constexpr float NO_EDGE = std::numeric_limits<float>::infinity();
+    const float width = list.width > 0 ? static_cast<float>(list.width) : NO_EDGE;
+    const float height = list.height > 0 ? static_cast<float>(list.height) : NO_EDGE;
+    for (size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
-        const ItemBounds b = bounds_of(item);
-        item_bounds.push_back(b);
+        const ItemBounds b = item_bounds[i];
+        // An item an opaque quad drawn after it hides wholly never shows: it is left out.
+        const auto later = std::upper_bound(occluders.begin(), occluders.end(), i);
+        if (std::any_of(later, occluders.end(), [&](size_t o) { return hides(item_bounds[o], b, width, height); }))
+            continue;
         // Walk back from the newest batch: the item may join a batch of its page as long as nothing drawn
         // after that batch lies under it.
         size_t target = count;
@@ -68,6 +99,7 @@ void batch_draw_list(const DrawList& list, DrawBatches& out) {
             OpenBatch& fresh = open[count++];
             fresh.kind = item.kind;
             fresh.page = item.page;
+            fresh.opaque = item.opaque;
             fresh.bounds = b;
             fresh.members.clear();
         }
@@ -76,7 +108,7 @@ void batch_draw_list(const DrawList& list, DrawBatches& out) {
     }
     for (size_t j = 0; j < count; ++j) {
         const OpenBatch& batch = open[j];
-        out.batches.push_back({batch.kind, batch.page, out.order.size(), batch.members.size()});
+        out.batches.push_back({batch.kind, batch.page, batch.opaque, out.order.size(), batch.members.size()});
         out.order.insert(out.order.end(), batch.members.begin(), batch.members.end());
     }
 }

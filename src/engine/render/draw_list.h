@@ -58,9 +58,13 @@ struct DrawItem {
     static constexpr int NO_LAYER = -1;
     int layer_id = NO_LAYER;
     std::string_view sprite;
+    // Every pixel the quad covers comes out opaque (its part of the page has no transparent pixel and its
+    // colour's alpha is full), so a backend may draw it without blending: the picture is the same.
+    bool opaque = false;
 };
 
-// A text label: drawn inside the item's corners (an upright rectangle), with the label's alignment.
+// A text label: drawn inside the item's corners (an upright rectangle), with the label's alignment, at the
+// largest size from pixel_size down to min_pixel_size at which it fits them (engine/ui/text_layout.h).
 struct TextRun {
     enum class Align : uint8_t { Start, Center, End };
     std::string text;  // markup already removed
@@ -68,6 +72,8 @@ struct TextRun {
     int pixel_size = 14;
     Align horizontal = Align::Start;
     Align vertical = Align::Start;  // Start is the top
+    int min_pixel_size = 0;         // 0: pixel_size, the text does not shrink
+    bool wrap = true;               // broken into lines at spaces where too wide
 };
 
 struct DrawList {

@@ -69,7 +69,7 @@ TextRun::Align vertical_of(TextAnchor a) {
 // its part of `uv` cut at the given fractions of the image.
 template <class Map>
 void nine_patches(QuadSink& sink, Map&& map, int page, Rect r, const float cut[4], Rect uv, const float uv_cut[4],
-                  Color color, SortKey key) {
+                  Color color, SortKey key, bool opaque_pixels = false) {
     const float xs[4] = {r.x, r.x + cut[0], r.x + r.width - cut[2], r.x + r.width};
     const float ys[4] = {r.y, r.y + cut[1], r.y + r.height - cut[3], r.y + r.height};
     const float us[4] = {uv.x, uv.x + uv_cut[0] * uv.width, uv.x + uv.width - uv_cut[2] * uv.width, uv.x + uv.width};
@@ -80,7 +80,8 @@ void nine_patches(QuadSink& sink, Map&& map, int page, Rect r, const float cut[4
         for (int column = 0; column < 3; ++column) {
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
             const Rect patch{us[column], vs[row + 1], us[column + 1] - us[column], vs[row] - vs[row + 1]};
-            sink.quad(page, rect_corners(xs[column], ys[row], xs[column + 1], ys[row + 1], map), patch, color, key);
+            sink.quad(page, rect_corners(xs[column], ys[row], xs[column + 1], ys[row + 1], map), patch, color, key,
+                      opaque_pixels);
         }
 }
 
@@ -183,12 +184,13 @@ DrawItem& QuadSink::push(DrawItem::Kind kind, const Corners& corners, Color colo
     return item;
 }
 
-void QuadSink::quad(int page, const Corners& corners, Rect uv, Color color, SortKey key) {
+void QuadSink::quad(int page, const Corners& corners, Rect uv, Color color, SortKey key, bool opaque_pixels) {
     if (color.a <= 0.0f || !visible(corners)) return;
     DrawItem& item = push(DrawItem::Kind::Quad, corners, color, key);
     item.page = page;
     item.uv = uv;
     clip_upright(item.corners, item.uv, _clip);
+    item.opaque = opaque_pixels && item.color.a == 255;
 }
 
 void QuadSink::text(const Corners& corners, TextRun run, Color color, SortKey key) {
@@ -220,7 +222,7 @@ void add_sprite_quad(QuadSink& sink, const ScreenProjection& to_screen, const Ma
     Rect uv = frame.uv;
     if (flip_x) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
     if (flip_y) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
-    sink.quad(frame.page, corners, uv, frame_color(frame, tint), key);
+    sink.quad(frame.page, corners, uv, frame_color(frame, tint), key, frame.opaque);
 }
 
 void add_shine_quad(QuadSink& sink, const ScreenProjection& to_screen, const Mat4& world, const SpriteFrame& frame,
@@ -253,7 +255,7 @@ void add_line_quads(QuadSink& sink, const ScreenProjection& to_screen, const Lin
         const Corners corners{to_screen(a - normal * (wa * 0.5f)), to_screen(a + normal * (wa * 0.5f)),
                               to_screen(b + normal * (wb * 0.5f)), to_screen(b - normal * (wb * 0.5f))};
         const Color color = Color::lerp_unclamped(line.start_color(), line.end_color(), (ta + tb) * 0.5f);
-        sink.quad(SHAPES_PAGE, corners, solid_shape_uv(), color, key);
+        sink.quad(SHAPES_PAGE, corners, solid_shape_uv(), color, key, true);
     }
 }
 
@@ -274,7 +276,7 @@ void add_image_quads(QuadSink& sink, const ScreenProjection& to_screen, const Ma
     const OverlayMap map{world, to_screen};
     if (!frame) {
         sink.quad(SHAPES_PAGE, rect_corners(local.x, local.y, local.x + local.width, local.y + local.height, map),
-                  solid_shape_uv(), image.color(), key);
+                  solid_shape_uv(), image.color(), key, true);
         return;
     }
     const Color color = frame_color(*frame, image.color());
@@ -293,7 +295,7 @@ void add_image_quads(QuadSink& sink, const ScreenProjection& to_screen, const Ma
         cut[0] *= fit_x, cut[2] *= fit_x, cut[1] *= fit_y, cut[3] *= fit_y;
         const float uv_cut[4] = {frame->border[0] / frame->size.x, frame->border[1] / frame->size.y,
                                  frame->border[2] / frame->size.x, frame->border[3] / frame->size.y};
-        nine_patches(sink, map, frame->page, local, cut, frame->uv, uv_cut, color, key);
+        nine_patches(sink, map, frame->page, local, cut, frame->uv, uv_cut, color, key, frame->opaque);
         return;
     }
     Rect r = local;
@@ -320,7 +322,7 @@ void add_image_quads(QuadSink& sink, const ScreenProjection& to_screen, const Ma
             uv = {uv.x, uv.y + uv.height * (1.0f - fill), uv.width, uv.height * fill};
         }
     }
-    sink.quad(frame->page, rect_corners(r.x, r.y, r.x + r.width, r.y + r.height, map), uv, color, key);
+    sink.quad(frame->page, rect_corners(r.x, r.y, r.x + r.width, r.y + r.height, map), uv, color, key, frame->opaque);
 }
 
 void add_raw_image_quad(QuadSink& sink, const ScreenProjection& to_screen, const Mat4& world, Rect local,
@@ -330,8 +332,11 @@ void add_raw_image_quad(QuadSink& sink, const ScreenProjection& to_screen, const
     const Rect f = frame.uv;
     const Rect uv{f.x + uv_rect.x * f.width, f.y + (1.0f - uv_rect.y - uv_rect.height) * f.height,
                   uv_rect.width * f.width, uv_rect.height * f.height};
+    // Only a part of the image is opaque for sure: a rectangle past it samples the page around it.
+    const bool within = uv_rect.x >= 0.0f && uv_rect.y >= 0.0f && uv_rect.x + uv_rect.width <= 1.0f &&
+                        uv_rect.y + uv_rect.height <= 1.0f;
     sink.quad(frame.page, rect_corners(local.x, local.y, local.x + local.width, local.y + local.height, map), uv,
-              frame_color(frame, color), key);
+              frame_color(frame, color), key, frame.opaque && within);
 }
 
 void add_text_item(QuadSink& sink, const ScreenProjection& to_screen, const Mat4& world, Rect local, const Text& text,
@@ -343,6 +348,10 @@ void add_text_item(QuadSink& sink, const ScreenProjection& to_screen, const Mat4
     run.text = text.rich_text() ? strip_markup(text.text()) : text.text();
     run.font = text.font();
     run.pixel_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.font_size()) * scale)));
+    const int floor = text.min_font_size() > 0 ? std::min(text.min_font_size(), text.font_size()) : text.font_size();
+    run.min_pixel_size =
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(floor) * scale)), 1, run.pixel_size);
+    run.wrap = text.wrap();
     run.horizontal = horizontal_of(text.alignment());
     run.vertical = vertical_of(text.alignment());
     sink.text(rect_corners(local.x, local.y, local.x + local.width, local.y + local.height, map), std::move(run),

@@ -42,7 +42,10 @@ class QuadSink {
 public:
     QuadSink(DrawList& list, Rect clip) : _list(list), _clip(clip) {}
     void begin(DrawItem::Source source, int layer_id = DrawItem::NO_LAYER, std::string_view sprite = {});
-    void quad(int page, const std::array<Vec2, 4>& corners, Rect uv, Color color, SortKey key);
+    // `opaque_pixels`: the part `uv` of the page has no transparent pixel (the quad is opaque when its
+    // colour is too).
+    void quad(int page, const std::array<Vec2, 4>& corners, Rect uv, Color color, SortKey key,
+              bool opaque_pixels = false);
     void text(const std::array<Vec2, 4>& corners, TextRun run, Color color, SortKey key);
     // A shine over the quad a sprite has just been drawn with (see add_shine_quad).
     void shine(int page, const std::array<Vec2, 4>& corners, Rect uv, float location, SortKey key);

@@ -99,6 +99,13 @@ bool read_frame(const std::string& name, const json& entry, const std::vector<At
     out.pixels_per_unit = ppu;
     out.flat = false;
     out.flat_color = Color32{255, 255, 255, 255};
+    if (entry.contains("opaque")) {
+        if (!entry["opaque"].is_boolean()) {
+            why = "opaque needs true or false";
+            return false;
+        }
+        out.opaque = entry["opaque"].get<bool>();
+    }
     if (entry.contains("border")) {
         if (!finite_numbers(entry["border"], 4)) {
             why = "border needs left, bottom, right, top";

@@ -173,22 +173,52 @@ TEST_F(SdlRenderBackendTest, APageBecomesATextureWhenAFrameFirstDrawsIt) {
     EXPECT_EQ(pixel(*display, 125, 50)[2], 0);
 }
 
-TEST_F(SdlRenderBackendTest, PagesNoFrameDrewBecomeTexturesInTheBackgroundAfterTheFirstFrames) {
+// Only drawn pages are textures: one no frame has drawn for a while is let go (the scene that drew it has
+// gone), one never drawn is never made, and a page let go is read again when a frame draws it again.
+TEST_F(SdlRenderBackendTest, APageNotDrawnForAWhileIsLetGoAndReadAgainWhenDrawn) {
     testing_support::TempDir dir;
     engine::SpriteCatalogue catalogue;
     write_pages(dir.path(), catalogue, 0);
     backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
     engine::DrawList list = surface_list();
-    list.items.push_back(sprite_quad(catalogue, "A", 0.0f));
-    // Page 2 waits while the game starts, then decodes on a worker and is made a texture when it is ready.
-    for (int frame = 0; frame < 29; ++frame) backend.render(list);
+    list.items.push_back(sprite_quad(catalogue, "B", 100.0f));
+    backend.render(list);
+    ASSERT_TRUE(backend.page_made(2));
+
+    list.items = {sprite_quad(catalogue, "A", 0.0f)};
+    for (int64_t frame = 0; frame < backends::SdlRenderBackend::PAGE_KEEP_FRAMES; ++frame) backend.render(list);
+    EXPECT_TRUE(backend.page_made(2)) << "kept while a scene change may still come back to it";
+    backend.render(list);
     EXPECT_FALSE(backend.page_made(2));
-    for (int frame = 0; frame < 2000 && !backend.page_made(2); ++frame) {
-        backend.render(list);
-        SDL_Delay(1);
-    }
+    EXPECT_TRUE(backend.page_made(1));
+
+    list.items.push_back(sprite_quad(catalogue, "B", 100.0f));
+    backend.render(list);
     EXPECT_TRUE(backend.page_made(2));
     EXPECT_FALSE(catalogue.resolve("B").flat);
+    EXPECT_EQ(red_green(*display, 125, 35), std::make_pair(0, 255));
+    EXPECT_EQ(red_green(*display, 25, 35), std::make_pair(255, 0));
+}
+
+// A frame that brings a new page has changed scenes: a page the last few frames left undrawn goes then,
+// before the new one is made, not a while later.
+TEST_F(SdlRenderBackendTest, ANewPageTakesThePlaceOfOnesTheLastFramesLeftUndrawn) {
+    constexpr int64_t FEW = backends::SdlRenderBackend::PAGE_KEEP_AT_NEW_FRAMES;
+    for (const int64_t undrawn : {FEW - 1, FEW}) {
+        testing_support::TempDir dir;
+        engine::SpriteCatalogue catalogue;
+        write_pages(dir.path(), catalogue, 0);
+        backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
+        engine::DrawList list = surface_list();
+        list.items = {sprite_quad(catalogue, "A", 0.0f)};
+        backend.render(list);
+        list.items.clear();
+        for (int64_t frame = 0; frame < undrawn; ++frame) backend.render(list);
+        list.items = {sprite_quad(catalogue, "B", 100.0f)};
+        backend.render(list);
+        EXPECT_TRUE(backend.page_made(2));
+        EXPECT_EQ(backend.page_made(1), undrawn < FEW) << undrawn << " frames without page 1";
+    }
 }
 
 TEST_F(SdlRenderBackendTest, APageUnreadableWhenFirstDrawnIsNamedOnceLeftOutThenFlat) {
@@ -297,3 +327,75 @@ TEST_F(SdlRenderBackendTest, AShineLightsABandAcrossItsSpriteWhereItsLocationPut
 }
 
 }  // namespace
+
+namespace {
+
+// A 64 x 64 start page: its left half opaque in a gradient ("Wall", marked opaque), its right half
+// see-through ("Glass", alpha 96).
+void write_glass_page(const std::filesystem::path& dir, engine::SpriteCatalogue& catalogue) {
+    std::vector<uint8_t> rgba(64 * 64 * 4);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            uint8_t* p = &rgba[static_cast<size_t>((y * 64 + x) * 4)];
+            p[0] = static_cast<uint8_t>(x * 4), p[1] = static_cast<uint8_t>(y * 4), p[2] = 90;
+            p[3] = x < 32 ? 255 : 96;
+        }
+    const std::vector<uint8_t> bytes = engine::encode_qoi(64, 64, rgba);
+    std::ofstream(dir / "atlas_1.qoi", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(catalogue.load_text(
+        R"({"pages": [{"file": "atlas_1.qoi", "size": [64, 64], "start": true}],
+            "sprites": {"Wall": {"page": 1, "rect": [0, 0, 32, 64], "opaque": true},
+                        "Glass": {"page": 1, "rect": [32, 0, 32, 64]}}})",
+        dir, "test index"));
+}
+
+engine::DrawItem placed(engine::DrawItem item, float x0, float y0, float x1, float y1, engine::Color32 color) {
+    item.corners = {engine::Vec2{x0, y1}, engine::Vec2{x0, y0}, engine::Vec2{x1, y0}, engine::Vec2{x1, y1}};
+    item.color = color;
+    return item;
+}
+
+std::vector<uint8_t> all_pixels(backends::SdlDisplay& display) {
+    std::vector<uint8_t> rgba(320 * 200 * 4);
+    EXPECT_EQ(SDL_RenderReadPixels(display.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), 320 * 4), 0);
+    return rgba;
+}
+
+}  // namespace
+
+// Opaque quads go out without blending in batches of their own, and what one hides wholly is left out; the
+// picture is the one blending everything gives: opaque art tinted, see-through art over it, opaque art
+// over that (and over see-through art it hides), plain shapes.
+TEST_F(SdlRenderBackendTest, OpaqueQuadsDrawnWithoutBlendingLookTheSame) {
+    testing_support::TempDir dir;
+    engine::SpriteCatalogue catalogue;
+    write_glass_page(dir.path(), catalogue);
+    backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
+    engine::DrawList list = surface_list();
+    list.background = {30, 60, 90, 255};
+    engine::DrawItem wall = sprite_quad(catalogue, "Wall", 0.0f);
+    wall.opaque = true;
+    const engine::DrawItem glass = sprite_quad(catalogue, "Glass", 0.0f);
+    engine::DrawItem solid = quad(engine::SHAPES_PAGE, 0.0f);
+    solid.opaque = true;
+    engine::DrawItem faint = quad(engine::SHAPES_PAGE, 0.0f);
+    list.items = {
+        placed(wall, 0, 0, 150, 120, {200, 150, 100, 255}),     placed(glass, 50, 30, 200, 150, {255, 255, 255, 255}),
+        placed(glass, 130, 70, 250, 180, {255, 255, 255, 255}), placed(wall, 120, 60, 260, 190, {255, 255, 255, 255}),
+        placed(solid, 240, 10, 310, 100, {10, 200, 40, 255}),   placed(faint, 20, 100, 300, 140, {250, 250, 250, 128}),
+        placed(glass, 180, 0, 230, 200, {90, 255, 255, 200})};
+    backend.render(list);
+    const std::vector<uint8_t> opaque_drawn = all_pixels(*display);
+    EXPECT_EQ(backend.draw_calls(), 6) << "every opaque quad lies under a see-through one";
+
+    engine::DrawList blended = list;
+    for (engine::DrawItem& item : blended.items) item.opaque = false;
+    backend.render(blended);
+    EXPECT_EQ(all_pixels(*display), opaque_drawn);
+
+    // The flag is what the backend goes by: see-through art wrongly marked opaque replaces what is behind.
+    blended.items[1].opaque = true;
+    backend.render(blended);
+    EXPECT_NE(all_pixels(*display), opaque_drawn);
+}

@@ -15,6 +15,7 @@ namespace {
 struct ItemShape {
     int page;
     float x, y, w, h;
+    bool opaque = false;
 };
 
 DrawList list_of(const std::vector<ItemShape>& shapes) {
@@ -23,6 +24,7 @@ DrawList list_of(const std::vector<ItemShape>& shapes) {
         DrawItem item;
         item.kind = s.page < 0 ? DrawItem::Kind::Text : DrawItem::Kind::Quad;
         item.page = std::max(s.page, 0);
+        item.opaque = s.opaque && s.page >= 0;
         item.corners = {Vec2{s.x, s.y + s.h}, Vec2{s.x, s.y}, Vec2{s.x + s.w, s.y}, Vec2{s.x + s.w, s.y + s.h}};
         if (s.page < 0) {
             item.text = static_cast<int>(list.texts.size());
@@ -74,6 +76,20 @@ TEST(DrawBatchesTest, QuadsJoinTheirPagesBatchOnlyPastWhatTheyDoNotOverlap) {
         {"under a text run: after it", {{1, 0, 0, 10, 10}, {-1, 20, 0, 10, 10}, {1, 20, 0, 5, 5}}, "0|1|2"},
         {"text runs are one call each", {{-1, 0, 0, 10, 10}, {-1, 20, 0, 10, 10}}, "0|1"},
         {"page 0 and page 1 differ", {{0, 0, 0, 10, 10}, {1, 0, 0, 10, 10}}, "0|1"},
+        {"opaque and blended quads of one page are two calls", {{1, 0, 0, 10, 10, true}, {1, 20, 0, 10, 10}}, "0|1"},
+        {"an opaque quad joins the opaque batch past a blended one beside it",
+         {{1, 0, 0, 10, 10, true}, {1, 20, 0, 10, 10}, {1, 40, 0, 10, 10, true}},
+         "02|1"},
+        {"an opaque quad over a blended one stays after it",
+         {{1, 0, 0, 10, 10, true}, {1, 20, 0, 10, 10}, {1, 25, 0, 10, 10, true}},
+         "0|1|2"},
+        {"wholly under a later opaque quad: left out",
+         {{2, 5, 5, 10, 10}, {-1, 2, 2, 5, 5}, {1, 0, 0, 20, 20, true}},
+         "2"},
+        {"under it but for a pixel's margin: kept", {{2, 5.5f, 10, 10, 10}, {1, 5, 5, 20, 20, true}}, "0|1"},
+        {"under a blended quad, or an opaque one drawn before it: kept",
+         {{1, 0, 0, 20, 20, true}, {2, 5, 5, 10, 10}, {3, 0, 0, 20, 20}},
+         "0|1|2"},
     };
     for (const auto& c : cases) {
         DrawBatches batches;
@@ -82,21 +98,25 @@ TEST(DrawBatchesTest, QuadsJoinTheirPagesBatchOnlyPastWhatTheyDoNotOverlap) {
     }
 }
 
-// Over many random lists: every item is drawn once, batches hold one page each, and any two items drawn in
-// the other order than the list's do not overlap, so the picture is the list's.
+// Over many random lists: every item is drawn once unless a later opaque quad covers it, batches hold one
+// page and one opacity each, and any two items drawn in the other order than the list's do not overlap, so
+// the picture is the list's.
 TEST(DrawBatchesTest, ReorderingNeverChangesWhatIsOnTopOfWhat) {
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> page(-1, 3), at(0, 90), size(1, 30), count(0, 40);
+    std::uniform_int_distribution<int> page(-1, 3), at(0, 90), size(1, 30), count(0, 40), opaque(0, 1);
     DrawBatches batches;  // reused, as a backend does
     for (int round = 0; round < 300; ++round) {
         std::vector<ItemShape> shapes(static_cast<size_t>(count(random)));
         for (ItemShape& s : shapes)
-            s = {page(random), static_cast<float>(at(random)), static_cast<float>(at(random)),
-                 static_cast<float>(size(random)), static_cast<float>(size(random))};
+            s = {page(random),
+                 static_cast<float>(at(random)),
+                 static_cast<float>(at(random)),
+                 static_cast<float>(size(random)),
+                 static_cast<float>(size(random)),
+                 opaque(random) == 1};
         const DrawList list = list_of(shapes);
         batch_draw_list(list, batches);
 
-        ASSERT_EQ(batches.order.size(), list.items.size());
         std::vector<size_t> position(list.items.size(), list.items.size());
         for (size_t n = 0; n < batches.order.size(); ++n) position[batches.order[n]] = n;
         for (const DrawBatch& batch : batches.batches) {
@@ -108,13 +128,25 @@ TEST(DrawBatchesTest, ReorderingNeverChangesWhatIsOnTopOfWhat) {
                 EXPECT_EQ(item.kind, batch.kind);
                 if (item.kind == DrawItem::Kind::Quad) {
                     EXPECT_EQ(item.page, batch.page);
+                    EXPECT_EQ(item.opaque, batch.opaque);
                 }
             }
         }
         for (size_t a = 0; a < list.items.size(); ++a) {
-            ASSERT_LT(position[a], list.items.size()) << "item " << a << " is not drawn";
+            if (position[a] == list.items.size()) {
+                // Left out: some opaque quad drawn after it covers it.
+                const bool hidden = std::any_of(list.items.begin() + static_cast<std::ptrdiff_t>(a) + 1,
+                                                list.items.end(), [&](const DrawItem& o) {
+                                                    return o.opaque && o.corners[1].x <= list.items[a].corners[1].x &&
+                                                           o.corners[1].y <= list.items[a].corners[1].y &&
+                                                           o.corners[3].x >= list.items[a].corners[3].x &&
+                                                           o.corners[3].y >= list.items[a].corners[3].y;
+                                                });
+                EXPECT_TRUE(hidden) << "round " << round << ": item " << a << " is not drawn";
+                continue;
+            }
             for (size_t b = a + 1; b < list.items.size(); ++b)
-                if (position[b] < position[a]) {
+                if (position[b] < position[a] && position[b] < list.items.size()) {
                     EXPECT_FALSE(overlap(list.items[a], list.items[b])) << "round " << round << ": " << a << ", " << b;
                 }
         }

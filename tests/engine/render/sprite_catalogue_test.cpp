@@ -13,7 +13,8 @@ constexpr const char* INDEX = R"({
   "pages": [{"file": "atlas_1.png", "size": [200, 100]}],
   "sprites": {
     "UI/popup": {"page": 1, "rect": [100, 0, 100, 50], "pivot": [0.5, 0.5], "border": [10, 20, 10, 20]},
-    "Blocks/floor": {"page": 1, "rect": [0, 50, 200, 50], "pixels_per_unit": 50},
+    "Blocks/floor": {"page": 1, "rect": [0, 50, 200, 50], "pixels_per_unit": 50, "opaque": true},
+    "Blocks/odd": {"page": 1, "rect": [0, 50, 200, 50], "opaque": "yes"},
     "Characters/FoxBoy/body": {"size": [140, 100], "pivot": [0.5, 0]},
     "UI/broken": {"page": 3, "rect": [0, 0, 10, 10]}}})";
 
@@ -29,6 +30,8 @@ TEST(SpriteCatalogueTest, FramesOnPagesHaveTheirPlaceAndSize) {
     EXPECT_TRUE(popup.sliced());
     EXPECT_EQ(popup.border[1], 20.0f);
     EXPECT_EQ(catalogue.resolve("Blocks/floor").world_size(), (engine::Vec2{4.0f, 1.0f}));
+    EXPECT_TRUE(catalogue.resolve("Blocks/floor").opaque);
+    EXPECT_FALSE(popup.opaque) << "a sprite is opaque only when the index says so";
 }
 
 TEST(SpriteCatalogueTest, SpritesWithoutArtAreFlatAndNamedOnce) {
@@ -36,6 +39,7 @@ TEST(SpriteCatalogueTest, SpritesWithoutArtAreFlatAndNamedOnce) {
     engine::log::Capture log;
     ASSERT_TRUE(catalogue.load_text(INDEX, "/art", "test"));
     EXPECT_EQ(log.count("UI/broken"), 1) << "a page the index lacks is an error, drawn flat";
+    EXPECT_EQ(log.count("Blocks/odd"), 1) << "opaque is true or false";
     const engine::SpriteFrame& body = catalogue.resolve("Characters/FoxBoy/body");
     catalogue.resolve("Characters/FoxBoy/body");
     EXPECT_TRUE(body.flat);
