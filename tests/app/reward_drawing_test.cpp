@@ -3,13 +3,16 @@
 // finished patient on screen, and the tool to use next shining among the other tools of its group.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/headless/headless_game.h"
+#include "app/headless/patient_log.h"
 #include "common/temp_dir.h"
 #include "dental/dental_tool.h"
 #include "dental/detail/model_support.h"
@@ -27,13 +30,13 @@ using Json = nlohmann::json;
 class RewardDrawingTest : public ::testing::Test {
 protected:
     // Seed 7 sends an elephant to the chair first; the bot plays it through `procedure`.
-    void start(const std::string& procedure) {
+    void start(const std::string& procedure, int patients = 1) {
         app::HeadlessOptions options;
         options.headless = true;
         options.data_dir = dir.str();
         options.package_dir = FANGWICK_TEST_PACKAGE_DIR;
         options.seed = 7;
-        options.autoplay = 1;
+        options.autoplay = patients;
         options.procedures = {{app::HeadlessOptions::EVERY_PATIENT, procedure}};
         game = std::make_unique<app::HeadlessGame>(options);
         std::string error;
@@ -90,6 +93,27 @@ TEST_F(RewardDrawingTest, ConfettiIsDrawnOverTheSurgeryInPiecesAChildSees) {
     EXPECT_GT(frames_with_confetti, 60);
     // The big confetti: well over a hundred pieces inside the screen at once.
     EXPECT_GE(most_on_screen, 100);
+}
+
+TEST_F(RewardDrawingTest, EveryPatientOfASessionGetsItsConfettiNotOnlyTheFirstFew) {
+    // Each finished patient reloads the scene: the effects' pools must give copies again afterwards.
+    constexpr int PATIENTS = 6;
+    start("napkin", PATIENTS);
+    std::vector<int> most_on_screen(PATIENTS, 0);
+    for (int64_t f = 0; f < 60 * 40 * PATIENTS && !game->autoplay_done(); ++f) {
+        // A patient counts as finished once the next hallway shows, so its celebration is counted as its own.
+        const auto patient = static_cast<size_t>(game->patients().finished_count());
+        if (f % 4 != 0 || patient >= most_on_screen.size()) {
+            game->step();
+            continue;
+        }
+        const Json list = frame();
+        int on_screen_now = 0;
+        for (const Json& item : list["items"]) on_screen_now += item["kind"] == "particle" && on_screen(item);
+        most_on_screen[patient] = std::max(most_on_screen[patient], on_screen_now);
+    }
+    ASSERT_TRUE(game->autoplay_done());
+    for (size_t p = 0; p < most_on_screen.size(); ++p) EXPECT_GE(most_on_screen[p], 100) << "patient " << p + 1;
 }
 
 TEST_F(RewardDrawingTest, TheToolToUseNextShinesAndTheOthersInItsGroupDoNot) {

@@ -24,6 +24,7 @@
 #include "framework/boot/vesper.h"
 #include "framework/effects/purifier.h"
 #include "framework/effects/seffect_factory.h"
+#include "framework/pools/sobject_pool_container.h"
 #include "presentation/audio/sfx_template.h"
 #include "presentation/camera/camera_shaker.h"
 #include "presentation/camera/fps_counter.h"
@@ -186,6 +187,10 @@ void make_effect_factory() {
     list->purifiers = {limiter("general", 3, 5), limiter("comic", 1, 25), limiter("score", 2, 10),
                        limiter("bullet_hit", 4, 5), limiter("ripples", 2, 5)};
     object->add_component<Vesper::SEffectFactory>()->purifier_list = list;
+    // Resting copies of the pooled effects wait under this object between uses. Clearing the world empties
+    // the pools only where it is found; without it every pool kept counting the copies each reload had
+    // freed, until none would give a copy and no confetti showed after the first few patients.
+    GameObject::create("EffectPool", &object->transform())->add_component<Vesper::SObjectPoolContainer>();
 }
 
 // The back key's handler lives across the reloads its quit action causes, so a held key repeats at its
