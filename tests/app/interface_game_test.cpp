@@ -24,6 +24,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "play_window_game_fixture.h"
 #include "presentation/audio/sfx.h"
 #include "ui/captcha_popup.h"
 #include "ui/options_panel.h"
@@ -39,37 +40,13 @@ namespace {
 using engine::Json;
 using Vesper::World::WorldSystem;
 
-const std::string PANEL = "PlayWindow/Content/PlayPanel/";
-const std::string WIDGET = "PlayWindow/Content/OptionsWidget/";
-const std::string OPTIONS = "PlayWindow/Content/OptionsPanel/";
+using testing_support::OPTIONS;
+using testing_support::PANEL;
+using testing_support::WIDGET;
 const std::string GATE = "PlayWindow/Content/CaptchaPopup/";
 
-class InterfaceGameTest : public ::testing::Test {
+class InterfaceGameTest : public testing_support::PlayWindowGameTest {
 protected:
-    // A game over this test's data folder, one second into its first frames.
-    void boot() {
-        app::HeadlessOptions options;
-        options.headless = true;
-        options.data_dir = (dir.path() / "data").string();
-        options.package_dir = FANGWICK_TEST_PACKAGE_DIR;
-        options.frames = 1'000'000;
-        game.reset();
-        game = std::make_unique<app::HeadlessGame>(options);
-        std::string error;
-        ASSERT_TRUE(game->prepare(error)) << error;
-        game->boot();
-        seconds(1.0);
-    }
-    // The same, past the consent dialog and into the hallway.
-    void start() {
-        boot();
-        if (shown("PlayWindow/Content/GDPR")) finger.tap(content::CONSENT_ACCEPT_BUTTON);
-        seconds(1.0);
-        ASSERT_EQ(report()["state"], "Hallway");
-    }
-    void seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60.0 + 0.5); ++i) game->step();
-    }
     Json report() const { return game->report(); }
     static bool shown(const std::string& path) { return engine::scenes().find(path) != nullptr; }
     bool visible(const std::string& path) const {
@@ -83,10 +60,6 @@ protected:
             finger.tap(GATE + "Num" + std::string(1, digit));
     }
     bool gate_shown() const { return window().captcha_popup->is_shown(); }
-
-    testing_support::TempDir dir;
-    std::unique_ptr<app::HeadlessGame> game;
-    testing_support::ScriptedFinger finger{[this] { game->step(); }};
 };
 
 TEST_F(InterfaceGameTest, SoundButtonTwiceReturnsToItsFirstValueAndStopsAndRestartsTheMusic) {

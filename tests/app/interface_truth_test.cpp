@@ -21,41 +21,19 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/interface_input.h"
+#include "play_window_game_fixture.h"
 #include "ui/ui_system.h"
 
 namespace {
 
 using engine::Json;
 
-const std::string PANEL = "PlayWindow/Content/PlayPanel/";
-const std::string WIDGET = "PlayWindow/Content/OptionsWidget/";
-const std::string OPTIONS = "PlayWindow/Content/OptionsPanel/";
+using testing_support::OPTIONS;
+using testing_support::PANEL;
+using testing_support::WIDGET;
 
-class InterfaceTruthTest : public ::testing::Test {
+class InterfaceTruthTest : public testing_support::PlayWindowGameTest {
 public:
-    // A game over this test's data folder (the same folder each time), one second in.
-    void boot() {
-        app::HeadlessOptions options;
-        options.headless = true;
-        options.data_dir = (dir.path() / "data").string();
-        options.package_dir = FANGWICK_TEST_PACKAGE_DIR;
-        options.frames = 1'000'000;
-        game.reset();
-        game = std::make_unique<app::HeadlessGame>(options);
-        std::string error;
-        ASSERT_TRUE(game->prepare(error)) << error;
-        game->boot();
-        seconds(1.0);
-    }
-    void start() {
-        boot();
-        if (engine::scenes().find("PlayWindow/Content/GDPR")) finger.tap(content::CONSENT_ACCEPT_BUTTON);
-        seconds(1.0);
-        ASSERT_EQ(game->report()["state"], "Hallway");
-    }
-    void seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60.0 + 0.5); ++i) game->step();
-    }
     Json controls() const { return game->report()["interface"]["controls"]; }
     // The control's entry in the report, or nullopt when it is not shown.
     std::optional<Json> control(const std::string& path) const {
@@ -83,10 +61,6 @@ public:
                                     rect[1].get<float>() + rect[3].get<float>() * 0.5f});
         }
     }
-
-    testing_support::TempDir dir;
-    std::unique_ptr<app::HeadlessGame> game;
-    testing_support::ScriptedFinger finger{[this] { game->step(); }};
 };
 
 TEST_F(InterfaceTruthTest, SoundOffSurvivesARestartAndEverySoundIconShowsTheOneSetting) {
