@@ -34,6 +34,7 @@
 #include "backends/sdl/sdl_display.h"
 #include "backends/sdl/sdl_render_backend.h"
 #include "bench/window/bare_replay.h"
+#include "bench/window/bench_game.h"
 #include "engine/render/draw_batches.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/render/sprite_catalogue.h"
@@ -115,22 +116,14 @@ int main(int argc, char** argv) {
         if (flag == "--confetti") confetti = std::atoi(argv[i + 1]) != 0;
     }
     std::string error;
-    backends::SdlDisplay::WindowOptions window;
-    std::unique_ptr<backends::SdlDisplay> display = backends::SdlDisplay::open_window(window, error);
-    if (!display) {
+    const std::unique_ptr<bench::BenchGame> opened = bench::open_bench_game(options, error);
+    if (!opened) {
         std::cerr << error << '\n';
         return 1;
     }
-    app::FrameDrawing drawing(engine::Package::resolve_dir(options.package_dir, app::APP_IDENTITY.name) / "resources");
-    drawing.attach(*display);
-    app::HeadlessGame game(options, &drawing.backend());
-    if (!game.prepare(error)) {
-        std::cerr << error << '\n';
-        return 2;
-    }
-    display->sync_screen();
-    game.host().set_draw_list_builder(&drawing.builder());
-    game.boot();
+    backends::SdlDisplay* display = opened->display.get();
+    app::FrameDrawing& drawing = *opened->drawing;
+    app::HeadlessGame& game = *opened->game;
     bench::BareReplay bare(display->renderer(), drawing.catalogue(),
                            (engine::package().resources_dir() / "Fonts" / "Quicksand-Bold.ttf").string());
     SDL_RendererInfo info{};

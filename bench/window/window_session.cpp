@@ -27,6 +27,7 @@
 #include "app/window/frame_drawing.h"
 #include "backends/sdl/sdl_display.h"
 #include "backends/sdl/sdl_render_backend.h"
+#include "bench/window/bench_game.h"
 #include "engine/render/sprite_catalogue.h"
 #include "engine/resources/package.h"
 
@@ -61,21 +62,13 @@ int main(int argc, char** argv) {
     }
     std::filesystem::remove_all(options.data_dir);
     std::string error;
-    std::unique_ptr<backends::SdlDisplay> display = backends::SdlDisplay::open_window({}, error);
-    if (!display) {
+    const std::unique_ptr<bench::BenchGame> opened = bench::open_bench_game(options, error);
+    if (!opened) {
         std::cerr << error << '\n';
         return 1;
     }
-    app::FrameDrawing drawing(engine::Package::resolve_dir(options.package_dir, app::APP_IDENTITY.name) / "resources");
-    drawing.attach(*display);
-    app::HeadlessGame game(options, &drawing.backend());
-    if (!game.prepare(error)) {
-        std::cerr << error << '\n';
-        return 2;
-    }
-    display->sync_screen();
-    game.host().set_draw_list_builder(&drawing.builder());
-    game.boot();
+    app::FrameDrawing& drawing = *opened->drawing;
+    app::HeadlessGame& game = *opened->game;
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     const int pages = static_cast<int>(drawing.catalogue().pages().size());
     int most_pages = 0;
