@@ -55,7 +55,10 @@ void HallwayHint::update() {
     if (!quiet) {
         _idle = 0.0f;
         // A touch or a dialog takes the hint away at once.
-        if (_tap_tween_id != -1) STweenSystem::stop(_tap_tween_id);
+        if (_tap_tween_id != -1) {
+            STweenSystem::stop(_tap_tween_id);
+            _tap_tween_id = -1;
+        }
         hide_finger();
         return;
     }
