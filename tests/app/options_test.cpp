@@ -40,6 +40,10 @@ TEST(OptionsTest, HeadlessRunsTakeASizeAndHelpStandsAlone) {
     ASSERT_TRUE(sized) << error;
     EXPECT_EQ(sized->width, 960);
     EXPECT_EQ(sized->height, 720);
+    EXPECT_EQ(sized->safe_insets, engine::Screen::Insets{});
+    const auto notched = parse_options({"--screenshot", "a.png", "--safe-area", "0,141,63,141"}, error);
+    ASSERT_TRUE(notched) << error;
+    EXPECT_EQ(notched->safe_insets, (engine::Screen::Insets{0, 141, 63, 141}));
     const auto help = parse_options({"--help"}, error);
     ASSERT_TRUE(help) << error;
     EXPECT_TRUE(help->help);
@@ -124,6 +128,12 @@ TEST(OptionsTest, BadCommandLinesNameTheProblem) {
         {{"--screenshot", "a.png", "--size", "640"}, "--size needs WIDTHxHEIGHT"},
         {{"--screenshot", "a.png", "--size", "0x480"}, "--size needs WIDTHxHEIGHT"},
         {{"--screenshot", "a.png", "--size", "9000x480"}, "--size needs WIDTHxHEIGHT"},
+        {{"--safe-area", "0,0,0,0"}, "--safe-area needs --headless or --screenshot"},
+        {{"--headless", "--safe-area", "0,141,63"}, "--safe-area needs TOP,RIGHT,BOTTOM,LEFT"},
+        {{"--headless", "--safe-area", "0,141,63,141,5"}, "--safe-area needs TOP,RIGHT,BOTTOM,LEFT"},
+        {{"--headless", "--safe-area", "0,-1,63,141"}, "--safe-area needs TOP,RIGHT,BOTTOM,LEFT"},
+        {{"--headless", "--safe-area", "0,,63,141"}, "--safe-area needs TOP,RIGHT,BOTTOM,LEFT"},
+        {{"--headless", "--safe-area", "0,9000,63,141"}, "--safe-area needs TOP,RIGHT,BOTTOM,LEFT"},
         {{"--headless", "--autoplay", "0"}, "--autoplay needs a number of patients from 1"},
         {{"--headless", "--autoplay", "many"}, "--autoplay needs a number of patients from 1"},
         {{"--autoplay", "3"}, "--autoplay needs --headless or --screenshot"},

@@ -1,6 +1,7 @@
-// The interface on every landscape screen shape from 4:3 to 21:9: in the hallway, in the surgery during a
-// treatment, in the gum close-up and with each dialog open, every visible control lies wholly on the
-// screen and no two overlap; the bot plays a whole gum treatment at each shape. Held upright, the game
+// The interface on every landscape screen shape from 4:3 to 21:9, and on a notched phone: in the hallway, in
+// the surgery during a treatment, in the gum close-up and with each dialog open, every visible control
+// lies wholly on the screen (inside its safe area) and no two overlap, while the dialogs' backdrops cover
+// the whole screen; the bot plays a whole gum treatment at each shape. Held upright, the game
 // stands still behind the turn-the-device picture and goes on once turned back.
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/interface_input.h"
+#include "engine/ui/rect_transform.h"
 #include "ui/options_panel.h"
 #include "ui/play_window.h"
 #include "ui/ui_system.h"
@@ -36,22 +38,28 @@ using Vesper::World::WorldSystem;
 
 struct Shape {
     int width, height;
+    engine::Screen::Insets insets{};
 };
 
 std::string name_of(const testing::TestParamInfo<Shape>& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    const engine::Screen::Insets& i = info.param.insets;
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+           (i == engine::Screen::Insets{} ? "" : "_notched");
 }
 
-// What is wrong with the controls shown now: each one off the screen and each overlapping pair.
+// What is wrong with the controls shown now: each one off the screen's safe area and each overlapping pair.
 std::vector<std::string> layout_faults(const std::string& situation) {
     const std::vector<InterfaceControl> controls = app::interface_controls();
-    const float width = engine::screen().size().x, height = engine::screen().size().y;
+    // The controls' rectangles are from the top-left corner.
+    const engine::Rect safe = engine::screen().safe_rect();
+    const float left = safe.x, top = engine::screen().size().y - safe.max().y;
+    const float right = safe.max().x, bottom = engine::screen().size().y - safe.y;
     constexpr float SLACK = 0.01f;
     std::vector<std::string> faults;
     for (size_t i = 0; i < controls.size(); ++i) {
         const InterfaceControl& a = controls[i];
-        if (a.x < -SLACK || a.y < -SLACK || a.x + a.width > width + SLACK || a.y + a.height > height + SLACK)
-            faults.push_back(situation + ": " + a.path + " leaves the screen");
+        if (a.x < left - SLACK || a.y < top - SLACK || a.x + a.width > right + SLACK || a.y + a.height > bottom + SLACK)
+            faults.push_back(situation + ": " + a.path + " leaves the safe area");
         for (size_t j = i + 1; j < controls.size(); ++j) {
             const InterfaceControl& b = controls[j];
             if (a.x + SLACK < b.x + b.width && b.x + SLACK < a.x + a.width && a.y + SLACK < b.y + b.height &&
@@ -77,6 +85,7 @@ protected:
         options.package_dir = FANGWICK_TEST_PACKAGE_DIR;
         options.width = GetParam().width;
         options.height = GetParam().height;
+        options.safe_insets = GetParam().insets;
         options.autoplay = 1;
         // The surgery's chair first, then the gum close-up.
         options.procedures = {
@@ -129,11 +138,22 @@ TEST_P(ScreenShapeTest, EveryControlIsOnTheScreenAndNoneOverlapAnotherInEverySit
     panels[0]->game_object().set_active(true);
     look("options panel");
     for (const std::string& f : faults) ADD_FAILURE() << f;
+    // Its backdrop dims the whole screen, past the safe area to every edge.
+    const engine::GameObject* backdrop = engine::scenes().find("PlayWindow/Content/OptionsPanelBackdrop");
+    ASSERT_NE(backdrop, nullptr);
+    const auto corners = backdrop->get_component<engine::RectTransform>()->world_corners();
+    EXPECT_NEAR(corners[0].x, 0.0f, 0.01f);
+    EXPECT_NEAR(corners[0].y, 0.0f, 0.01f);
+    EXPECT_NEAR(corners[2].x, engine::screen().size().x, 0.01f);
+    EXPECT_NEAR(corners[2].y, engine::screen().size().y, 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Landscape, ScreenShapeTest,
                          testing::Values(Shape{960, 720}, Shape{1024, 768}, Shape{1180, 820}, Shape{1280, 720},
-                                         Shape{1600, 720}, Shape{2560, 1080}, Shape{2532, 1170}),
+                                         Shape{1600, 720}, Shape{2560, 1080}, Shape{2532, 1170},
+                                         // A notched phone on its side: the notch left, rounded corners
+                                         // right, the home bar below.
+                                         Shape{2532, 1170, {0, 141, 63, 141}}),
                          name_of);
 
 TEST(UprightScreenTest, TheGameStandsStillBehindTheTurnDevicePictureAndGoesOnWhenTurnedBack) {
@@ -156,7 +176,7 @@ TEST(UprightScreenTest, TheGameStandsStillBehindTheTurnDevicePictureAndGoesOnWhe
     };
     ASSERT_NE(WorldSystem::runtime(), nullptr);
     EXPECT_TRUE(notice_shown());
-    EXPECT_TRUE(engine::scenes().find("PlayWindow/TurnDevice/Picture"));
+    EXPECT_TRUE(engine::scenes().find("PlayWindow/TurnDevice/SafeArea/Picture"));
     EXPECT_TRUE(WorldSystem::runtime()->paused);
     // The picture takes every touch: the consent dialog under it cannot be accepted.
     const engine::Vec2 middle = engine::screen().size() * 0.5f;
@@ -165,7 +185,7 @@ TEST(UprightScreenTest, TheGameStandsStillBehindTheTurnDevicePictureAndGoesOnWhe
     engine::screen().set_size(844, 390);
     game.step();
     EXPECT_FALSE(notice_shown());
-    EXPECT_FALSE(engine::scenes().find("PlayWindow/TurnDevice/Picture"));
+    EXPECT_FALSE(engine::scenes().find("PlayWindow/TurnDevice/SafeArea/Picture"));
     EXPECT_FALSE(WorldSystem::runtime()->paused);
     // Upright again after the game paused itself for another reason: turning back leaves that pause alone.
     WorldSystem::pause_game();

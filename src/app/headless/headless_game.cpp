@@ -138,6 +138,7 @@ bool HeadlessGame::prepare(std::string& error) {
     _host->set_language(_options.language);
     // The run's screen: a script's taps are in its own screen's pixels, so its screen wins over --size.
     if (!_player) engine::screen().set_size(_options.width, _options.height);
+    engine::screen().set_safe_insets(_options.safe_insets);
     // The patient flow keeps the table with the game context the host has just built.
     Vesper::World::GameSystem::clear_procedure_overrides();
     for (const auto& [key, text] : _options.procedures) Vesper::World::GameSystem::set_procedure_override(key, text);

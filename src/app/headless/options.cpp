@@ -39,6 +39,21 @@ bool parse_size(const std::string& text, int& width, int& height) {
     return true;
 }
 
+// "T,R,B,L": four whole numbers of pixels from 0 to MAX_SIDE.
+bool parse_insets(const std::string& text, engine::Screen::Insets& insets) {
+    int* sides[] = {&insets.top, &insets.right, &insets.bottom, &insets.left};
+    size_t from = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? text.find(',', from) : text.size();
+        if (comma == std::string::npos) return false;
+        uint64_t n = 0;
+        if (!parse_unsigned(text.substr(from, comma - from), n) || n > HeadlessOptions::MAX_SIDE) return false;
+        *sides[i] = static_cast<int>(n);
+        from = comma + 1;
+    }
+    return true;
+}
+
 bool known_template(const std::string& name) {
     if (name == HeadlessOptions::EVERY_PATIENT) return true;
     for (const Vesper::World::GameSystem::ProcedureEntry& entry : Vesper::World::GameSystem::procedures())
@@ -108,8 +123,8 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
             continue;
         }
         static const std::set<std::string> with_value{
-            "--data-dir", "--package",    "--seed",     "--seconds",   "--frames", "--script",    "--report",
-            "--size",     "--screenshot", "--autoplay", "--procedure", "--scene",  "--draw-list", "--lang"};
+            "--data-dir",   "--package",  "--seed",      "--seconds", "--frames",    "--script", "--report",   "--size",
+            "--screenshot", "--autoplay", "--procedure", "--scene",   "--draw-list", "--lang",   "--safe-area"};
         if (!with_value.contains(flag)) {
             error = "unknown flag " + flag;
             return std::nullopt;
@@ -143,6 +158,12 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
             if (!parse_size(value, options.width, options.height)) {
                 error = "--size needs WIDTHxHEIGHT in pixels (1 to " + std::to_string(HeadlessOptions::MAX_SIDE) +
                         "), not \"" + value + "\"";
+                return std::nullopt;
+            }
+        } else if (flag == "--safe-area") {
+            if (!parse_insets(value, options.safe_insets)) {
+                error = "--safe-area needs TOP,RIGHT,BOTTOM,LEFT in pixels (0 to " +
+                        std::to_string(HeadlessOptions::MAX_SIDE) + "), not \"" + value + "\"";
                 return std::nullopt;
             }
         } else if (flag == "--procedure") {
@@ -195,8 +216,8 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
         return std::nullopt;
     }
     if (!options.headless && !screenshot) {
-        for (const char* only :
-             {"--size", "--seconds", "--frames", "--script", "--report", "--autoplay", "--procedure", "--draw-list"})
+        for (const char* only : {"--size", "--safe-area", "--seconds", "--frames", "--script", "--report", "--autoplay",
+                                 "--procedure", "--draw-list"})
             if (seen.contains(only)) {
                 error = std::string(only) + " needs --headless or --screenshot";
                 return std::nullopt;

@@ -1,17 +1,20 @@
 #pragma once
 // The command line of the game:
 //   fangwick [--data-dir DIR] [--package DIR] [--seed N] [--lang CODE]          in a window
-//   fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--size WxH] [--seconds S | --frames N]
+//   fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--size WxH] [--safe-area T,R,B,L]
+//            [--seconds S | --frames N]
 //            [--script FILE] [--report FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...
 //            [--draw-list FILE]                                                  on the null backends
 //   fangwick --help                                                              the usage, exit status 0
-//   fangwick --screenshot FILE.png [--size WxH] [--scene NAME] [the headless flags but --report]
+//   fangwick --screenshot FILE.png [--size WxH] [--safe-area T,R,B,L] [--scene NAME] [the headless flags but --report]
 //                                                                                the last frame, offscreen
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/platform/screen.h"
 
 namespace app {
 
@@ -35,6 +38,8 @@ struct HeadlessOptions {
     // --size: the screen of a headless run or a screenshot (a script's own screen wins over it).
     int width = 1280;
     int height = 720;
+    // --safe-area: the screen's safe-area insets in pixels (a notched phone's, for tests and screenshots).
+    engine::Screen::Insets safe_insets;
     // --scene, screenshots only: the scene loaded once the game has booted (empty: the game's own).
     std::string scene;
     std::string data_dir;  // empty: the environment's choice
@@ -72,15 +77,17 @@ std::optional<HeadlessOptions> parse_options(const std::vector<std::string>& arg
 
 constexpr const char* USAGE =
     "usage: fangwick [--data-dir DIR] [--package DIR] [--seed N] [--lang CODE]\n"
-    "       fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--size WxH] [--seconds S | --frames N]\n"
-    "                [--script FILE] [--report FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...\n"
-    "                [--draw-list FILE]\n"
-    "       fangwick --screenshot FILE.png [--size WxH] [--scene NAME] [--data-dir DIR] [--package DIR] [--seed N]\n"
-    "                [--seconds S | --frames N] [--script FILE] [--autoplay N] [--procedure TEMPLATE=TEXT]...\n"
-    "                [--draw-list FILE]\n"
+    "       fangwick --headless [--data-dir DIR] [--package DIR] [--seed N] [--size WxH] [--safe-area T,R,B,L]\n"
+    "                [--seconds S | --frames N] [--script FILE] [--report FILE] [--autoplay N]\n"
+    "                [--procedure TEMPLATE=TEXT]... [--draw-list FILE]\n"
+    "       fangwick --screenshot FILE.png [--size WxH] [--safe-area T,R,B,L] [--scene NAME] [--data-dir DIR]\n"
+    "                [--package DIR] [--seed N] [--seconds S | --frames N] [--script FILE] [--autoplay N]\n"
+    "                [--procedure TEMPLATE=TEXT]... [--draw-list FILE]\n"
     "       fangwick --help\n"
     "--size is the screen in pixels (default 1280x720; a script's own screen wins over it); without --seed a\n"
     "game in a window picks a new set of animals each time, headless runs and screenshots use seed 1\n"
+    "--safe-area T,R,B,L: pixels a notch or rounded corners cover at the top, right, bottom and left edges\n"
+    "             (default 0,0,0,0); the controls stay inside, backdrops still fill the screen\n"
     "--lang CODE: the language of the texts for parents, one of en de fr es it pt nl pl tr sv (pt: Brazil);\n"
     "             by default the device's (LC_ALL, LC_MESSAGES, LANG), English when it has none of them\n"
     "exit status: 0 the run ended, 1 fatal error (a window that cannot open among them), 2 bad flags or\n"

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_area.h"
 #include "engine/ui/text.h"
 #include "presentation/tween/stween_image_color.h"
 #include "presentation/tween/stween_move_ui.h"
@@ -87,9 +88,12 @@ SoundOnOffButton* sound_toggle(const std::string& name, Transform& parent, Vec2 
     return toggle;
 }
 
-// A full-screen backdrop drawn right behind `dialog` (a child of `content`) and shown while it is.
+// A full-screen backdrop drawn right behind `dialog` (a child of `content`) and shown while it is: it reaches
+// past the safe area to every edge of the screen.
 void add_backdrop(GameObject& dialog, Transform& content) {
-    auto* dim = full_panel(dialog.name() + "Backdrop", content)->add_component<engine::Image>();
+    GameObject* object = full_panel(dialog.name() + "Backdrop", content);
+    object->add_component<engine::ScreenArea>()->set_area(engine::ScreenArea::Area::Whole);
+    auto* dim = object->add_component<engine::Image>();
     dim->set_color(BACKDROP_COLOR);
     dim->transform().set_sibling_index(dialog.transform().sibling_index());
     dim->game_object().set_active(dialog.active_self());
@@ -352,13 +356,16 @@ void make_tutorial_hands(Transform& content, PlayWindow& window) {
     window.tool_move_tutorial = &tool->game_object();
 }
 
-// In front of everything: the picture that asks for the device to be turned while it is held upright.
+// In front of everything: the picture that asks for the device to be turned while it is held upright, on a
+// backdrop over the whole screen, the picture itself in the middle of the safe area.
 void make_turn_device_notice(Transform& root) {
     GameObject* turn = full_panel("TurnDevice", root);
     auto* backdrop = turn->add_component<engine::Image>();
     backdrop->set_color(TURN_DEVICE_COLOR);
     backdrop->set_enabled(false);
-    engine::Image* picture = image("Picture", turn->transform(), {0.0f, 0.0f}, {800.0f, 800.0f}, "UI/turn_device");
+    GameObject* safe = full_panel("SafeArea", turn->transform());
+    safe->add_component<engine::ScreenArea>();
+    engine::Image* picture = image("Picture", safe->transform(), {0.0f, 0.0f}, {800.0f, 800.0f}, "UI/turn_device");
     picture->set_raycast_target(false);
     picture->game_object().set_active(false);
     turn->add_component<TurnDeviceNotice>()->picture = &picture->game_object();
@@ -379,7 +386,11 @@ GameObject* build_play_window() {
     window->canvas_screen = canvas;
     window->canvas_overlay = canvas;
 
+    // Every control lies in the safe area, clear of a notch and the screen's rounded corners; the dialogs'
+    // backdrops reach out of it to the screen's edges, as the black screen, the loading cover and the
+    // turn-the-device backdrop beside it do.
     GameObject* content = full_panel("Content", root->transform());
+    content->add_component<engine::ScreenArea>();
     window->content = content;
     Transform& c = content->transform();
     make_top_buttons(c, *window);

@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/interface_input.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_area.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ void Canvas::set_reference_resolution(Vec2 resolution) {
 }
 
 float Canvas::scale_factor() const {
-    const Vec2 s = screen().size();
+    const Vec2 s = screen().safe_rect().size();
     switch (_match) {
         case Match::Width:
             return s.x / _reference.x;
@@ -50,6 +51,17 @@ void Canvas::refresh() {
     if (rt.anchor_max() != centre) rt.set_anchor_max(centre);
     if (rt.pivot() != centre) rt.set_pivot(centre);
     if (rt.size_delta() != s / k) rt.set_size_delta(s / k);
+    std::erase_if(_areas, [](const Ref<ScreenArea>& a) { return !a; });
+    for (const Ref<ScreenArea>& area : _areas) area->refresh();
+}
+
+void Canvas::area_enabled(ScreenArea& area) {
+    std::erase_if(_areas, [&](const Ref<ScreenArea>& a) { return !a || a.get() == &area; });
+    _areas.emplace_back(&area);
+}
+
+void Canvas::area_disabled(ScreenArea& area) {
+    std::erase_if(_areas, [&](const Ref<ScreenArea>& a) { return !a || a.get() == &area; });
 }
 
 void Canvas::on_enable() {
