@@ -4,7 +4,9 @@
 // reload with no network plays, the saves outlive the site's storage being cleared and a storage that stays
 // broken is said on the page, a second tab is refused and writes nothing, no console error on the way. On a
 // phone (landscape, three times the density, touch): tap accept, tap an animal, drag a tool with a second
-// finger joining; no gesture scrolls, zooms, selects or opens a menu; turned upright it shows the turn-the-device picture; with
+// finger joining; no gesture scrolls, zooms, selects or opens a menu; with a notch and rounded corners (the
+// safe-area insets Chromium emulates) every control lies inside the safe area the page reports, turned
+// upright and back too; turned upright it shows the turn-the-device picture; with
 // no Web Locks (plain http on a local network) a second tab is still refused. Opened as a file, or without
 // WebAssembly or WebGL, the page says so. Prints one line; exit status 0 only when all hold.
 //   node scripts/web-smoke.cjs URL SITE_DIR              (NODE_PATH must reach playwright-core)
@@ -336,6 +338,36 @@ function canvasFills() {
       Math.abs(canvas.width - innerWidth * devicePixelRatio) <= 1;
 }
 
+// A notched phone's safe-area insets in CSS pixels, landscape (the notch at the left, rounded corners at the
+// right, the home bar below) and upright (the notch at the top).
+const NOTCH_SIDEWAYS = { top: 0, right: 47, bottom: 21, left: 47 };
+const NOTCH_UPRIGHT = { top: 47, right: 0, bottom: 34, left: 0 };
+
+// What is wrong with where the controls are, against the safe area the page gave the game (`insets` in
+// CSS pixels, the report's in canvas pixels): insets not as the page's CSS says, a control outside it.
+function safeAreaFaults(r, insets, ratio) {
+  const want = [insets.top, insets.right, insets.bottom, insets.left].map((v) => Math.round(v * ratio));
+  if (JSON.stringify(r.safe_insets) !== JSON.stringify(want)) {
+    return ["the game has insets " + JSON.stringify(r.safe_insets) + ", the page's are " + JSON.stringify(want)];
+  }
+  const [x, y, w, h] = r.safe_area;
+  const faults = [];
+  for (const c of r.interface.controls || []) {
+    const [cx, cy, cw, ch] = c.rect;
+    if (cx < x - 0.01 || cy < y - 0.01 || cx + cw > x + w + 0.01 || cy + ch > y + h + 0.01) {
+      faults.push(c.path + " at " + JSON.stringify(c.rect) + " leaves the safe area " + JSON.stringify(r.safe_area));
+    }
+  }
+  return faults;
+}
+
+async function expectInsideSafeArea(page, what, insets) {
+  let faults = [];
+  await waitFor(page, what, (r) => (faults = safeAreaFaults(r, insets, 3)).length === 0, 5000).catch((e) => {
+    throw new Error(what + ": " + (faults.join("; ") || e.message));
+  });
+}
+
 // Touch events through Chromium's input pipeline (as a phone's screen sends them).
 async function touch(cdp, type, points) {
   await cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
@@ -355,17 +387,25 @@ async function phone(browser, errors) {
   page.on("pageerror", (e) => errors.push(String(e)));
   page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
   const cdp = await context.newCDPSession(page);
+  await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: NOTCH_SIDEWAYS });
   await page.goto(url);
   await booted(page);
   if (!await page.evaluate(canvasFills)) throw new Error("the canvas does not fill the phone's screen");
   const first = await waitFor(page, "the consent dialog never showed on the phone",
       (r) => r.consent_dialog === true && Array.isArray(r.accept_button), 30000);
+  await expectInsideSafeArea(page, "the consent dialog on the notched phone", NOTCH_SIDEWAYS);
   await page.touchscreen.tap(first.accept_page[0], first.accept_page[1]);
   const hallway = await waitFor(page, "the tap on accept did not open the hallway on the phone",
       (r) => r.state === "Hallway" && r.consent_dialog === false && Array.isArray(r.touch.animal), 30000);
   await page.touchscreen.tap(hallway.touch_page.animal[0], hallway.touch_page.animal[1]);
   const surgery = await waitFor(page, "the tapped animal was not treated",
       (r) => r.state === "TreatmentPickTool" && Array.isArray(r.touch.tool), 60000);
+  await expectInsideSafeArea(page, "the surgery's controls on the notched phone", NOTCH_SIDEWAYS);
+  // The corner buttons keep clear of the notch: none starts in the left inset.
+  const home = (surgery.interface.controls || []).find((c) => /\/HomeButton$/.test(c.path));
+  if (!home || home.rect[0] < NOTCH_SIDEWAYS.left * 3) {
+    throw new Error("the home button is not clear of the notch: " + JSON.stringify(home));
+  }
   const treatment = await frameTimes(page, 2000);
 
   // A tool dragged towards its tooth, a second finger landing and moving on the way, then lifting.
@@ -412,12 +452,20 @@ async function phone(browser, errors) {
   // Turned upright: the canvas follows the screen and the game asks, in a picture, to be turned back.
   const turnPicture = (r) => (r.interface.controls || []).some((c) => /\/TurnDevice$/.test(c.path));
   if (turnPicture(last)) throw new Error("the turn-the-device picture shows on the landscape phone");
+  // A phone turned moves its notch: the page tells the game the new insets as it turns.
+  await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: NOTCH_UPRIGHT });
   await page.setViewportSize({ width: 390, height: 844 });
   await waitFor(page, "upright, the turn-the-device picture did not show", turnPicture, 5000);
   if (!await page.evaluate(canvasFills)) throw new Error("the canvas does not fill the upright phone");
+  let upright = [];
+  await waitFor(page, "upright, the game did not hear the notch's new place",
+      (r) => (upright = safeAreaFaults({ ...r, interface: {} }, NOTCH_UPRIGHT, 3)).length === 0, 5000)
+      .catch((e) => { throw new Error(upright.join("; ") || e.message); });
   await frameTimes(page, 300);
+  await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: NOTCH_SIDEWAYS });
   await page.setViewportSize({ width: 844, height: 390 });
   await waitFor(page, "turned back, the turn-the-device picture stayed", (r) => !turnPicture(r), 5000);
+  await expectInsideSafeArea(page, "turned back, the controls on the notched phone", NOTCH_SIDEWAYS);
   if (errors.length) throw new Error("console errors on the phone: " + errors.join("; "));
   // The open page answers a second one on its channel.
   if (await page.evaluate(() => "locks" in navigator)) throw new Error("the phone's page still has Web Locks");
@@ -467,7 +515,7 @@ async function main() {
         mb(transfer.raw) + " raw, " + mb(transfer.gzip) + " gzip, " + mb(transfer.brotli) + " brotli, served as brotli; " +
         big.colours + "+ colours; installable, offline reload is session " + big.session + "; cleared storage kept " +
         "again, broken storage said; second tab refused, nothing written; phone: accept, animal, tool dragged " +
-        "with a second finger, no scroll, zoom, selection or menu, the turn-the-device picture upright, second tab refused without Web Locks; file://, no WebAssembly, no WebGL said; hallway " +
+        "with a second finger, no scroll, zoom, selection or menu, controls inside the notch's safe area, the turn-the-device picture upright, second tab refused without Web Locks; file://, no WebAssembly, no WebGL said; hallway " +
         ms(big.hallway) + "; mid-treatment (phone) " + ms(small.treatment) + extra + ")");
     return 0;
   } finally {

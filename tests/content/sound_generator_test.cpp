@@ -44,15 +44,18 @@ protected:
 
     // Writes `recipes` to a file, with the tunes beside it, and runs the generator on it into `out`;
     // `environment` is put before the command (e.g. "PATH=/some/dir").
-    Run generate(const std::string& recipes, const fs::path& out, const std::string& environment = "") {
+    // `flags` go before the recipe file (e.g. "--music-quality 2").
+    Run generate(const std::string& recipes, const fs::path& out, const std::string& environment = "",
+                 const std::string& flags = "") {
         const fs::path recipe_file = temp.path() / "recipes.txt";
         const fs::path error_file = temp.path() / "errors.txt";
         std::ofstream(recipe_file) << recipes;
         std::ofstream(temp.path() / "tune.abc") << TUNE;
         std::ofstream(temp.path() / "long_bar.abc") << LONG_BAR_TUNE;
         std::ofstream(temp.path() / "odd_tempo.abc") << ODD_TEMPO_TUNE;
-        const std::string command = environment + " /bin/bash '" + GENERATOR.string() + "' '" + recipe_file.string() +
-                                    "' '" + out.string() + "' >/dev/null 2>'" + error_file.string() + "'";
+        const std::string command = environment + " /bin/bash '" + GENERATOR.string() + "' " + flags + " '" +
+                                    recipe_file.string() + "' '" + out.string() + "' >/dev/null 2>'" +
+                                    error_file.string() + "'";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_bytes(error_file)};
     }
@@ -121,6 +124,28 @@ TEST_F(SoundGenerator, RepeatsByteForByteAndDropsClipsWithoutRecipe) {
     }
     EXPECT_FALSE(fs::exists(second / "removed_clip.ogg"));
     EXPECT_TRUE(fs::exists(second / "notes.txt")) << "only clips are cleaned up";
+}
+
+TEST_F(SoundGenerator, MusicQualityMakesOnlyTheMusicSmallerAndItStillLoops) {
+    const std::string recipes = "beep | sfx | -3 | synth 0.2 sine 440\ntune | music | -8 | tune.abc | reverb 20\n";
+    const fs::path full = temp.path() / "full";
+    const fs::path light = temp.path() / "light";
+    ASSERT_EQ(generate(recipes, full).status, 0);
+    const Run run = generate(recipes, light, "", "--music-quality 2");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(read_bytes(light / "beep.ogg"), read_bytes(full / "beep.ogg")) << "a clip changed with the music";
+    EXPECT_EQ(read_bytes(light / "manifest.json"), read_bytes(full / "manifest.json"));
+    EXPECT_LT(fs::file_size(light / "tune.ogg"), fs::file_size(full / "tune.ogg") * 3 / 4);
+    const auto tune = testing_support::decode_samples(light / "tune.ogg");
+    EXPECT_GT(testing_support::rms_db(tune), -30.0);
+    EXPECT_LT(testing_support::seam_ratio(tune), 4.0) << "the lighter tune jumps where it loops";
+
+    for (const char* bad : {"--music-quality 11", "--music-quality x", "--music-quality"}) {
+        const Run refused = generate(recipes, temp.path() / "bad", "", bad);
+        EXPECT_NE(refused.status, 0) << bad;
+        EXPECT_NE(refused.errors.find("--music-quality needs a Vorbis quality from 0 to 10"), std::string::npos)
+            << bad << ": " << refused.errors;
+    }
 }
 
 TEST_F(SoundGenerator, BadRecipeFailsTheRunNamingIt) {

@@ -133,6 +133,14 @@ std::string PageGame::report() const {
                                   ? engine::Json::array({point.x, point.y})
                                   : engine::Json(nullptr);
     report["touch"] = touch_points();
+    // The safe area the interface keeps its controls in, as the controls' rectangles are given (window
+    // pixels from the top-left corner: x, y, width, height), and the insets the page gave (top, right,
+    // bottom, left).
+    const engine::Screen& screen = engine::screen();
+    const engine::Rect safe = screen.safe_rect();
+    report["safe_area"] = engine::Json::array({safe.x, screen.size().y - safe.max().y, safe.width, safe.height});
+    const engine::Screen::Insets insets = screen.safe_insets();
+    report["safe_insets"] = engine::Json::array({insets.top, insets.right, insets.bottom, insets.left});
     return report.dump();
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "backends/sdl/sdl_libraries.h"
+#include "backends/sdl/sdl_web.h"
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
 
@@ -83,6 +84,12 @@ void SdlDisplay::sync_screen() const {
     if (w < 1 || h < 1) return;
     engine::Screen& screen = engine::screen();
     if (screen.width() != w || screen.height() != h) screen.set_size(w, h);
+    // In a page the safe area is the page's to say; natively it stays what the run was given.
+    if (web::in_browser()) {
+        const web::SafeInsets page = web::page_safe_insets();
+        const engine::Screen::Insets insets{page.top, page.right, page.bottom, page.left};
+        if (screen.safe_insets() != insets) screen.set_safe_insets(insets);
+    }
     float dpi = engine::Screen::REFERENCE_DPI;
     if (_window) {
         float ddpi = 0.0f;

@@ -1,5 +1,6 @@
 #include "backends/sdl/sdl_web.h"
 
+#include <algorithm>
 #include <utility>
 
 #ifdef __EMSCRIPTEN__
@@ -30,6 +31,11 @@ std::function<void()>& hide_callback() {
     return on_hide;
 }
 
+SafeInsets& safe_insets() {
+    static SafeInsets insets;
+    return insets;
+}
+
 void run_one_frame() {
     if (!frame_callback()()) emscripten_cancel_main_loop();
 }
@@ -39,6 +45,12 @@ void run_one_frame() {
 extern "C" EMSCRIPTEN_KEEPALIVE void fangwick_web_folder_ready(int ok) {
     std::function<void(bool)> ready = std::exchange(pending_ready(), nullptr);
     if (ready) ready(ok != 0);
+}
+
+// The page's safe-area insets in canvas pixels; what is below zero counts as zero (the screen holds each to
+// a share of its side).
+extern "C" EMSCRIPTEN_KEEPALIVE void fangwick_web_safe_area(int top, int right, int bottom, int left) {
+    safe_insets() = {std::max(top, 0), std::max(right, 0), std::max(bottom, 0), std::max(left, 0)};
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void fangwick_web_page_hidden() {
@@ -141,6 +153,8 @@ PageSize page_size() {
     return {EM_ASM_INT({ return window.innerWidth; }), EM_ASM_INT({ return window.innerHeight; })};
 }
 
+SafeInsets page_safe_insets() { return safe_insets(); }
+
 std::vector<std::string> page_languages() {
     // Language tags are ASCII; anything else cannot be one and reads as "?".
     char text[512] = {};
@@ -197,6 +211,8 @@ void run_frames(std::function<bool()> frame) {
 std::launch worker_launch() { return std::launch::async; }
 
 PageSize page_size() { return {}; }
+
+SafeInsets page_safe_insets() { return {}; }
 
 std::vector<std::string> page_languages() { return {}; }
 

@@ -35,6 +35,17 @@ struct PageSize {
 };
 PageSize page_size();
 
+// The page's safe-area insets in canvas pixels (what a notch, camera cut-out or rounded corners cover at
+// each edge, as the page's CSS env(safe-area-inset-*) says, times the pixel ratio), kept from the page's
+// last word on them (at start, on each resize and turn); natively, and until the page says, zero.
+struct SafeInsets {
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int left = 0;
+};
+SafeInsets page_safe_insets();
+
 // The languages the browser asks pages for (navigator.languages, most wanted first: "de-CH", "de", "en");
 // natively none.
 std::vector<std::string> page_languages();
