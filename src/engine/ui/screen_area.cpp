@@ -15,9 +15,7 @@ Rect screen_part(ScreenArea::Area area) {
     return area == ScreenArea::Area::Safe ? s.safe_rect() : Rect{0.0f, 0.0f, s.size().x, s.size().y};
 }
 
-Vec2 fraction_of(Vec2 point, const Rect& of) {
-    return {(point.x - of.x) / of.width, (point.y - of.y) / of.height};
-}
+Vec2 fraction_of(Vec2 point, const Rect& of) { return {(point.x - of.x) / of.width, (point.y - of.y) / of.height}; }
 
 }  // namespace
 
