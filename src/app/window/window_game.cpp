@@ -37,8 +37,8 @@ bool WindowGame::open(std::string& error) {
     }
     // Opening the window keeps this thread loading the graphics driver for tens of milliseconds on one
     // core: the game boots on another meanwhile (its input and drawing join it in boot()). The host is
-    // made only once SDL's video has started: that start forks a helper, which takes the longer the more
-    // memory the process has.
+    // made only once SDL's video has started, which goes quickest with little else in the process (where
+    // no session bus runs, it forks a helper to look for one).
     window.video_started = [this] {
         make_host();
         _host->start_boot(backends::web::worker_launch());

@@ -23,8 +23,9 @@ public:
         int height = 720;
         bool software = false;  // never try the accelerated renderer
         // Runs on this thread once SDL's video has started, before the window opens: work to run beside
-        // the opening starts there and not sooner, since SDL's start reads the X keyboard's tables a
-        // character at a time through the C library, which locks for each one once a second thread exists.
+        // the opening starts there and not sooner, since SDL's start on X reads the input method's compose
+        // table a character at a time through the C library, which takes a lock for each character once
+        // the process has a second thread.
         std::function<void()> video_started;
     };
 
