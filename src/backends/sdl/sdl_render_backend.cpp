@@ -220,6 +220,10 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
             else
                 add_quad(item);
         }
+        if (batch.clip_count > 0) {
+            flush_clipped(batch);
+            continue;
+        }
         flush(batch.page, batch.kind == engine::DrawItem::Kind::Shine ? Blend::Add
                           : batch.opaque                              ? Blend::Replace
                                                                       : Blend::Blend);
@@ -280,17 +284,11 @@ void SdlRenderBackend::add_shine(const engine::DrawItem& item) {
     }
 }
 
-void SdlRenderBackend::flush(int page, Blend blend) {
-    if (_batch->indices.empty()) return;
-    SDL_Texture* texture =
-        page > 0 && page < static_cast<int>(_pages.size()) ? _pages[static_cast<size_t>(page)] : _pages.front();
-    // The quads of a page that could not be read when this frame first drew it: their corners of the
-    // page are not on the shapes page, so they are left out (from the next frame they are flat).
-    if (!texture) {
-        _batch->vertices.clear();
-        _batch->indices.clear();
-        return;
-    }
+SDL_Texture* SdlRenderBackend::batch_texture(int page) const {
+    return page > 0 && page < static_cast<int>(_pages.size()) ? _pages[static_cast<size_t>(page)] : _pages.front();
+}
+
+void SdlRenderBackend::draw_batch(SDL_Texture* texture, Blend blend) {
     // Opaque quads come out the same without blending, and a software rasteriser fills them faster. The
     // mode is taken with the call, so the texture's own may change from call to call.
     SDL_SetTextureBlendMode(texture, blend == Blend::Add       ? SDL_BLENDMODE_ADD
@@ -299,6 +297,30 @@ void SdlRenderBackend::flush(int page, Blend blend) {
     SDL_RenderGeometry(_renderer, texture, _batch->vertices.data(), static_cast<int>(_batch->vertices.size()),
                        _batch->indices.data(), static_cast<int>(_batch->indices.size()));
     ++_draw_calls;
+}
+
+void SdlRenderBackend::flush(int page, Blend blend) {
+    SDL_Texture* texture = batch_texture(page);
+    // The quads of a page that could not be read when this frame first drew it: their corners of the
+    // page are not on the shapes page, so they are left out (from the next frame they are flat).
+    if (texture && !_batch->indices.empty()) draw_batch(texture, blend);
+    _batch->vertices.clear();
+    _batch->indices.clear();
+}
+
+void SdlRenderBackend::flush_clipped(const engine::DrawBatch& batch) {
+    SDL_Texture* texture = batch_texture(batch.page);
+    if (texture && !_batch->indices.empty()) {
+        // The same triangles each time, so each pixel takes the page coordinates drawing the quad whole
+        // gives it; the clips share no pixel.
+        for (size_t n = batch.clip_first; n < batch.clip_first + batch.clip_count; ++n) {
+            const engine::DrawClip& clip = _batch->plan.clips[n];
+            const SDL_Rect rect{clip.rect.x0, clip.rect.y0, clip.rect.x1 - clip.rect.x0, clip.rect.y1 - clip.rect.y0};
+            SDL_RenderSetClipRect(_renderer, &rect);
+            draw_batch(texture, clip.opaque ? Blend::Replace : Blend::Blend);
+        }
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    }
     _batch->vertices.clear();
     _batch->indices.clear();
 }

@@ -29,6 +29,7 @@ struct SDL_Texture;
 
 namespace engine {
 class SpriteCatalogue;
+struct DrawBatch;
 struct DrawItem;
 struct TextRun;
 }  // namespace engine
@@ -95,7 +96,11 @@ private:
     void add_shine(const engine::DrawItem& item);
     // How a batch's pixels meet what is drawn: blended, replacing it (opaque quads), or added (a shine).
     enum class Blend : uint8_t { Blend, Replace, Add };
+    SDL_Texture* batch_texture(int page) const;
+    void draw_batch(SDL_Texture* texture, Blend blend);
     void flush(int page, Blend blend);
+    // A batch cut into clips (see draw_batches.h): its quad once per clip, drawn only inside it.
+    void flush_clipped(const engine::DrawBatch& batch);
     void draw_text(const engine::DrawList& list, const engine::DrawItem& item);
     TextTexture* text_texture(const engine::TextRun& run, const TextKey& key);
     void drop_unused_texts();

@@ -387,7 +387,8 @@ TEST_F(SdlRenderBackendTest, OpaqueQuadsDrawnWithoutBlendingLookTheSame) {
         placed(glass, 180, 0, 230, 200, {90, 255, 255, 200})};
     backend.render(list);
     const std::vector<uint8_t> opaque_drawn = all_pixels(*display);
-    EXPECT_EQ(backend.draw_calls(), 6) << "every opaque quad lies under a see-through one";
+    // The wall over the first glass hides much of it: that glass is drawn in two clips around the wall.
+    EXPECT_EQ(backend.draw_calls(), 7) << "every opaque quad lies under a see-through one";
 
     engine::DrawList blended = list;
     for (engine::DrawItem& item : blended.items) item.opaque = false;

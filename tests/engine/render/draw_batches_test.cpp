@@ -86,7 +86,7 @@ TEST(DrawBatchesTest, QuadsJoinTheirPagesBatchOnlyPastWhatTheyDoNotOverlap) {
         {"wholly under a later opaque quad: left out",
          {{2, 5, 5, 10, 10}, {-1, 2, 2, 5, 5}, {1, 0, 0, 20, 20, true}},
          "2"},
-        {"under it but for a pixel's margin: kept", {{2, 5.5f, 10, 10, 10}, {1, 5, 5, 20, 20, true}}, "0|1"},
+        {"reaching into a pixel it does not fill whole: kept", {{2, 4.5f, 10, 10, 10}, {1, 5, 5, 20, 20, true}}, "0|1"},
         {"under a blended quad, or an opaque one drawn before it: kept",
          {{1, 0, 0, 20, 20, true}, {2, 5, 5, 10, 10}, {3, 0, 0, 20, 20}},
          "0|1|2"},
