@@ -79,7 +79,19 @@ void subtract(const PixelRect& a, const PixelRect& b, std::vector<PixelRect>& ou
 // opaque part hiding fewer than MIN_HIDDEN of them is not worth the extra draw calls and is passed over.
 // Returns whether any opaque part was taken away.
 constexpr size_t MAX_PIECES = 6;
-constexpr int64_t MIN_HIDDEN = 64 * 64;
+constexpr int64_t MIN_HIDDEN = 128 * 128;
+// A quad's opaque middle of fewer pixels than this goes blended with the rest: drawing it apart takes
+// more draw calls than it saves.
+constexpr int64_t MIN_CORE = 128 * 128;
+
+// The pixels of a quad's opaque middle worth drawing apart, within the target; empty where none is.
+PixelRect core_of(const DrawItem& item, const PixelRect& target) {
+    if (item.opaque || item.core.width <= 0.0f) return {};
+    const PixelRect core = intersection(
+        target, {static_cast<int>(item.core.x), static_cast<int>(item.core.y),
+                 static_cast<int>(item.core.x + item.core.width), static_cast<int>(item.core.y + item.core.height)});
+    return core.pixels() >= MIN_CORE ? core : PixelRect{};
+}
 
 bool showing(const PixelRect& item, std::vector<Occluder>::const_iterator later,
              std::vector<Occluder>::const_iterator end, std::vector<PixelRect>& pieces, std::vector<PixelRect>& cut) {
@@ -129,10 +141,8 @@ void batch_draw_list(const DrawList& list, DrawBatches& out) {
         PixelRect opaque;
         if (item.opaque && upright(item))
             opaque = filled(item_bounds.back(), target);
-        else if (item.core.width > 0.0f)
-            opaque = intersection(target, {static_cast<int>(item.core.x), static_cast<int>(item.core.y),
-                                           static_cast<int>(item.core.x + item.core.width),
-                                           static_cast<int>(item.core.y + item.core.height)});
+        else
+            opaque = core_of(item, target);
         if (!opaque.empty()) occluders.push_back({i, opaque});
     }
     std::vector<PixelRect>& pieces = out.scratch.pieces;
@@ -148,7 +158,8 @@ void batch_draw_list(const DrawList& list, DrawBatches& out) {
         const bool taken = !pixels.empty() && showing(pixels, later, occluders.end(), pieces, cut);
         if (!pixels.empty() && pieces.empty()) continue;
         const bool quad = item.kind == DrawItem::Kind::Quad;
-        const bool core = quad && !pixels.empty() && !item.opaque && item.core.width > 0.0f;
+        const PixelRect middle = quad && !pixels.empty() ? core_of(item, target) : PixelRect{};
+        const bool core = !middle.empty();
         if (quad && (taken || core)) {
             // A batch of its own, cut into clips; the pixels of its own opaque middle go without blending.
             if (count == open.size()) open.emplace_back();
@@ -159,10 +170,6 @@ void batch_draw_list(const DrawList& list, DrawBatches& out) {
             alone.bounds = b;
             alone.members.assign(1, i);
             alone.clips.clear();
-            const PixelRect middle = core ? PixelRect{static_cast<int>(item.core.x), static_cast<int>(item.core.y),
-                                                      static_cast<int>(item.core.x + item.core.width),
-                                                      static_cast<int>(item.core.y + item.core.height)}
-                                          : PixelRect{};
             for (const PixelRect& p : pieces) {
                 if (!core) {
                     alone.clips.push_back({p, item.opaque});
