@@ -1,7 +1,8 @@
 #pragma once
 // Draws the engine's draw list with an SDL renderer in the engine's batches (see draw_batches.h): each
 // batch of quads on one texture page goes out as one SDL_RenderGeometry call, without blending when its
-// quads are opaque; each text run is one copy of its cached texture (set to fit its rectangle by
+// quads are opaque (a quad cut into clips, once per clip under a clip rectangle, without blending in its
+// opaque middle); each text run is one copy of its cached texture (set to fit its rectangle by
 // SdlTextSetter, rendered once per distinct text, sizes and rectangle, and dropped after a while unused).
 //
 // Atlas pages are decoded by SdlAtlasPages: the start pages from the backend's making on, any other when a
