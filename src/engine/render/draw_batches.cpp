@@ -42,7 +42,7 @@ bool upright(const DrawItem& item) {
            std::fabs(c[3].y - c[0].y) < E;
 }
 
-// The pixels an item may touch (every one whose centre its bounds hold), within the target.
+// The pixels an item may touch (every one its bounds reach into), within the target.
 PixelRect touched(const ItemBounds& b, const PixelRect& target) {
     return {std::max(target.x0, static_cast<int>(std::floor(std::max(b.x0, -1e8f)))),
             std::max(target.y0, static_cast<int>(std::floor(std::max(b.y0, -1e8f)))),
@@ -75,9 +75,8 @@ void subtract(const PixelRect& a, const PixelRect& b, std::vector<PixelRect>& ou
         if (!r.empty()) out.push_back(r);
 }
 
-// An item's pixels that no later opaque part hides, as at most MAX_PIECES rectangles, into `pieces`; an
-// opaque part hiding fewer than MIN_HIDDEN of them is not worth the extra draw calls and is passed over.
-// Returns whether any opaque part was taken away.
+// An item cut into more pieces than this, or losing fewer pixels than MIN_HIDDEN to an opaque part drawn
+// after it, costs more draw calls than it saves.
 constexpr size_t MAX_PIECES = 6;
 constexpr int64_t MIN_HIDDEN = 128 * 128;
 // A quad's opaque middle of fewer pixels than this goes blended with the rest: drawing it apart takes
@@ -93,6 +92,8 @@ PixelRect core_of(const DrawItem& item, const PixelRect& target) {
     return core.pixels() >= MIN_CORE ? core : PixelRect{};
 }
 
+// An item's pixels that no later opaque part hides, as at most MAX_PIECES rectangles, into `pieces` (none
+// when one hides it wholly); returns whether any opaque part was taken away.
 bool showing(const PixelRect& item, std::vector<Occluder>::const_iterator later,
              std::vector<Occluder>::const_iterator end, std::vector<PixelRect>& pieces, std::vector<PixelRect>& cut) {
     pieces.assign(1, item);
