@@ -227,8 +227,9 @@ TEST(DrawBatchesTest, ClipsDrawEveryPixelThatShowsAsTheListDoes) {
                     }
                 // Blending an opaque pixel replaces what is under it just the same.
                 for (auto& [i, replaces] : drawn) {
+                    const auto item = i;  // the browser build's clang (14) cannot capture a structured binding
                     const auto listed_as =
-                        std::find_if(listed.begin(), listed.end(), [&](const auto& s) { return s.first == i; });
+                        std::find_if(listed.begin(), listed.end(), [&](const auto& s) { return s.first == item; });
                     ASSERT_NE(listed_as, listed.end()) << "round " << round << " at " << x << ", " << y;
                     EXPECT_TRUE(!replaces || listed_as->second) << "round " << round << ": item " << i << " at " << x
                                                                 << ", " << y << " replaces a see-through pixel";
