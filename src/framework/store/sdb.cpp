@@ -1,6 +1,7 @@
 #include "framework/store/sdb.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include <cassert>
 #include <cerrno>
@@ -25,6 +26,8 @@ constexpr auto PACKAGE_READ_TIMEOUT = std::chrono::seconds(30);
 constexpr int BUSY_TIMEOUT_MS = 2000;
 constexpr std::string_view NOT_CONNECTED = "Not connected to db.";
 constexpr std::string_view SQLITE_HEADER{"SQLite format 3\0", 16};
+// Pages of log after which a commit folds the log into the file (SQLite's default is 1000).
+constexpr const char* WAL_CHECKPOINT_PRAGMA = "PRAGMA wal_autocheckpoint=32;";
 
 // Resets a cached statement and drops its bindings on every way out, so it holds no lock or borrowed text.
 class StatementUse {
@@ -58,6 +61,11 @@ bool is_plain_file_name(std::string_view name) {
 
 void bind_id(sqlite3_stmt* statement, uint32_t id) {
     sqlite3_bind_int64(statement, sqlite3_bind_parameter_index(statement, "@id"), static_cast<sqlite3_int64>(id));
+}
+
+bool on_read_only_file_system(const std::filesystem::path& file) {
+    struct statvfs info {};
+    return ::statvfs(file.parent_path().c_str(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
 }
 
 std::filesystem::path installed_path(std::string_view db_name) {
@@ -122,6 +130,13 @@ void SDB::open_file(const std::filesystem::path& file, bool read_only) {
         sqlite3_close_v2(db);
         fail("Cannot open database " + file.string() + ": " + reason);
     }
+    if (!read_only && sqlite3_db_readonly(db, "main") == 1) {
+        // SQLite falls back to reading a file it cannot write; saves would fail only at the first write, and
+        // where the log is already there nothing would name the cause.
+        sqlite3_close_v2(db);
+        fail("Cannot open database " + file.string() + " for writing: " +
+             (on_read_only_file_system(file) ? "the file system is read-only" : "the file is read-only"));
+    }
     _connection = db;
     _read_only = read_only;
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
@@ -144,8 +159,16 @@ void SDB::open_file(const std::filesystem::path& file, bool read_only) {
         return result;
     };
     if (!read_only) {
-        if (first_text("PRAGMA journal_mode=WAL;") != "wal")
+        if (first_text("PRAGMA journal_mode=WAL;") == "wal") {
+            // The log stays when the last connection closes, folded into the file every few pages instead:
+            // a start that makes one save (the session count) then syncs once, for that save, instead of
+            // five times (creating the log, its header, the folder, then the close's checkpoint of log and
+            // file). The next open reads the log back, which stays short at this checkpoint size.
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            first_text(WAL_CHECKPOINT_PRAGMA);
+        } else {
             info("Database " + file.string() + " keeps its rollback journal (no WAL on this file system)");
+        }
         first_text("PRAGMA synchronous=FULL;");
     }
     // A foreign, truncated or damaged file is reported here, by name, rather than on some later read.
