@@ -26,8 +26,19 @@ constexpr auto PACKAGE_READ_TIMEOUT = std::chrono::seconds(30);
 constexpr int BUSY_TIMEOUT_MS = 2000;
 constexpr std::string_view NOT_CONNECTED = "Not connected to db.";
 constexpr std::string_view SQLITE_HEADER{"SQLite format 3\0", 16};
-// Pages of log after which a commit folds the log into the file (SQLite's default is 1000).
-constexpr const char* WAL_CHECKPOINT_PRAGMA = "PRAGMA wal_autocheckpoint=32;";
+// Pages of log after which a commit folds the log into the file and empties it (SQLite's own checkpoint
+// after 1000 pages leaves the log's length as it was).
+constexpr int WAL_CHECKPOINT_PAGES = 32;
+
+// After each commit. The log is emptied, not only copied into the file: each opening rebuilds the log's
+// index by reading all of it, and a log that was copied but kept would then count as new, so every next
+// save would grow it further.
+int fold_long_log(void* /*unused*/, sqlite3* db, const char* name, int pages) {
+    if (pages >= WAL_CHECKPOINT_PAGES)
+        // A reader in the way (SQLITE_BUSY) only puts it off to a later commit.
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    return SQLITE_OK;
+}
 
 // Resets a cached statement and drops its bindings on every way out, so it holds no lock or borrowed text.
 class StatementUse {
@@ -163,9 +174,9 @@ void SDB::open_file(const std::filesystem::path& file, bool read_only) {
             // The log stays when the last connection closes, folded into the file every few pages instead:
             // a start that makes one save (the session count) then syncs once, for that save, instead of
             // five times (creating the log, its header, the folder, then the close's checkpoint of log and
-            // file). The next open reads the log back, which stays short at this checkpoint size.
+            // file). The next open reads the log back, which stays short.
             sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            first_text(WAL_CHECKPOINT_PRAGMA);
+            sqlite3_wal_hook(db, fold_long_log, nullptr);
         } else {
             info("Database " + file.string() + " keeps its rollback journal (no WAL on this file system)");
         }
