@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -260,6 +261,26 @@ TEST_F(SDBTest, ReadWriteConnectionsUseWalAndTheFileStillOpensReadOnlyAfterwards
     SDB db;
     db.connect("game_world_state", true, false);
     EXPECT_EQ(db.deserialize<Marker>("state", 1).name, "saved");
+}
+
+TEST_F(SDBTest, TheLogKeptBetweenConnectionsStaysShortOverManyStartsAndHoldsEverySave) {
+    package_db("game_world_state");
+    const std::filesystem::path log = installed("game_world_state").string() + "-wal";
+    // One save per start, as the session count makes: 100 starts are three times the folding length.
+    std::uintmax_t longest = 0;
+    for (int start = 1; start <= 100; ++start) {
+        SDB db;
+        db.connect("game_world_state", false, false);
+        db.serialize("state", 1, Marker{"start", start});
+        db.close();
+        ASSERT_TRUE(std::filesystem::exists(log)) << "kept at the close";
+        longest = std::max(longest, std::filesystem::file_size(log));
+    }
+    // A header and at most 33 pages of 4096 bytes, each with its 24-byte frame header.
+    EXPECT_LE(longest, 32u + 33u * (24u + 4096u));
+    SDB db;
+    db.connect("game_world_state", true, false);
+    EXPECT_EQ(db.deserialize<Marker>("state", 1).count, 100);
 }
 
 TEST_F(SDBTest, ADamagedOrForeignInstalledFileFailsTheOpenNamingTheFile) {
