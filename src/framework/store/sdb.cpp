@@ -26,19 +26,10 @@ constexpr auto PACKAGE_READ_TIMEOUT = std::chrono::seconds(30);
 constexpr int BUSY_TIMEOUT_MS = 2000;
 constexpr std::string_view NOT_CONNECTED = "Not connected to db.";
 constexpr std::string_view SQLITE_HEADER{"SQLite format 3\0", 16};
-// Pages of log after which a commit folds the log into the file and empties it (SQLite's own checkpoint
-// after 1000 pages leaves the log's length as it was).
-constexpr int WAL_CHECKPOINT_PAGES = 32;
-
-// After each commit. The log is emptied, not only copied into the file: each opening rebuilds the log's
-// index by reading all of it, and a log that was copied but kept would then count as new, so every next
-// save would grow it further.
-int fold_long_log(void* /*unused*/, sqlite3* db, const char* name, int pages) {
-    if (pages >= WAL_CHECKPOINT_PAGES)
-        // A reader in the way (SQLITE_BUSY) only puts it off to a later commit.
-        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    return SQLITE_OK;
-}
+// Pages of log above which a closing writer folds the log into the file and empties it.
+constexpr int WAL_FOLD_PAGES = 32;
+// Pages after which a commit copies the log into the file (SQLite's own default).
+constexpr int WAL_AUTOCHECKPOINT_PAGES = 1000;
 
 // Resets a cached statement and drops its bindings on every way out, so it holds no lock or borrowed text.
 class StatementUse {
@@ -83,6 +74,11 @@ std::filesystem::path installed_path(std::string_view db_name) {
     return engine::data_dir() / std::filesystem::path(db_name);
 }
 
+bool file_exists(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::exists(file, ec);
+}
+
 }  // namespace
 
 // ---- SDBReader ----
@@ -120,9 +116,29 @@ SDB::~SDB() { close(); }
 
 bool SDB::connect(std::string_view db_name, bool read_only, bool check_version) {
     close();
+    if (check_version && read_only && is_plain_file_name(db_name) && file_exists(installed_path(db_name))) {
+        // The version is read through the connection that is kept: the file is opened and checked once.
+        check_db(db_name, false);
+        open_file(_file, true);
+        if (!stale()) return true;
+        close();
+        info("Overwriting the DB.");
+        copy_db_file(db_name, true);
+        open_file(_file, true);
+        return is_connected();
+    }
     check_db(db_name, check_version);
     open_file(_file, read_only);
     return is_connected();
+}
+
+bool SDB::stale() {
+    try {
+        const auto migration = deserialize<SDBMigrationInfo>("meta", SDBMigrationInfo::ID);
+        return migration.migrate && !migration.version.empty() && compare_versions(migration.version, _app_version) < 0;
+    } catch (const SDBError&) {
+        return false;  // already logged; the file is kept as it is
+    }
 }
 
 void SDB::open_file(const std::filesystem::path& file, bool read_only) {
@@ -176,7 +192,7 @@ void SDB::open_file(const std::filesystem::path& file, bool read_only) {
             // five times (creating the log, its header, the folder, then the close's checkpoint of log and
             // file). The next open reads the log back, which stays short.
             sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            sqlite3_wal_hook(db, fold_long_log, nullptr);
+            sqlite3_wal_hook(db, &SDB::after_commit, this);
         } else {
             info("Database " + file.string() + " keeps its rollback journal (no WAL on this file system)");
         }
@@ -190,9 +206,24 @@ void SDB::open_file(const std::filesystem::path& file, bool read_only) {
     }
 }
 
+int SDB::after_commit(void* sdb, sqlite3* db, const char* name, int pages) {
+    static_cast<SDB*>(sdb)->_log_pages = pages;
+    if (pages >= WAL_AUTOCHECKPOINT_PAGES)
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
 void SDB::close() {
     for (auto& [sql, statement] : _statements) sqlite3_finalize(statement);
     _statements.clear();
+    if (_connection && _log_pages >= WAL_FOLD_PAGES) {
+        // Each opening rebuilds the log's index by reading all of it and counts a log that was copied but
+        // kept as new, so a kept log would grow by every start's save: it is emptied now and then. Another
+        // connection reading puts it off to a later close instead of waiting.
+        sqlite3_busy_timeout(_connection, 0);
+        sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+    _log_pages = 0;
     if (_connection) {
         // close_v2 defers the close until a still-open reader is finalized.
         sqlite3_close_v2(_connection);
@@ -218,10 +249,9 @@ void SDB::check_db(std::string_view db_name, bool check_version) {
         bool stale = false;
         try {
             SDB installed;
+            installed.set_app_version(_app_version);
             installed.open_file(path, true);
-            const auto migration = installed.deserialize<SDBMigrationInfo>("meta", SDBMigrationInfo::ID);
-            stale = migration.migrate && !migration.version.empty() &&
-                    compare_versions(migration.version, _app_version) < 0;
+            stale = installed.stale();
         } catch (const SDBError&) {
             // Already logged; the installed file is kept and the real open reports it.
         }

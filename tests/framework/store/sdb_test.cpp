@@ -90,20 +90,23 @@ TEST_F(SDBTest, VersionCheckReplacesOnlyAStaleFileThatAllowsIt) {
         {R"([{"id": 1443428288, "json": {"version": "1.0", "migrate": true}}])", "1.1", false, false},
     };
     package_db("game_world", "packaged");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.meta_rows) + " under " + c.app_version);
-        write_table("installed", "meta", c.meta_rows);
-        write_table("installed", "data", R"([{"id": 1, "json": {"name": "installed"}}])");
-        build("installed", installed("game_world"));
+    // A read-only connection reads the record through the connection it keeps, a writer through its own.
+    for (const bool read_only : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.meta_rows) + " under " + c.app_version + (read_only ? ", read-only" : ""));
+            write_table("installed", "meta", c.meta_rows);
+            write_table("installed", "data", R"([{"id": 1, "json": {"name": "installed"}}])");
+            build("installed", installed("game_world"));
 
-        SDB db;
-        db.set_app_version(c.app_version);
-        engine::log::Capture capture;
-        db.connect("game_world", true, c.check_version);
-        EXPECT_EQ(db.deserialize<Marker>("data", 1).name, c.replaced ? "packaged" : "installed");
-        EXPECT_EQ(capture.contains("Overwriting the DB."), c.replaced);
-        EXPECT_EQ(capture.errors(), 0);
-    }
+            SDB db;
+            db.set_app_version(c.app_version);
+            engine::log::Capture capture;
+            db.connect("game_world", read_only, c.check_version);
+            EXPECT_EQ(db.is_read_only(), read_only);
+            EXPECT_EQ(db.deserialize<Marker>("data", 1).name, c.replaced ? "packaged" : "installed");
+            EXPECT_EQ(capture.contains("Overwriting the DB."), c.replaced);
+            EXPECT_EQ(capture.errors(), 0);
+        }
 }
 
 TEST_F(SDBTest, MissingRowReadsAsFalseAndEmptyAndDeserializesToDefaults) {
