@@ -5,7 +5,7 @@
 // SdlTextSetter, rendered once per distinct text, sizes and rectangle, and dropped after a while unused).
 //
 // Atlas pages are decoded by SdlAtlasPages: the start pages from the backend's making on, any other when a
-// frame first draws it (each while the one before it is uploaded). Each page becomes a texture the first
+// frame first draws it, in bands straight into its texture. Each page becomes a texture the first
 // time a frame draws it, so the first frame waits only for the pages it shows (none, after
 // prepare_first_frame()), and is let go once PAGE_KEEP_FRAMES frames have gone by without drawing it, or
 // PAGE_KEEP_AT_NEW_FRAMES when a frame brings new pages (the scene changed): only the pages in use take
@@ -51,9 +51,10 @@ public:
     // Frames a page's texture is kept without being drawn: longer than a scene change's loading screen,
     // so a page is let go only when the scene it belongs to has gone.
     static constexpr int64_t PAGE_KEEP_FRAMES = 180;
-    // The same when a frame draws pages that are no textures: it has changed scenes, and what the last few
-    // frames left undrawn belongs to the old one.
-    static constexpr int64_t PAGE_KEEP_AT_NEW_FRAMES = 10;
+    // The same when a frame draws pages that are no textures: it has changed scenes, through the loading
+    // scene, so what the frame before it left undrawn belongs to the old one. Letting it go before the new
+    // pages are made keeps the two scenes' textures from being held at once.
+    static constexpr int64_t PAGE_KEEP_AT_NEW_FRAMES = 1;
 
     void render(const engine::DrawList& list) override;
 
