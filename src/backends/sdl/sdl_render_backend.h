@@ -51,8 +51,9 @@ public:
     // Frames a page's texture is kept without being drawn: longer than a scene change's loading screen,
     // so a page is let go only when the scene it belongs to has gone.
     static constexpr int64_t PAGE_KEEP_FRAMES = 180;
-    // The same when a frame draws pages that are no textures: it has changed scenes, through the loading
-    // scene, so what the frame before it left undrawn belongs to the old one. Letting it go before the new
+    // The same when a frame draws pages that are no textures: it has changed scenes, and a scene change
+    // shows a loading screen for a frame or more, so what the frame before it left undrawn belongs to the
+    // old one. Letting it go before the new
     // pages are made keeps the two scenes' textures from being held at once.
     static constexpr int64_t PAGE_KEEP_AT_NEW_FRAMES = 1;
 
