@@ -1,6 +1,6 @@
-// Booting beside other work: the window boots the game on a worker while its own thread prepares the
-// first frame. The work beside runs on the caller's thread, the backends are only ever called from there,
-// and a boot that fails still raises its error once that work is done.
+// Booting on a worker: the window boots the game while its own thread opens the window. The backends are
+// only ever called from the caller's thread, a boot that fails raises its error when it is finished, and a
+// host that goes meanwhile waits for its boot.
 #include "app/host/game_host.h"
 
 #include <gtest/gtest.h>
@@ -48,50 +48,52 @@ protected:
     std::shared_ptr<ThreadRecordingPlatform> platform = std::make_shared<ThreadRecordingPlatform>();
 };
 
-TEST_F(GameHostTest, BootingBesideRunsTheWorkHereAndTheBootsPlatformCallsHereAfterwards) {
+TEST_F(GameHostTest, BootingOnAWorkerMakesTheBootsPlatformCallsHereOnceFinished) {
     std::unique_ptr<app::GameHost> host = make_host();
-    std::thread::id beside_thread;
-    size_t calls_while_beside = 0;
-    host->boot_beside(std::launch::async, [&] {
-        beside_thread = std::this_thread::get_id();
-        // Until the boot has asked for the screen to stay awake (which a held call would pass on later).
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!host->engine().platform().keep_screen_awake() && std::chrono::steady_clock::now() < limit)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_TRUE(host->engine().platform().keep_screen_awake()) << "the boot never asked";
-        calls_while_beside = platform->calls.size();
-    });
+    host->start_boot(std::launch::async);
+    // Until the boot has asked for the screen to stay awake (which a held call would pass on later).
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!host->engine().platform().keep_screen_awake() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(host->engine().platform().keep_screen_awake()) << "the boot never asked";
+    EXPECT_TRUE(platform->calls.empty()) << "held while booting";
+    host->finish_boot();
 
-    EXPECT_EQ(beside_thread, std::this_thread::get_id());
-    EXPECT_EQ(calls_while_beside, 0u);
     // The game scene's keep-awake request arrives, from this thread.
     ASSERT_FALSE(platform->calls.empty());
     EXPECT_TRUE(platform->calls.back().keep_awake);
     for (const auto& call : platform->calls) EXPECT_EQ(call.thread, std::this_thread::get_id());
-    EXPECT_TRUE(host->engine().platform().keep_screen_awake());
     EXPECT_EQ(host->engine().scenes().active().name(), content::GAME_SCENE);
     // Once booted, calls go straight through again.
     host->engine().platform().set_keep_screen_awake(false);
     EXPECT_FALSE(platform->calls.back().keep_awake);
 }
 
-TEST_F(GameHostTest, ABootThatFailsBesideRaisesItsErrorAfterTheWorkBeside) {
+TEST_F(GameHostTest, ABootThatFailsOnAWorkerRaisesItsErrorWhenFinished) {
     const engine::DataFolderLock other = app::take_data_folder(dir.path());  // another game holds the folder
     std::unique_ptr<app::GameHost> host = make_host();
-    bool beside_ran = false;
-    EXPECT_THROW(host->boot_beside(std::launch::async, [&] { beside_ran = true; }), app::DataFolderInUse);
-    EXPECT_TRUE(beside_ran);
+    host->start_boot(std::launch::async);
+    EXPECT_THROW(host->finish_boot(), app::DataFolderInUse);
 }
 
-TEST_F(GameHostTest, WithoutThreadsTheBootRunsAfterTheWorkBeside) {
+TEST_F(GameHostTest, WithoutThreadsTheBootRunsWhenFinished) {
     std::unique_ptr<app::GameHost> host = make_host();
-    bool scene_loaded_beside = true;
-    host->boot_beside(std::launch::deferred,
-                      [&] { scene_loaded_beside = host->engine().scenes().active().name() == content::GAME_SCENE; });
-    EXPECT_FALSE(scene_loaded_beside);
+    host->start_boot(std::launch::deferred);
+    EXPECT_NE(host->engine().scenes().active().name(), content::GAME_SCENE);
+    host->finish_boot();
     EXPECT_EQ(host->engine().scenes().active().name(), content::GAME_SCENE);
     ASSERT_FALSE(platform->calls.empty());
     EXPECT_TRUE(platform->calls.back().keep_awake);
+}
+
+TEST_F(GameHostTest, AHostGoneWhileBootingWaitsForItsBoot) {
+    for (const std::launch launch : {std::launch::async, std::launch::deferred}) {
+        std::unique_ptr<app::GameHost> host = make_host();
+        host->start_boot(launch);
+        host.reset();
+        // The folder is free again: the boot finished (or never started) before the host went.
+        EXPECT_NO_THROW(app::take_data_folder(dir.path()));
+    }
 }
 
 }  // namespace

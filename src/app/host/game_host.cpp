@@ -1,5 +1,6 @@
 #include "app/host/game_host.h"
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -91,6 +92,8 @@ GameHost::GameHost(GameBackends backends, GameFolders folders, uint64_t seed)
 }
 
 GameHost::~GameHost() {
+    // A boot still under way uses everything below; one deferred never started.
+    if (_booting.valid() && _booting.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) _booting.wait();
     set_draw_list_builder(nullptr);
     _game.reset();
     _engine.reset();
@@ -111,22 +114,29 @@ void GameHost::boot() {
     _engine->scenes().load(content::GAME_SCENE);
 }
 
-void GameHost::boot_beside(std::launch launch, const std::function<void()>& beside) {
+void GameHost::start_boot(std::launch launch) {
     if (_platform) _platform->hold();
-    std::future<void> booting = engine::run_in_background(launch, [this] { boot(); });
-    // However `beside` ends, the boot ends before the held calls are made.
-    const auto finish = [&] {
-        booting.wait();
-        if (_platform) _platform->release();
-    };
-    try {
-        beside();
-    } catch (...) {
-        finish();
-        throw;
+    _booting = engine::run_in_background(launch, [this] { boot(); });
+}
+
+void GameHost::finish_boot() {
+    std::future<void> booting = std::move(_booting);
+    if (booting.valid()) booting.wait();
+    if (_platform) _platform->release();
+    if (booting.valid()) booting.get();
+}
+
+void GameHost::attach_window(const std::vector<engine::PointerSource*>& pointer_sources, engine::KeySource* key_source,
+                             engine::RenderBackend* renderer) {
+    for (engine::PointerSource* source : pointer_sources) {
+        _backends.pointer_sources.push_back(source);
+        _engine->fingers().add_source(*source);
     }
-    finish();
-    booting.get();
+    if (key_source) {
+        _backends.key_source = key_source;
+        _engine->keys().set_source(key_source);
+    }
+    if (renderer) _backends.renderer = renderer;
 }
 
 void GameHost::set_language(std::string_view code) {

@@ -66,12 +66,18 @@ public:
     // DataFolderInUse when another game holds the folder, std::runtime_error naming the database that has
     // no usable copy anywhere.
     void boot();
-    // boot() on a worker (`launch`: std::launch::deferred where there are no threads), while `beside` runs
-    // on the calling thread: the window's graphics work, which must stay on its thread. The backends are
-    // only ever called from the calling thread: while the game boots, the platform's calls (keeping the
-    // screen awake) wait, and are made once `beside` and the boot are both done. Raises what boot()
-    // raises, after `beside` has run.
-    void boot_beside(std::launch launch, const std::function<void()>& beside);
+    // boot() on a worker (`launch`: std::launch::deferred where there are no threads, which boots in
+    // finish_boot()), while the calling thread goes on with work of its own that must stay on it (opening
+    // the window). Until finish_boot() the caller touches neither the host nor the engine, and the backends
+    // are only ever called from the calling thread: the platform's calls the boot makes (keeping the screen
+    // awake) wait, and are made in finish_boot(). A host destroyed meanwhile waits for its boot.
+    void start_boot(std::launch launch);
+    // Waits for the boot start_boot() began and makes the platform calls it held; raises what boot() raised.
+    void finish_boot();
+    // The input sources and the renderer of a window that opened while the game booted: fed and drawn from
+    // the next frame on, as those given at construction are. Not while booting.
+    void attach_window(const std::vector<engine::PointerSource*>& pointer_sources, engine::KeySource* key_source,
+                       engine::RenderBackend* renderer);
     // One frame of `seconds`.
     void step(float seconds);
 
@@ -99,6 +105,7 @@ private:
     std::unique_ptr<engine::EngineContext> _engine;
     std::unique_ptr<Vesper::World::GameContext> _game;
     engine::DrawListBuilder* _builder = nullptr;
+    std::future<void> _booting;  // from start_boot() to finish_boot()
 };
 
 }  // namespace app

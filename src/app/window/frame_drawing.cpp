@@ -12,6 +12,7 @@ namespace app {
 FrameDrawing::FrameDrawing(const std::filesystem::path& resources_dir)
     : _resources_dir(resources_dir), _catalogue(std::make_unique<engine::SpriteCatalogue>()) {
     _catalogue->load(resources_dir / "Textures" / "atlas.json");
+    _builder = std::make_unique<engine::DrawListBuilder>(*_catalogue);
 }
 
 FrameDrawing::~FrameDrawing() {
@@ -23,7 +24,6 @@ void FrameDrawing::attach(backends::SdlDisplay& display) {
     assert(!_backend && "FrameDrawing::attach runs once");
     _backend = std::make_unique<backends::SdlRenderBackend>(
         display.renderer(), *_catalogue, _resources_dir / "Fonts" / "Quicksand-Bold.ttf", display.is_window());
-    _builder = std::make_unique<engine::DrawListBuilder>(*_catalogue);
 }
 
 }  // namespace app

@@ -3,11 +3,10 @@
 // draw-list builder and the SDL render backend, made and torn down together. GameHost is handed the
 // backend as its renderer and the builder as its source of draw lists.
 //
-// Made in two steps: the constructor reads the catalogue, attach() makes the backend on the open display,
-// and the backend starts decoding the start pages, beside whatever the caller does next (booting the
-// game). Decoding them while the display opens was slower: the decoder's fresh memory and the graphics
-// driver's loading take the same process-wide lock. The window then has the backend prepare the first
-// frame while the game boots on a worker (WindowGame::boot).
+// Made in two steps: the constructor reads the catalogue and makes the builder (the game boots with it
+// while the display opens), attach() makes the backend on the open display, and the backend starts
+// decoding the start pages. Decoding them while the display opens was slower: the decoder's fresh memory
+// and the graphics driver's loading take the same process-wide lock.
 #include <filesystem>
 #include <memory>
 
@@ -32,8 +31,8 @@ public:
     FrameDrawing(const FrameDrawing&) = delete;
     FrameDrawing& operator=(const FrameDrawing&) = delete;
 
-    // Makes the render backend (which starts decoding the start pages) and the builder for `display`;
-    // once, before builder() or backend().
+    // Makes the render backend (which starts decoding the start pages) for `display`; once, before
+    // backend().
     void attach(backends::SdlDisplay& display);
 
     engine::SpriteCatalogue& catalogue() { return *_catalogue; }

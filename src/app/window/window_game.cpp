@@ -27,9 +27,6 @@ WindowGame::~WindowGame() = default;
 
 bool WindowGame::open(std::string& error) {
     _resources = engine::Package::resolve_dir(_options.package_dir, APP_IDENTITY.name) / "resources";
-    // Once the window is open, the start pages decode beside the game's boot. The game starts silent, on
-    // the clips' lengths alone: the audio opens after the first frame (see take_audio).
-    _drawing = std::make_unique<FrameDrawing>(_resources);
     backends::SdlDisplay::WindowOptions window;
     if (backends::web::in_browser()) {
         const backends::web::PageSize page = backends::web::page_size();
@@ -38,26 +35,39 @@ bool WindowGame::open(std::string& error) {
             window.height = page.height;
         }
     }
+    // Opening the window keeps this thread loading the graphics driver for tens of milliseconds on one
+    // core: the game boots on another meanwhile (its input and drawing join it in boot()). The host is
+    // made only once SDL's video has started, which goes quickest with little else in the process (where
+    // no session bus runs, it forks a helper to look for one).
+    window.video_started = [this] {
+        make_host();
+        _host->start_boot(backends::web::worker_launch());
+    };
     _display = backends::SdlDisplay::open_window(window, error);
     if (!_display) return false;
     _events = std::make_unique<backends::SdlEvents>(*_display);
+    // Starts decoding the start pages.
     _drawing->attach(*_display);
+    return true;
+}
 
+void WindowGame::make_host() {
+    _drawing = std::make_unique<FrameDrawing>(_resources);
+    // The game starts silent, on the clips' lengths alone: the audio opens after the first frame (see
+    // take_audio). Its input and drawing come with the window.
     GameBackends backends{
-        .mixer = nullptr,  // silent until the audio opens
+        .mixer = nullptr,
         .clip_loader =
             std::make_shared<backends::ManifestClipLoader>((_resources / "Sounds" / "manifest.json").string()),
         .platform = std::make_shared<backends::SdlPlatform>(),
-        .pointer_sources = {_events.get()},
-        .key_source = _events.get(),
-        .renderer = &_drawing->backend(),
+        .pointer_sources = {},
+        .key_source = nullptr,
+        .renderer = nullptr,
     };
     _host = std::make_unique<GameHost>(std::move(backends), GameFolders{_options.package_dir, _options.data_dir},
                                        _options.play_seed());
     _host->set_language(_options.language);
-    _display->sync_screen();
     _host->set_draw_list_builder(&_drawing->builder());
-    return true;
 }
 
 void WindowGame::take_audio() {
@@ -87,9 +97,10 @@ void WindowGame::take_audio() {
 }
 
 void WindowGame::boot() {
-    // The first frame's textures and the driver's drawing code take the window's thread a dozen
-    // milliseconds on a software driver: the game boots beside them.
-    _host->boot_beside(backends::web::worker_launch(), [this] { _drawing->backend().prepare_first_frame(); });
+    _host->finish_boot();
+    // The engine is the game's own again: the window's input and drawing join it.
+    _host->attach_window({_events.get()}, _events.get(), &_drawing->backend());
+    _display->sync_screen();
     _last = _next = Clock::now();
 }
 

@@ -41,12 +41,13 @@ public:
     WindowGame(const WindowGame&) = delete;
     WindowGame& operator=(const WindowGame&) = delete;
 
-    // Opens the window, makes the SDL backends and hands them to a GameHost; false with `error` when no
-    // window opens.
+    // Opens the window and makes the SDL backends; once SDL's video has started, makes the GameHost and
+    // starts booting it on a worker (GameHost::start_boot), so the game boots while the window opens.
+    // False with `error` when no window opens.
     bool open(std::string& error);
-    // Boots the game (GameHost::boot: another game in the data folder raises DataFolderInUse, a database
-    // with no usable copy raises std::runtime_error naming it) on a worker, while this thread prepares the
-    // first frame's drawing; the first frame's clock starts here.
+    // Finishes the boot open() started (GameHost::boot: another game in the data folder raises
+    // DataFolderInUse, a database with no usable copy raises std::runtime_error naming it) and hands the
+    // window's input and renderer to the game; the first frame's clock starts here.
     void boot();
     // Boots, then runs frames until the window is closed.
     void run();
@@ -55,6 +56,8 @@ public:
     bool run_once();
 
     GameHost& host() { return *_host; }
+    // What draws the frames (its builder holds the last frame's draw list).
+    FrameDrawing& drawing() { return *_drawing; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -67,6 +70,8 @@ private:
     // Starts opening the audio on the first call; hands the mixer to the game on the first call after it
     // has opened (or logs why there is none).
     void take_audio();
+    // The frame drawing and the host, without the window's input and drawing yet.
+    void make_host();
 
     HeadlessOptions _options;
     std::filesystem::path _resources;

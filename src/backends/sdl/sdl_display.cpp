@@ -19,6 +19,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open_window(const WindowOptions& options
     }
     std::unique_ptr<SdlDisplay> d(new SdlDisplay);
     d->_video = true;
+    if (options.video_started) options.video_started();
     d->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!d->_window) {

@@ -5,6 +5,7 @@
 // with vsync where that works and SDL's software renderer otherwise. The engine's screen is the drawable
 // (pixels), not the window's points. A surface target uses the software renderer with no video driver
 // at all, so it works without a display.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,11 @@ public:
         int width = 1280;
         int height = 720;
         bool software = false;  // never try the accelerated renderer
+        // Runs on this thread once SDL's video has started, before the window opens: work to run beside
+        // the opening starts there and not sooner, since SDL's start on X reads the input method's compose
+        // table a character at a time through the C library, which takes a lock for each character once
+        // the process has a second thread.
+        std::function<void()> video_started;
     };
 
     // nullptr, with `error` saying why, when no window can be opened.

@@ -104,25 +104,6 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalog
     check_page_files();
 }
 
-void SdlRenderBackend::prepare_first_frame() {
-    std::vector<std::pair<int, SDL_Texture*>> start;
-    for (size_t i = 0; i < _catalogue.pages().size(); ++i) {
-        const engine::AtlasPage& page = _catalogue.pages()[i];
-        if (page.start && !_page_tried[i + 1])
-            start.emplace_back(static_cast<int>(i) + 1, page_texture(_renderer, page.width, page.height));
-    }
-    // Fully transparent, in the corner, under the first frame's clear. Drawn before the pages are filled,
-    // so their pixels go on decoding meanwhile.
-    const SDL_Color clear{255, 255, 255, 0};
-    const SDL_Vertex triangle[3] = {{{0, 0}, clear, {0, 0}}, {{1, 0}, clear, {1, 0}}, {{0, 1}, clear, {0, 1}}};
-    for (const auto& [page, texture] : start)
-        if (texture) SDL_RenderGeometry(_renderer, texture, triangle, 3, nullptr, 0);
-    if (_pages.front()) SDL_RenderGeometry(_renderer, _pages.front(), triangle, 3, nullptr, 0);
-    // The driver builds its code when the queued drawing reaches it, now.
-    SDL_RenderFlush(_renderer);
-    for (const auto& [page, texture] : start) fill_page(page, texture);
-}
-
 void SdlRenderBackend::check_page_files() {
     for (size_t i = 0; i < _catalogue.pages().size(); ++i) {
         std::error_code ec;

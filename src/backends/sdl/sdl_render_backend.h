@@ -5,9 +5,9 @@
 // SdlTextSetter, rendered once per distinct text, sizes and rectangle, and dropped after a while unused).
 //
 // Atlas pages are decoded by SdlAtlasPages: the start pages from the backend's making on, any other when a
-// frame first draws it, in bands straight into its texture. Each page becomes a texture the first
-// time a frame draws it, so the first frame waits only for the pages it shows (none, after
-// prepare_first_frame()), and is let go once PAGE_KEEP_FRAMES frames have gone by without drawing it, or
+// frame first draws it, in bands straight into its texture. Each page becomes a texture the first time a
+// frame draws it, so the first frame waits only for the pages it shows (the game's first frame is its
+// loading cover: one page), and is let go once PAGE_KEEP_FRAMES frames have gone by without drawing it, or
 // PAGE_KEEP_AT_NEW_FRAMES when a frame brings new pages (the scene changed): only the pages in use take
 // memory, and a page drawn again is read again. A page whose file is missing is logged by name when the
 // backend is made and its sprites are drawn flat; one that turns out unreadable when first drawn is logged
@@ -58,13 +58,6 @@ public:
     static constexpr int64_t PAGE_KEEP_AT_NEW_FRAMES = 1;
 
     void render(const engine::DrawList& list) override;
-
-    // The first frame's own work in the graphics driver, done ahead (for example while the game boots):
-    // makes the start pages' textures (a software driver clears each one, milliseconds a page), draws one
-    // invisible triangle from each of them and from the shapes page, so the driver builds its drawing code
-    // for them now and not in the first frame, then fills them as their pixels finish decoding. Leaves
-    // nothing on the screen; optional (a frame makes the pages it draws).
-    void prepare_first_frame();
 
     // Figures of the last frame.
     int draw_calls() const { return _draw_calls; }

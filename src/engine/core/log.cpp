@@ -20,7 +20,7 @@ Sink& current_sink() {
     return sink;
 }
 
-// Lines may come from workers (the game boots on one while the window's thread prepares the first frame):
+// Lines may come from workers (the game boots on one while the window's thread opens the window):
 // one at a time, each whole.
 std::mutex& emit_mutex() {
     static std::mutex m;

@@ -271,31 +271,6 @@ TEST_F(SdlRenderBackendTest, APageUnreadableWhenFirstDrawnIsNamedOnceLeftOutThen
     }
 }
 
-// Preparing the first frame makes and fills the start pages with no frame drawn; an unreadable start page is
-// found then, named once and flat from the first frame.
-TEST_F(SdlRenderBackendTest, PreparingTheFirstFrameFillsTheStartPages) {
-    for (const int unreadable : {0, 1}) {
-        testing_support::TempDir dir;
-        engine::SpriteCatalogue catalogue;
-        write_pages(dir.path(), catalogue, unreadable);
-        engine::log::Capture log;
-        backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
-        backend.prepare_first_frame();
-        EXPECT_EQ(backend.page_made(1), unreadable == 0);
-        EXPECT_FALSE(backend.page_made(2)) << "page 2 is no start page";
-        EXPECT_EQ(log.count("atlas_1.qoi"), unreadable == 1 ? 1 : 0);
-        EXPECT_EQ(catalogue.resolve("A").flat, unreadable == 1);
-
-        engine::DrawList list = surface_list();
-        list.items.push_back(sprite_quad(catalogue, "A", 0.0f));
-        backend.render(list);
-        if (unreadable == 0) {
-            EXPECT_EQ(red_green(*display, 25, 35), std::make_pair(255, 0));
-        }
-        EXPECT_EQ(log.count("atlas_1.qoi"), unreadable == 1 ? 1 : 0);
-    }
-}
-
 TEST_F(SdlRenderBackendTest, AnUnreadableStartPageGivesUpItsTextureAndGoesFlat) {
     testing_support::TempDir dir;
     engine::SpriteCatalogue catalogue;
