@@ -5,7 +5,8 @@
 // (logic, draw-list build, drawing, present) and bare replays in turns of BLOCK frames, so both meet the
 // same machine load; the bare replay takes the game's latest draw list before each of its blocks. Vsync
 // is off for both (a display that paces frames would make every ratio 1). Prints one JSON line a scene:
-// each side's median and 99th percentile in milliseconds and the ratio of the medians.
+// each side's median and 99th percentile in milliseconds and the ratio of the medians, with the frame's
+// items, those drawn whole without blending, those drawn at all and those cut into clips (draw_batches.h).
 //   fangwick-window-bench [--package DIR] [--blocks N] [--seed N] [--finish 0|1] [--scene hallway|surgery]
 //                         [--confetti 1]
 // --confetti 1 keeps the big confetti and a small burst on screen through the game's blocks (a fresh pair
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
     const auto time_scene = [&](const char* scene) {
         for (int i = 0; i < SETTLE_FRAMES; ++i) game.step();
         std::vector<double> game_ms, bare_ms;
-        size_t items = 0, drawn = 0, opaque = 0;
+        size_t items = 0, drawn = 0, opaque = 0, cut = 0;
         for (int b = 0; b < blocks; ++b) {
             for (int i = 0; i < BLOCK; ++i) {
                 if (confetti && (b * BLOCK + i) % 120 == 0) {
@@ -149,6 +150,8 @@ int main(int argc, char** argv) {
             engine::DrawBatches plan;
             engine::batch_draw_list(list, plan);
             drawn = plan.order.size();
+            cut = static_cast<size_t>(std::count_if(plan.batches.begin(), plan.batches.end(),
+                                                    [](const engine::DrawBatch& d) { return d.clip_count > 0; }));
             opaque = static_cast<size_t>(std::count_if(list.items.begin(), list.items.end(),
                                                        [](const engine::DrawItem& d) { return d.opaque; }));
             bare.replay(list);
@@ -164,10 +167,11 @@ int main(int argc, char** argv) {
                   << "\", \"renderer\": \"" << info.name << "\", \"vsync\": " << (display->vsync() ? "true" : "false")
                   << ", \"finish\": " << (finish ? "true" : "false") << ", \"blocks\": " << blocks
                   << ", \"block_frames\": " << BLOCK << ", \"items\": " << items << ", \"opaque_items\": " << opaque
-                  << ", \"items_drawn\": " << drawn << ", \"draw_calls\": " << drawing.backend().draw_calls()
-                  << ", \"game_median_ms\": " << g.median_ms << ", \"game_p99_ms\": " << g.p99_ms
-                  << ", \"bare_median_ms\": " << f.median_ms << ", \"bare_p99_ms\": " << f.p99_ms
-                  << ", \"ratio\": " << g.median_ms / f.median_ms << "}" << std::endl;
+                  << ", \"items_drawn\": " << drawn << ", \"items_cut\": " << cut
+                  << ", \"draw_calls\": " << drawing.backend().draw_calls() << ", \"game_median_ms\": " << g.median_ms
+                  << ", \"game_p99_ms\": " << g.p99_ms << ", \"bare_median_ms\": " << f.median_ms
+                  << ", \"bare_p99_ms\": " << f.p99_ms << ", \"ratio\": " << g.median_ms / f.median_ms << "}"
+                  << std::endl;
     };
 
     // The hallway once the bot has accepted the consent dialog.

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "common/temp_dir.h"
+#include "engine/render/qoi.h"
 
 namespace {
 
@@ -61,6 +63,47 @@ TEST_F(AtlasBuilderTest, PacksArtAndListsTheRestFlat) {
     EXPECT_EQ(index["sprites"]["Blocks/floor_end"].value("opaque", false), true);
     for (const char* name : {"UI/popup", "UI/button_accept", "UI/hand"})
         EXPECT_FALSE(index["sprites"][name].contains("opaque")) << name;
+}
+
+// A sprite with see-through edges gets its largest opaque rectangle as its core: every pixel of it opaque
+// on the page, and none of its sides can move out a pixel without taking in a see-through one (the
+// largest rectangle is one no side of which can grow). An opaque sprite needs none.
+TEST_F(AtlasBuilderTest, ASpriteWithSeeThroughEdgesGetsItsLargestOpaqueRectangle) {
+    const app::AtlasBuildResult r = app::build_atlas(options(R"({"sprites": {
+        "UI/popup": {"size": [192, 192], "svg": "UI/popup.svg"},
+        "UI/button_accept": {"size": [360, 100], "svg": "UI/button_accept.svg"},
+        "Blocks/floor_end": {"size": [224, 96], "svg": "Blocks/Hallway/floor_end.svg"}}})"));
+    ASSERT_TRUE(r.ok) << r.error;
+    std::ifstream in(dir.path() / "out" / "atlas.json");
+    const nlohmann::json index = nlohmann::json::parse(in);
+    EXPECT_FALSE(index["sprites"]["Blocks/floor_end"].contains("core"));
+    engine::QoiReader page = engine::QoiReader::from_file(dir.path() / "out" / "atlas_1.qoi");
+    ASSERT_TRUE(page.ok());
+    std::vector<uint8_t> rgba(static_cast<size_t>(page.width()) * static_cast<size_t>(page.height()) * 4);
+    ASSERT_TRUE(page.read_rows(page.height(), rgba.data()));
+    for (const char* name : {"UI/popup", "UI/button_accept"}) {
+        const nlohmann::json& sprite = index["sprites"][name];
+        ASSERT_TRUE(sprite.contains("core")) << name;
+        const int sx = sprite["rect"][0], sy = sprite["rect"][1], sw = sprite["rect"][2], sh = sprite["rect"][3];
+        const int x = sprite["core"][0], y = sprite["core"][1], w = sprite["core"][2], h = sprite["core"][3];
+        EXPECT_GE(static_cast<int64_t>(w) * h * 4, static_cast<int64_t>(sw) * sh) << name;
+        // Whether every sprite pixel of [x0, x1) x [y0, y1) (in the sprite's pixels) is opaque.
+        const auto opaque = [&](int x0, int y0, int x1, int y1) {
+            for (int py = y0; py < y1; ++py)
+                for (int px = x0; px < x1; ++px)
+                    if (rgba[(static_cast<size_t>(sy + py) * static_cast<size_t>(page.width()) +
+                              static_cast<size_t>(sx + px)) *
+                                 4 +
+                             3] != 255)
+                        return false;
+            return true;
+        };
+        EXPECT_TRUE(opaque(x, y, x + w, y + h)) << name;
+        EXPECT_TRUE(x == 0 || !opaque(x - 1, y, x, y + h)) << name;
+        EXPECT_TRUE(y == 0 || !opaque(x, y - 1, x + w, y)) << name;
+        EXPECT_TRUE(x + w == sw || !opaque(x + w, y, x + w + 1, y + h)) << name;
+        EXPECT_TRUE(y + h == sh || !opaque(x, y + h, x + w, y + h + 1)) << name;
+    }
 }
 
 // Sprites under one top folder are drawn together, so they share a page where they fit whole: "Dialog"

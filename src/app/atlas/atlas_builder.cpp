@@ -74,6 +74,42 @@ void blit(std::vector<unsigned char>& page, int page_width, int page_height, con
     }
 }
 
+// A core smaller than this a side, or than this share of its sprite, saves too little to draw apart.
+constexpr int CORE_MIN_SIDE = 48;
+constexpr int64_t CORE_SHARE = 4;
+
+struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+    int64_t pixels() const { return static_cast<int64_t>(width) * height; }
+};
+
+// The largest rectangle of the image none of whose pixels is transparent at all (rows from the top): each
+// row's runs of opaque pixels upwards as bars, the largest rectangle under them found with a stack.
+Area opaque_core(const Pixels& p) {
+    Area best;
+    std::vector<int> up(static_cast<size_t>(p.width) + 1, 0);  // the last entry stays 0 and empties the stack
+    std::vector<int> stack;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            const size_t alpha =
+                (static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4 + 3;
+            up[static_cast<size_t>(x)] = p.rgba[alpha] == 255 ? up[static_cast<size_t>(x)] + 1 : 0;
+        }
+        stack.clear();
+        for (int x = 0; x <= p.width; ++x) {
+            while (!stack.empty() && up[static_cast<size_t>(stack.back())] >= up[static_cast<size_t>(x)]) {
+                const int h = up[static_cast<size_t>(stack.back())];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                const Area a{left, y - h + 1, x - left, h};
+                if (a.pixels() > best.pixels()) best = a;
+            }
+            stack.push_back(x);
+        }
+    }
+    return best;
+}
+
 // A backdrop: a sprite the first frame does not draw of more than `pixels` pixels. Scenes draw one of
 // several such (an office's room, each design its own), so each has a page of its own: a page is a
 // texture only while something on it is drawn, and one holding two backdrops would keep the memory of both
@@ -350,6 +386,12 @@ AtlasBuildResult build_atlas(const AtlasBuildOptions& options) {
             bool opaque = true;
             for (size_t i = 3; i < rgba.size() && opaque; i += 4) opaque = rgba[i] == 255;
             if (opaque) e["opaque"] = true;
+            // A large sprite with transparent edges: its opaque middle, which the game may draw without
+            // blending where it shows whole.
+            const Area core = opaque ? Area{} : opaque_core(s.pixels);
+            if (core.width >= CORE_MIN_SIDE && core.height >= CORE_MIN_SIDE &&
+                core.pixels() * CORE_SHARE >= s.pixels.width * static_cast<int64_t>(s.pixels.height))
+                e["core"] = {core.x, core.y, core.width, core.height};
             ++result.packed;
         } else {
             e["size"] = s.entry["size"];

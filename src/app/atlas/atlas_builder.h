@@ -12,7 +12,9 @@
 // interface's: each (by a sprite's longest prefix) gets pages of its own, its first frame's sprites
 // start pages of their own, and so does each backdrop (a large sprite of which a scene shows one, such
 // as an office's room). A scene's pages then hold little it does not draw: a page takes memory only
-// while drawn. A sprite none of whose pixels is transparent is marked "opaque" in the index.
+// while drawn. A sprite none of whose pixels is transparent is marked "opaque" in the index; a large one
+// with transparent edges gets its largest rectangle without a transparent pixel as its "core", when that
+// holds a quarter of it or more, so the game can draw that part without blending.
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -87,6 +87,7 @@ struct SdlRenderBackend::Batch {
     engine::DrawBatches plan;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<int> clip_indices;  // those of a cut quad's triangles that reach into one clip
 };
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, engine::SpriteCatalogue& catalogue,
@@ -196,6 +197,10 @@ void SdlRenderBackend::render(const engine::DrawList& list) {
             else
                 add_quad(item);
         }
+        if (batch.clip_count > 0) {
+            flush_clipped(batch);
+            continue;
+        }
         flush(batch.page, batch.kind == engine::DrawItem::Kind::Shine ? Blend::Add
                           : batch.opaque                              ? Blend::Replace
                                                                       : Blend::Blend);
@@ -256,17 +261,11 @@ void SdlRenderBackend::add_shine(const engine::DrawItem& item) {
     }
 }
 
-void SdlRenderBackend::flush(int page, Blend blend) {
-    if (_batch->indices.empty()) return;
-    SDL_Texture* texture =
-        page > 0 && page < static_cast<int>(_pages.size()) ? _pages[static_cast<size_t>(page)] : _pages.front();
-    // The quads of a page that could not be read when this frame first drew it: their corners of the
-    // page are not on the shapes page, so they are left out (from the next frame they are flat).
-    if (!texture) {
-        _batch->vertices.clear();
-        _batch->indices.clear();
-        return;
-    }
+SDL_Texture* SdlRenderBackend::batch_texture(int page) const {
+    return page > 0 && page < static_cast<int>(_pages.size()) ? _pages[static_cast<size_t>(page)] : _pages.front();
+}
+
+void SdlRenderBackend::draw_batch(SDL_Texture* texture, Blend blend) {
     // Opaque quads come out the same without blending, and a software rasteriser fills them faster. The
     // mode is taken with the call, so the texture's own may change from call to call.
     SDL_SetTextureBlendMode(texture, blend == Blend::Add       ? SDL_BLENDMODE_ADD
@@ -275,6 +274,49 @@ void SdlRenderBackend::flush(int page, Blend blend) {
     SDL_RenderGeometry(_renderer, texture, _batch->vertices.data(), static_cast<int>(_batch->vertices.size()),
                        _batch->indices.data(), static_cast<int>(_batch->indices.size()));
     ++_draw_calls;
+}
+
+void SdlRenderBackend::flush(int page, Blend blend) {
+    SDL_Texture* texture = batch_texture(page);
+    // The quads of a page that could not be read when this frame first drew it: their corners of the
+    // page are not on the shapes page, so they are left out (from the next frame they are flat).
+    if (texture && !_batch->indices.empty()) draw_batch(texture, blend);
+    _batch->vertices.clear();
+    _batch->indices.clear();
+}
+
+void SdlRenderBackend::flush_clipped(const engine::DrawBatch& batch) {
+    SDL_Texture* texture = batch_texture(batch.page);
+    if (texture && !_batch->indices.empty()) {
+        // The quad's own triangles each time, so each pixel takes the page coordinates drawing the quad
+        // whole gives it (the clips share no pixel); only those that reach into the clip go out with it.
+        std::vector<int>& all = _batch->indices;
+        std::vector<int>& some = _batch->clip_indices;
+        for (size_t n = batch.clip_first; n < batch.clip_first + batch.clip_count; ++n) {
+            const engine::DrawClip& clip = _batch->plan.clips[n];
+            some.clear();
+            for (size_t t = 0; t + 2 < all.size(); t += 3) {
+                float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+                for (size_t k = t; k < t + 3; ++k) {
+                    const SDL_FPoint p = _batch->vertices[static_cast<size_t>(all[k])].position;
+                    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+                }
+                // A pixel past the triangle's bounds either way, for any rounding of its edges.
+                if (x1 + 1.0f < static_cast<float>(clip.rect.x0) || x0 - 1.0f > static_cast<float>(clip.rect.x1) ||
+                    y1 + 1.0f < static_cast<float>(clip.rect.y0) || y0 - 1.0f > static_cast<float>(clip.rect.y1))
+                    continue;
+                some.insert(some.end(), all.begin() + static_cast<std::ptrdiff_t>(t),
+                            all.begin() + static_cast<std::ptrdiff_t>(t + 3));
+            }
+            if (some.empty()) continue;
+            const SDL_Rect rect{clip.rect.x0, clip.rect.y0, clip.rect.x1 - clip.rect.x0, clip.rect.y1 - clip.rect.y0};
+            SDL_RenderSetClipRect(_renderer, &rect);
+            all.swap(some);
+            draw_batch(texture, clip.opaque ? Blend::Replace : Blend::Blend);
+            all.swap(some);
+        }
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    }
     _batch->vertices.clear();
     _batch->indices.clear();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the engine's draw list with an SDL renderer in the engine's batches (see draw_batches.h): each
 // batch of quads on one texture page goes out as one SDL_RenderGeometry call, without blending when its
-// quads are opaque; each text run is one copy of its cached texture (set to fit its rectangle by
+// quads are opaque (a quad cut into clips, once per clip under a clip rectangle, without blending in its
+// opaque middle); each text run is one copy of its cached texture (set to fit its rectangle by
 // SdlTextSetter, rendered once per distinct text, sizes and rectangle, and dropped after a while unused).
 //
 // Atlas pages are decoded by SdlAtlasPages: the start pages from the backend's making on, any other when a
@@ -29,6 +30,7 @@ struct SDL_Texture;
 
 namespace engine {
 class SpriteCatalogue;
+struct DrawBatch;
 struct DrawItem;
 struct TextRun;
 }  // namespace engine
@@ -90,7 +92,11 @@ private:
     void add_shine(const engine::DrawItem& item);
     // How a batch's pixels meet what is drawn: blended, replacing it (opaque quads), or added (a shine).
     enum class Blend : uint8_t { Blend, Replace, Add };
+    SDL_Texture* batch_texture(int page) const;
+    void draw_batch(SDL_Texture* texture, Blend blend);
     void flush(int page, Blend blend);
+    // A batch cut into clips (see draw_batches.h): its quad once per clip, drawn only inside it.
+    void flush_clipped(const engine::DrawBatch& batch);
     void draw_text(const engine::DrawList& list, const engine::DrawItem& item);
     TextTexture* text_texture(const engine::TextRun& run, const TextKey& key);
     void drop_unused_texts();

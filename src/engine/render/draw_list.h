@@ -61,6 +61,9 @@ struct DrawItem {
     // Every pixel the quad covers comes out opaque (its part of the page has no transparent pixel and its
     // colour's alpha is full), so a backend may draw it without blending: the picture is the same.
     bool opaque = false;
+    // Of a quad that is not opaque: whole target pixels (from x, y, width by height) every one of which it
+    // covers with opaque pixels of its image, its opaque middle; empty (width 0) where it has none.
+    Rect core;
 };
 
 // A text label: drawn inside the item's corners (an upright rectangle), with the label's alignment, at the

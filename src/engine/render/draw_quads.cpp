@@ -161,6 +161,25 @@ bool clip_upright(Corners& c, Rect& uv, Rect clip) {
     return true;
 }
 
+// The whole target pixels an upright quad showing `uv` of its page covers with `core` of it: those wholly
+// inside the core's place on the target (the catalogue keeps a texel of the opaque part around the core,
+// so the rounding of page coordinates between vertices never picks a texel outside that). Empty when
+// there are none.
+Rect core_pixels(const Corners& c, Rect uv, Rect core) {
+    // Page coordinates run with the target's x from the left corners to the right ones, and from the
+    // image's top (uv.y, the top corners) down; a mirrored quad has a negative width or height.
+    const auto pixels = [&](float from, float to, float u0, float du, float c0, float dc, float& first, float& end) {
+        const float a = from + (c0 - u0) / du * (to - from), b = from + (c0 + dc - u0) / du * (to - from);
+        first = std::ceil(std::min(a, b));
+        end = std::floor(std::max(a, b));
+    };
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    pixels(c[0].x, c[3].x, uv.x, uv.width, core.x, core.width, x0, x1);
+    pixels(c[1].y, c[0].y, uv.y, uv.height, core.y, core.height, y0, y1);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 void QuadSink::begin(DrawItem::Source source, int layer_id, std::string_view sprite) {
@@ -184,13 +203,16 @@ DrawItem& QuadSink::push(DrawItem::Kind kind, const Corners& corners, Color colo
     return item;
 }
 
-void QuadSink::quad(int page, const Corners& corners, Rect uv, Color color, SortKey key, bool opaque_pixels) {
+void QuadSink::quad(int page, const Corners& corners, Rect uv, Color color, SortKey key, bool opaque_pixels,
+                    Rect core) {
     if (color.a <= 0.0f || !visible(corners)) return;
     DrawItem& item = push(DrawItem::Kind::Quad, corners, color, key);
     item.page = page;
     item.uv = uv;
-    clip_upright(item.corners, item.uv, _clip);
+    const bool upright = clip_upright(item.corners, item.uv, _clip);
     item.opaque = opaque_pixels && item.color.a == 255;
+    if (!item.opaque && upright && core.width > 0.0f && item.color.a == 255)
+        item.core = core_pixels(item.corners, item.uv, core);
 }
 
 void QuadSink::text(const Corners& corners, TextRun run, Color color, SortKey key) {
@@ -222,7 +244,7 @@ void add_sprite_quad(QuadSink& sink, const ScreenProjection& to_screen, const Ma
     Rect uv = frame.uv;
     if (flip_x) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
     if (flip_y) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
-    sink.quad(frame.page, corners, uv, frame_color(frame, tint), key, frame.opaque);
+    sink.quad(frame.page, corners, uv, frame_color(frame, tint), key, frame.opaque, frame.core);
 }
 
 void add_shine_quad(QuadSink& sink, const ScreenProjection& to_screen, const Mat4& world, const SpriteFrame& frame,

@@ -44,8 +44,9 @@ public:
     void begin(DrawItem::Source source, int layer_id = DrawItem::NO_LAYER, std::string_view sprite = {});
     // `opaque_pixels`: the part `uv` of the page has no transparent pixel (the quad is opaque when its
     // colour is too).
+    // `core`: a part of the page (within `uv`) with no transparent pixel, empty where there is none.
     void quad(int page, const std::array<Vec2, 4>& corners, Rect uv, Color color, SortKey key,
-              bool opaque_pixels = false);
+              bool opaque_pixels = false, Rect core = {});
     void text(const std::array<Vec2, 4>& corners, TextRun run, Color color, SortKey key);
     // A shine over the quad a sprite has just been drawn with (see add_shine_quad).
     void shine(int page, const std::array<Vec2, 4>& corners, Rect uv, float location, SortKey key);

@@ -106,6 +106,22 @@ bool read_frame(const std::string& name, const json& entry, const std::vector<At
         }
         out.opaque = entry["opaque"].get<bool>();
     }
+    if (entry.contains("core")) {
+        const json& core = entry["core"];
+        if (!finite_numbers(core, 4) || core[0].get<double>() < 0.0 || core[1].get<double>() < 0.0 ||
+            core[2].get<double>() <= 0.0 || core[3].get<double>() <= 0.0 ||
+            core[0].get<double>() + core[2].get<double>() > w || core[1].get<double>() + core[3].get<double>() > h) {
+            why = "core needs x, y, width, height inside the sprite";
+            return false;
+        }
+        // Kept a texel inside on every side: a quad drawn at any scale then samples only opaque texels
+        // where it shows the core, whatever the rounding of its page coordinates.
+        const float cw = core[2].get<float>() - 2.0f, ch = core[3].get<float>() - 2.0f;
+        if (cw > 0.0f && ch > 0.0f)
+            out.core = {(x + core[0].get<float>() + 1.0f) / static_cast<float>(p.width),
+                        (y + core[1].get<float>() + 1.0f) / static_cast<float>(p.height),
+                        cw / static_cast<float>(p.width), ch / static_cast<float>(p.height)};
+    }
     if (entry.contains("border")) {
         if (!finite_numbers(entry["border"], 4)) {
             why = "border needs left, bottom, right, top";

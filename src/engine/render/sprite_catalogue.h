@@ -6,11 +6,13 @@
 //   {"pages": [{"file": "atlas_1.qoi", "size": [2048, 1024], "start": true}],
 //    "sprites": {"UI/popup": {"page": 1, "rect": [x, y, w, h], "pivot": [0.5, 0.5],
 //                             "pixels_per_unit": 100, "border": [left, bottom, right, top], "opaque": true},
+//                "Patients/FoxBoy/mouth": {"page": 2, "rect": [x, y, w, h], "core": [x, y, w, h]},
 //                "Patients/FoxBoy/body": {"size": [w, h], "pivot": [0.5, 0], "pixels_per_unit": 100}}}
 // Page numbers count from 1 (page 0 is the built-in shapes page). A sprite without a page has no art
 // yet: it is drawn flat, as a rounded shape of its size in a colour of its own derived from its name.
 // "start" marks the pages that hold what the game's first frame draws; "opaque" the sprites whose every
-// pixel is opaque.
+// pixel is opaque, "core" (in the sprite's pixels, from its top-left) the largest rectangle with no
+// transparent pixel of a large sprite that has some.
 #include <array>
 #include <filesystem>
 #include <map>
@@ -34,7 +36,10 @@ struct SpriteFrame {
     std::array<float, 4> border{};  // nine-slice borders in pixels: left, bottom, right, top
     bool flat = true;
     bool opaque = false;  // no pixel of its image is transparent
-    Color32 flat_color;   // the colour a flat sprite is drawn in (white for sprites with art)
+    // Of an image with transparent edges, the largest upright part with no transparent pixel, on the page
+    // (0..1, y down); empty (width 0) when it has none worth drawing apart.
+    Rect core;
+    Color32 flat_color;  // the colour a flat sprite is drawn in (white for sprites with art)
     // The name it was resolved by, kept by the catalogue (empty for a frame made outside one).
     std::string_view name;
 

@@ -18,6 +18,7 @@
 #include "common/temp_dir.h"
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_quads.h"
 #include "engine/render/qoi.h"
 #include "engine/render/shapes_page.h"
 #include "engine/render/sprite_catalogue.h"
@@ -333,7 +334,7 @@ TEST_F(SdlRenderBackendTest, AShineLightsABandAcrossItsSpriteWhereItsLocationPut
 namespace {
 
 // A 64 x 64 start page: its left half opaque in a gradient ("Wall", marked opaque), its right half
-// see-through ("Glass", alpha 96).
+// see-through ("Glass", alpha 96); the whole page is "Framed", whose core lies in the opaque half.
 void write_glass_page(const std::filesystem::path& dir, engine::SpriteCatalogue& catalogue) {
     std::vector<uint8_t> rgba(64 * 64 * 4);
     for (int y = 0; y < 64; ++y)
@@ -348,7 +349,8 @@ void write_glass_page(const std::filesystem::path& dir, engine::SpriteCatalogue&
     ASSERT_TRUE(catalogue.load_text(
         R"({"pages": [{"file": "atlas_1.qoi", "size": [64, 64], "start": true}],
             "sprites": {"Wall": {"page": 1, "rect": [0, 0, 32, 64], "opaque": true},
-                        "Glass": {"page": 1, "rect": [32, 0, 32, 64]}}})",
+                        "Glass": {"page": 1, "rect": [32, 0, 32, 64]},
+                        "Framed": {"page": 1, "rect": [0, 0, 64, 64], "core": [2, 3, 28, 58]}}})",
         dir, "test index"));
 }
 
@@ -400,4 +402,50 @@ TEST_F(SdlRenderBackendTest, OpaqueQuadsDrawnWithoutBlendingLookTheSame) {
     blended.items[1].opaque = true;
     backend.render(blended);
     EXPECT_NE(all_pixels(*display), opaque_drawn);
+}
+
+// A sprite with an opaque core, drawn scaled from a fraction of a pixel among others (over see-through art,
+// under an opaque wall and see-through glass, and wholly hidden once), is cut into clips: its core without
+// blending, the rest blended, the wall's pixels left to the wall. The picture is the one blending every
+// quad whole gives.
+TEST_F(SdlRenderBackendTest, QuadsCutIntoClipsLookTheSame) {
+    testing_support::TempDir dir;
+    engine::SpriteCatalogue catalogue;
+    write_glass_page(dir.path(), catalogue);
+    backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
+    engine::DrawList list = surface_list();
+    list.background = {30, 60, 90, 255};
+    const engine::ScreenProjection screen = engine::ScreenProjection::overlay(320, 200);
+    const auto framed = [&](float x, float y, float sx, float sy, bool flip) {
+        engine::QuadSink sink(list, {0, 0, 320, 200});
+        engine::add_sprite_quad(sink, screen, engine::Mat4::trs({x, y, 0}, {}, {sx, sy, 1}),
+                                catalogue.resolve("Framed"), {1, 1, 1, 1}, flip, false, {});
+    };
+    engine::DrawItem wall = sprite_quad(catalogue, "Wall", 0.0f);
+    wall.opaque = true;
+    const engine::DrawItem glass = sprite_quad(catalogue, "Glass", 0.0f);
+    list.items.push_back(placed(glass, 10, 10, 200, 190, {255, 255, 255, 255}));
+    framed(150.3f, 100.7f, 450.0f, 300.0f, false);
+    framed(200.6f, 90.2f, 400.0f, 280.0f, true);
+    framed(60.0f, 150.0f, 30.0f, 30.0f, false);
+    list.items.push_back(placed(wall, 150.5f, 20.25f, 300.75f, 130.5f, {255, 255, 255, 255}));
+    list.items.push_back(placed(glass, 40, 60, 280, 90, {255, 255, 255, 255}));
+    list.items.push_back(placed(wall, 45, 35, 80, 65, {255, 255, 255, 255}));
+    ASSERT_EQ(list.items.size(), 7u);
+    ASSERT_GT(list.items[1].core.width, 0.0f);
+    ASSERT_GT(list.items[2].core.width, 0.0f);
+    backend.render(list);
+    const std::vector<uint8_t> cut = all_pixels(*display);
+    EXPECT_GT(backend.draw_calls(), 7);
+
+    engine::DrawList blended = list;
+    for (engine::DrawItem& item : blended.items) item.opaque = false, item.core = {};
+    backend.render(blended);
+    EXPECT_EQ(backend.draw_calls(), 1) << "all of them blended on one page, uncut: one call";
+    EXPECT_EQ(all_pixels(*display), cut);
+
+    // The core is what the backend goes by: one reaching into the see-through half replaces what is behind.
+    list.items[1].core.width += 60.0f;
+    backend.render(list);
+    EXPECT_NE(all_pixels(*display), cut);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -86,7 +87,10 @@ TEST(DrawBatchesTest, QuadsJoinTheirPagesBatchOnlyPastWhatTheyDoNotOverlap) {
         {"wholly under a later opaque quad: left out",
          {{2, 5, 5, 10, 10}, {-1, 2, 2, 5, 5}, {1, 0, 0, 20, 20, true}},
          "2"},
-        {"under it but for a pixel's margin: kept", {{2, 5.5f, 10, 10, 10}, {1, 5, 5, 20, 20, true}}, "0|1"},
+        {"reaching into a pixel it does not fill whole: kept", {{2, 4.5f, 10, 10, 10}, {1, 5, 5, 20, 20, true}}, "0|1"},
+        {"a quad a later opaque one hides much of is cut around it, alone",
+         {{1, 0, 0, 300, 300}, {2, 20, 20, 200, 200, true}, {1, 400, 0, 10, 10}},
+         "0|1|2"},
         {"under a blended quad, or an opaque one drawn before it: kept",
          {{1, 0, 0, 20, 20, true}, {2, 5, 5, 10, 10}, {3, 0, 0, 20, 20}},
          "0|1|2"},
@@ -151,6 +155,91 @@ TEST(DrawBatchesTest, ReorderingNeverChangesWhatIsOnTopOfWhat) {
                 }
         }
     }
+}
+
+// What a pixel is drawn with, in order: which item, and whether it is drawn without blending.
+using Strokes = std::vector<std::pair<size_t, bool>>;
+
+// The strokes from the last one that replaces what is under it (all of them if none does): everything
+// before it cannot show.
+Strokes showing_part(const Strokes& strokes) {
+    size_t from = 0;
+    for (size_t n = 0; n < strokes.size(); ++n)
+        if (strokes[n].second) from = n;
+    return {strokes.begin() + static_cast<std::ptrdiff_t>(from), strokes.end()};
+}
+
+bool inside(int x, int y, float x0, float y0, float x1, float y1) { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+
+// Over many random lists of whole-pixel quads, some opaque and some with an opaque core, large enough to
+// be cut: at every pixel, the batches and their clips draw the items the list draws there in the list's
+// order from the last one that hides what is under it, drawing a pixel without blending only where the
+// item's pixel there is opaque, and each item at most once.
+TEST(DrawBatchesTest, ClipsDrawEveryPixelThatShowsAsTheListDoes) {
+    // Every edge falls on a multiple of CELL pixels, so one pixel of each cell stands for all of it.
+    constexpr int CELL = 4, SIDE = 96 * CELL;
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> page(0, 2), at(-3, 86), size(1, 80), count(1, 14), kind(0, 3);
+    DrawBatches batches;
+    int cut = 0;
+    for (int round = 0; round < 80; ++round) {
+        DrawList list;
+        list.width = SIDE;
+        list.height = SIDE;
+        const int n = count(random);
+        for (int i = 0; i < n; ++i) {
+            DrawItem item;
+            item.page = page(random);
+            const float x = static_cast<float>(at(random) * CELL), y = static_cast<float>(at(random) * CELL);
+            const float w = static_cast<float>(size(random) * CELL), h = static_cast<float>(size(random) * CELL);
+            item.corners = {Vec2{x, y + h}, Vec2{x, y}, Vec2{x + w, y}, Vec2{x + w, y + h}};
+            const int k = kind(random);
+            item.opaque = k == 1;
+            if (k == 2 && w > 2 * CELL && h > 2 * CELL) item.core = {x + CELL, y + CELL, w - 2 * CELL, h - 2 * CELL};
+            list.items.push_back(item);
+        }
+        batch_draw_list(list, batches);
+        for (const DrawBatch& batch : batches.batches) cut += batch.clip_count > 0 ? 1 : 0;
+        for (int y = 1; y < SIDE; y += CELL)
+            for (int x = 2; x < SIDE; x += CELL) {
+                Strokes listed, drawn;
+                for (size_t i = 0; i < list.items.size(); ++i) {
+                    const DrawItem& it = list.items[i];
+                    if (!inside(x, y, it.corners[1].x, it.corners[1].y, it.corners[3].x, it.corners[3].y)) continue;
+                    const Rect c = it.core;
+                    listed.emplace_back(
+                        i, it.opaque || (c.width > 0 && inside(x, y, c.x, c.y, c.x + c.width, c.y + c.height)));
+                }
+                for (const DrawBatch& batch : batches.batches)
+                    for (size_t m = batch.first; m < batch.first + batch.count; ++m) {
+                        const size_t i = batches.order[m];
+                        const DrawItem& it = list.items[i];
+                        if (!inside(x, y, it.corners[1].x, it.corners[1].y, it.corners[3].x, it.corners[3].y)) continue;
+                        if (batch.clip_count == 0) {
+                            drawn.emplace_back(i, batch.opaque);
+                            continue;
+                        }
+                        for (size_t k = batch.clip_first; k < batch.clip_first + batch.clip_count; ++k) {
+                            const PixelRect& r = batches.clips[k].rect;
+                            if (x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1)
+                                drawn.emplace_back(i, batches.clips[k].opaque);
+                        }
+                    }
+                // Blending an opaque pixel replaces what is under it just the same.
+                for (auto& [i, replaces] : drawn) {
+                    const auto item = i;  // the browser build's clang (14) cannot capture a structured binding
+                    const auto listed_as =
+                        std::find_if(listed.begin(), listed.end(), [&](const auto& s) { return s.first == item; });
+                    ASSERT_NE(listed_as, listed.end()) << "round " << round << " at " << x << ", " << y;
+                    EXPECT_TRUE(!replaces || listed_as->second) << "round " << round << ": item " << i << " at " << x
+                                                                << ", " << y << " replaces a see-through pixel";
+                    replaces = listed_as->second;
+                }
+                EXPECT_EQ(showing_part(drawn), showing_part(listed)) << "round " << round << " at " << x << ", " << y;
+                if (HasFailure()) return;
+            }
+    }
+    EXPECT_GT(cut, 40) << "the lists cut quads often";
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ namespace {
 constexpr const char* INDEX = R"({
   "pages": [{"file": "atlas_1.png", "size": [200, 100]}],
   "sprites": {
-    "UI/popup": {"page": 1, "rect": [100, 0, 100, 50], "pivot": [0.5, 0.5], "border": [10, 20, 10, 20]},
+    "UI/popup": {"page": 1, "rect": [100, 0, 100, 50], "pivot": [0.5, 0.5], "border": [10, 20, 10, 20],
+                 "core": [10, 4, 80, 42]},
+    "UI/thin": {"page": 1, "rect": [100, 0, 100, 50], "core": [10, 4, 2, 42]},
+    "UI/outside": {"page": 1, "rect": [100, 0, 100, 50], "core": [10, 4, 91, 42]},
     "Blocks/floor": {"page": 1, "rect": [0, 50, 200, 50], "pixels_per_unit": 50, "opaque": true},
     "Blocks/odd": {"page": 1, "rect": [0, 50, 200, 50], "opaque": "yes"},
     "Characters/FoxBoy/body": {"size": [140, 100], "pivot": [0.5, 0]},
@@ -32,6 +35,10 @@ TEST(SpriteCatalogueTest, FramesOnPagesHaveTheirPlaceAndSize) {
     EXPECT_EQ(catalogue.resolve("Blocks/floor").world_size(), (engine::Vec2{4.0f, 1.0f}));
     EXPECT_TRUE(catalogue.resolve("Blocks/floor").opaque);
     EXPECT_FALSE(popup.opaque) << "a sprite is opaque only when the index says so";
+    // Its core on the page, a texel in from the index's on every side; one too thin for that has none.
+    EXPECT_EQ(popup.core, (engine::Rect{111.0f / 200, 5.0f / 100, 78.0f / 200, 40.0f / 100}));
+    EXPECT_EQ(catalogue.resolve("UI/thin").core.width, 0.0f);
+    EXPECT_EQ(catalogue.resolve("Blocks/floor").core.width, 0.0f);
 }
 
 TEST(SpriteCatalogueTest, SpritesWithoutArtAreFlatAndNamedOnce) {
@@ -40,6 +47,7 @@ TEST(SpriteCatalogueTest, SpritesWithoutArtAreFlatAndNamedOnce) {
     ASSERT_TRUE(catalogue.load_text(INDEX, "/art", "test"));
     EXPECT_EQ(log.count("UI/broken"), 1) << "a page the index lacks is an error, drawn flat";
     EXPECT_EQ(log.count("Blocks/odd"), 1) << "opaque is true or false";
+    EXPECT_EQ(log.count("UI/outside"), 1) << "a core lies inside its sprite";
     const engine::SpriteFrame& body = catalogue.resolve("Characters/FoxBoy/body");
     catalogue.resolve("Characters/FoxBoy/body");
     EXPECT_TRUE(body.flat);
