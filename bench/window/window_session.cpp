@@ -1,11 +1,14 @@
 // fangwick-window-session: a long session in a window, for its memory: the autoplay bot plays PATIENTS
 // patients (hallway and surgery in turn) for at most SECONDS of wall-clock time, at the 60 Hz step but
 // unpaced, every frame drawn by the SDL backend and presented. Prints the frames run, the patients played,
-// the most atlas pages that were textures at once, and the peak and last resident set in kB; compare the
-// peak with fangwick-bare-window's under /usr/bin/time.
+// the most atlas pages that were textures at once, the peak and last resident set in kB (compare the peak
+// with fangwick-bare-window's under /usr/bin/time, a window on the same display: SDL_VIDEODRIVER=x11;
+// bench/window/session-figures does both) and the slowest frame's step and drawing in ms (a scene
+// change's, which makes the new scene's pages).
 //   fangwick-window-session [--package DIR] [--data-dir DIR] [--patients N] [--seconds S] [--seed N]
 //                           [--trace N]
-// --trace N writes, every N frames, the pages that are textures and the resident set to stderr.
+// --trace N writes, every N frames, the pages that are textures, the resident set and its peak so far to
+// stderr.
 // Under a display (DISPLAY set) it opens a real window, otherwise SDL's offscreen driver, under which the
 // resident set grows by some hundred kB with every frame presented (under a display it does not):
 // measure memory under a display (Xvfb will do).
@@ -15,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -33,12 +37,15 @@
 
 namespace {
 
-long resident_kb() {
+// A figure of /proc/self/status in kB: "VmRSS:" the resident set now, "VmHWM:" its high-water mark.
+long status_kb(const char* field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
     return 0;
 }
+
+long resident_kb() { return status_kb("VmRSS:"); }
 
 }  // namespace
 
@@ -73,8 +80,13 @@ int main(int argc, char** argv) {
     const int pages = static_cast<int>(drawing.catalogue().pages().size());
     int most_pages = 0;
     long peak_sampled = 0;
+    double slowest_ms = 0.0;
     while (std::chrono::steady_clock::now() < end && !game.autoplay_done()) {
+        const auto frame_start = std::chrono::steady_clock::now();
         game.step();
+        slowest_ms =
+            std::max(slowest_ms,
+                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start).count());
         int made = 0;
         for (int p = 1; p <= pages; ++p) made += drawing.backend().page_made(p) ? 1 : 0;
         most_pages = std::max(most_pages, made);
@@ -82,7 +94,7 @@ int main(int argc, char** argv) {
             std::cerr << "frame " << game.frames_run() << " pages";
             for (int p = 1; p <= pages; ++p)
                 if (drawing.backend().page_made(p)) std::cerr << ' ' << p;
-            std::cerr << " rss " << resident_kb() << '\n';
+            std::cerr << " rss " << resident_kb() << " peak " << status_kb("VmHWM:") << '\n';
         }
         if (game.frames_run() % 60 == 0) peak_sampled = std::max(peak_sampled, resident_kb());
     }
@@ -91,6 +103,6 @@ int main(int argc, char** argv) {
     std::cout << "{\"frames\": " << game.frames_run() << ", \"patients\": " << game.patients().finished_count()
               << ", \"pages\": " << pages << ", \"most_pages_textured\": " << most_pages
               << ", \"peak_rss_kb\": " << usage.ru_maxrss << ", \"peak_sampled_rss_kb\": " << peak_sampled
-              << ", \"last_rss_kb\": " << resident_kb() << "}" << std::endl;
+              << ", \"last_rss_kb\": " << resident_kb() << ", \"slowest_frame_ms\": " << slowest_ms << "}" << std::endl;
     return 0;
 }

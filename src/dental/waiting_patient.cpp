@@ -39,6 +39,5 @@ void WaitingPatient::enable_animator(float delay) {
 void WaitingPatient::remap(const engine::CloneMap& map) {
     map.remap(animator);
     map.remap(sprite_meshes);
-    // patient_prefab points at another template and stays as it is.
-    map.remap(patient_prefab);
+    // patient_prefab names another template by its path and stays as it is.
 }

@@ -6,6 +6,7 @@
 #include "dental/patient.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/template_ref.h"
 #include "engine/scene/handle.h"
 #include "framework/core/sserializable.h"
 
@@ -16,8 +17,8 @@ public:
     float speed = 5.0f;
     // The sprites of the animal's rig.
     std::vector<engine::Ref<engine::SpriteRenderer>> sprite_meshes;
-    // The template of the same animal for the chair.
-    engine::Ref<Patient> patient_prefab;
+    // The template of the same animal for the chair, built when it is first asked for.
+    engine::TemplateRef<Patient> patient_prefab;
 
     // Ids of the sorting layers "Player" (waiting) and "Front" (walking to the door); looked up by the
     // first waiting animal made once the layers exist.

@@ -12,9 +12,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "app/boot/check_stamps.h"
 #include "app/boot/database_guard.h"
 #include "common/fault_vfs.h"
 #include "common/temp_dir.h"
@@ -107,7 +110,8 @@ TEST_F(DatabaseGuardTest, AnEnvironmentFailureStopsTheStartNamingTheFolderAndTou
         {
             FaultVfs vfs;
             if (c.fault) vfs.add(*c.fault);
-            result = app::guard_databases(data(), ASSETS, {.busy_timeout = std::chrono::milliseconds(50)});
+            result =
+                app::guard_databases(data(), ASSETS, {.busy_timeout = std::chrono::milliseconds(50), .now_ns = {}});
             if (c.fault) {
                 EXPECT_GT(vfs.failures(), 0);
             }
@@ -153,6 +157,83 @@ TEST_F(DatabaseGuardTest, ADamagedFileIsMovedAsideWithItsLogAndJournalUnderTheFi
     EXPECT_EQ(play(data()).status, 0);
     EXPECT_EQ(session_number(data()), 1);
     EXPECT_EQ(folder_contents(data())[aside.filename().string() + "-wal"], "last saves");
+}
+
+// A check stamps only files the game never writes, and only once they have settled: the test's clock
+// stands two seconds ahead, so the files the set-up's runs have just written count as settled.
+app::DatabaseGuardOptions settled() {
+    return {.busy_timeout = std::chrono::milliseconds(50), .now_ns = app::real_time_ns() + 2'000'000'000};
+}
+
+std::string file_bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The bytes of the level table's first JSON text, flipped: a page SQLite reads without complaint.
+std::string with_flipped_level(std::string bytes) {
+    const size_t at = bytes.find("\"regions\"");
+    EXPECT_NE(at, std::string::npos);
+    for (size_t i = 0; i < 3 && at != std::string::npos; ++i) bytes[at + i] = static_cast<char>(~bytes[at + i]);
+    return bytes;
+}
+
+TEST_F(DatabaseGuardTest, AFileCheckedSoundIsNotReadAgainUntilItChangesAndADamagedOneIsStillFound) {
+    const fs::path world = data() / "game_world";
+    ASSERT_TRUE(app::guard_databases(data(), ASSETS, settled()).ok);
+    const std::string stamps = file_bytes(data() / app::CHECK_STAMPS_FILE);
+    for (const fs::path& file : {world, data() / "vesper", ASSETS / "game_world", ASSETS / "game_world_state"})
+        EXPECT_NE(stamps.find('\t' + file.string() + '\n'), std::string::npos) << stamps;
+    EXPECT_EQ(stamps.find('\t' + state().string() + '\n'), std::string::npos) << "the progress is never stamped";
+
+    // Unchanged, the content copies are not read at all; the progress is, every time.
+    const auto guard_with_unreadable = [&](const char* suffix) {
+        FaultVfs vfs;
+        vfs.add({FaultVfs::Call::Read, suffix, SQLITE_IOERR_READ});
+        const app::DatabaseGuardResult result = app::guard_databases(data(), ASSETS, settled());
+        return std::pair{result.ok, vfs.failures()};
+    };
+    EXPECT_EQ(guard_with_unreadable("data/game_world"), std::pair(true, 0));
+    EXPECT_EQ(guard_with_unreadable("data/vesper"), std::pair(true, 0));
+    EXPECT_FALSE(guard_with_unreadable("data/game_world_state").first);
+    // Stamps another game version wrote are not trusted.
+    std::string other = stamps;
+    other.replace(other.find('\n') - 5, 5, "0.0.0");
+    std::ofstream(data() / app::CHECK_STAMPS_FILE, std::ios::binary) << other;
+    EXPECT_FALSE(guard_with_unreadable("data/game_world").first);
+
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"rows changed through SQLite", [&] { run_sql(world, "UPDATE levels SET json = NULL;"); }},
+        {"bytes flipped in place, the modification time put back",
+         [&] {
+             const fs::file_time_type modified = fs::last_write_time(world);
+             std::fstream(world, std::ios::binary | std::ios::in | std::ios::out)
+                 << with_flipped_level(file_bytes(world));
+             fs::last_write_time(world, modified);
+         }},
+        {"replaced by a damaged copy of the same size and times",
+         [&] {
+             const fs::path copy = data() / "copy";
+             std::ofstream(copy, std::ios::binary) << with_flipped_level(file_bytes(world));
+             fs::last_write_time(copy, fs::last_write_time(world));
+             fs::rename(copy, world);
+         }},
+    };
+    int aside = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(app::guard_databases(data(), ASSETS, settled()).ok);  // stamps the sound copy
+        ASSERT_EQ(guard_with_unreadable("data/game_world"), std::pair(true, 0));
+        c.damage();
+        const app::DatabaseGuardResult result = app::guard_databases(data(), ASSETS, settled());
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(result.kept_aside, std::vector<fs::path>{world.string() + ".unreadable-" + std::to_string(++aside)});
+        // What the game's own start copies in its place.
+        fs::copy_file(ASSETS / "game_world", world);
+    }
 }
 
 TEST_F(DatabaseGuardTest, AKillDuringTheFirstSwitchToWalLeavesAJournalThatTheNextRunRollsBack) {

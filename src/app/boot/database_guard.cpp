@@ -1,7 +1,9 @@
 #include "app/boot/database_guard.h"
 
+#include "app/boot/check_stamps.h"
 #include "app/boot/content_check.h"
 #include "app/boot/database_check.h"
+#include "engine/core/atomic_file.h"
 #include "engine/core/log.h"
 #include "framework/ids/slevel_id_list.h"
 #include "framework/store/database_side_files.h"
@@ -60,14 +62,31 @@ std::string folder_cannot_be_used(const fs::path& data_dir, const std::string& n
 DatabaseGuardResult guard_databases(const fs::path& data_dir, const fs::path& assets_dir,
                                     const DatabaseGuardOptions& options) {
     DatabaseGuardResult result;
+    const fs::path stamps_file = data_dir / CHECK_STAMPS_FILE;
+    const CheckStamps stamps = CheckStamps::read(stamps_file, FANGWICK_VERSION);
+    CheckStamps sound;  // what this start found sound, for the next
+    const int64_t now = options.now_ns.value_or(real_time_ns());
     for (const DatabaseFile& db : database_files()) {
         const fs::path installed = data_dir / db.name;
         const fs::path packaged = assets_dir / db.name;
+        // Taken before the check: a change made while it runs gives the file another identity.
+        const std::optional<FileIdentity> packaged_identity = database_identity(packaged);
+        const bool packaged_unchanged = stamps.matches(packaged, packaged_identity);
         const DatabaseCheck packaged_check =
-            check_database(packaged, db.tables, CheckAccess::ReadOnly, options.busy_timeout);
-        if (packaged_check.condition != DatabaseCondition::Sound)
+            packaged_unchanged ? DatabaseCheck{}
+                               : check_database(packaged, db.tables, CheckAccess::ReadOnly, options.busy_timeout);
+        if (packaged_check.condition == DatabaseCondition::Sound)
+            sound.add(packaged, packaged_identity, now);
+        else
             engine::log::error("Packaged database " + packaged.string() + " is not usable: " + packaged_check.detail);
 
+        // The player's progress is checked at every start; a copy of packaged content only when it or its
+        // packaged original changed since a check found both sound.
+        const std::optional<FileIdentity> installed_identity = db.content ? database_identity(installed) : std::nullopt;
+        if (packaged_unchanged && stamps.matches(installed, installed_identity)) {
+            sound.add(installed, installed_identity, now);
+            continue;
+        }
         DatabaseCheck check = check_database(installed, db.tables, CheckAccess::Recover, options.busy_timeout);
         if (check.condition == DatabaseCondition::Sound && db.content &&
             packaged_check.condition == DatabaseCondition::Sound)
@@ -101,6 +120,14 @@ DatabaseGuardResult guard_databases(const fs::path& data_dir, const fs::path& as
             has_row(installed, "meta", Vesper::SDBMigrationInfo::ID) == false)
             engine::log::error("Database " + installed.string() +
                                " has no migration record: it is kept as installed and never replaced by an update");
+        else if (installed_usable && db.content && packaged_check.condition == DatabaseCondition::Sound)
+            sound.add(installed, installed_identity, now);
+    }
+    if (sound != stamps) {
+        // Without them the next start checks everything again, as this one did.
+        std::string error;
+        if (!engine::write_file_atomically(stamps_file, sound.text(FANGWICK_VERSION), error))
+            engine::log::info("The database check stamps are not kept: " + error);
     }
     return result;
 }

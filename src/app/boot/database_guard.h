@@ -5,9 +5,13 @@
 // A file the environment keeps from being read (another program's lock outlasting the wait, a disk
 // error, a full disk, a read-only folder, a path SQLite refuses, a folder at a file's name) is left
 // exactly as it is and stops the start-up with one line naming the folder and the cause, so the next
-// run with the cause gone boots the same progress.
+// run with the cause gone boots the same progress. The player's progress is checked at every start; a
+// file the game never writes (a packaged database, an installed copy of packaged content) only when it
+// has changed since a check found it sound (app/boot/check_stamps.h).
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,9 @@ struct DatabaseGuardResult {
 struct DatabaseGuardOptions {
     // How long the check waits for another connection's lock on a file before giving up.
     std::chrono::milliseconds busy_timeout{5000};
+    // The real-time clock's reading (nanoseconds) that tells a file changed just now from a settled one
+    // for the check stamps; the clock itself when not given.
+    std::optional<int64_t> now_ns;
 };
 
 // Checks "vesper", "game_world" and "game_world_state" in the data folder and the package's assets/.

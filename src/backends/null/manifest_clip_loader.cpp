@@ -49,25 +49,22 @@ void ManifestClipLoader::read(const std::string& text, const std::string& source
         }
         _lengths[file] = seconds.get<float>();
     }
+    for (const auto& [file, seconds] : _lengths) _files_by_stem[stem(file)].push_back(file);
     _ok = true;
 }
 
 engine::AudioClipPtr ManifestClipLoader::load(const std::string& name) {
     if (auto it = _lengths.find(name); it != _lengths.end())
         return std::make_shared<engine::AudioClip>(engine::AudioClip{stem(name), it->second});
-    const std::map<std::string, float>::const_iterator none = _lengths.end();
-    auto found = none;
-    for (auto it = _lengths.begin(); it != _lengths.end(); ++it) {
-        if (stem(it->first) != name) continue;
-        if (found != none) {
-            engine::log::error("sound manifest: \"" + name + "\" names more than one file (" + found->first + ", " +
-                               it->first + ")");
-            return nullptr;
-        }
-        found = it;
+    const auto files = _files_by_stem.find(name);
+    if (files == _files_by_stem.end()) return nullptr;
+    if (files->second.size() > 1) {
+        engine::log::error("sound manifest: \"" + name + "\" names more than one file (" + files->second[0] + ", " +
+                           files->second[1] + ")");
+        return nullptr;
     }
-    if (found == none) return nullptr;
-    return std::make_shared<engine::AudioClip>(engine::AudioClip{name, found->second});
+    const float seconds = _lengths.at(files->second.front());
+    return std::make_shared<engine::AudioClip>(engine::AudioClip{name, seconds});
 }
 
 }  // namespace backends

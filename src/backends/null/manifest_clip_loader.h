@@ -4,6 +4,7 @@
 // extension when exactly one file has that stem.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_mixer.h"
 
@@ -27,6 +28,8 @@ private:
     void read(const std::string& text, const std::string& source);
 
     std::map<std::string, float> _lengths;
+    // File names by their stem, in file-name order: looked up for every clip a name without extension asks for.
+    std::map<std::string, std::vector<std::string>, std::less<>> _files_by_stem;
     bool _ok = false;
 };
 

@@ -1,13 +1,14 @@
 #pragma once
-// The atlas pages' pixels, decoded from their files ahead of the renderer that turns them into
-// textures. The start pages (those holding what the first frame draws) each decode on a worker of their
-// own from the moment this is made, so decoding runs beside whatever the caller does meanwhile (booting
-// the game) and the pages beside each other. Any other page decodes when it is asked for: on a worker
-// from prefetch() (a frame that needs several new pages decodes them side by side), or there and then
-// in take(). A page may be taken again after its texture was let go; it is read from its file again.
+// The atlas pages' pixels, from their files into the textures the renderer makes for them. The start pages
+// (those holding what the first frame draws) each decode whole on a worker of their own from the moment
+// this is made, so decoding runs beside whatever the caller does meanwhile (booting the game) and the pages
+// beside each other. Any other page is decoded a band of rows at a time straight into its texture, each band
+// uploaded before the next is decoded, so a whole page's pixels never sit beside the texture they go to:
+// its file may be read ahead on a worker (prefetch()). A page may be filled again after its texture was let
+// go; it is read from its file again (in bands, a start page too).
 //
-// The pixels live in memory of their own, mapped from the system and handed back to it when released,
-// so a page's decoding leaves nothing resident beside its texture.
+// A start page's pixels live in memory of their own, mapped from the system and handed back to it when
+// released, so its decoding leaves nothing resident beside its texture.
 #include <cstddef>
 #include <cstdint>
 #include <future>
@@ -15,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/qoi.h"
 #include "engine/render/sprite_catalogue.h"
+
+struct SDL_Texture;
 
 namespace backends {
 
@@ -52,27 +56,41 @@ public:
     SdlAtlasPages(const SdlAtlasPages&) = delete;
     SdlAtlasPages& operator=(const SdlAtlasPages&) = delete;
 
+    // The most bytes of pixels a page decoded into its texture holds at once.
+    static constexpr size_t BAND_BYTES = 64 * 1024;
+
     size_t size() const { return _pages.size(); }
-    // Starts decoding page `index` (page number - 1) on a worker unless it is under way already.
+    // Starts reading page `index`'s (page number - 1) file on a worker unless it is under way already or
+    // the page is decoding whole.
     void prefetch(size_t index);
-    // Hands page `index`'s pixels over: waits for its decoding, or decodes it now when none is under
-    // way. Not ok() when the file cannot be read, is not a QOI image of the size the catalogue says, or
-    // `index` is past the last page.
-    PagePixels take(size_t index);
-    // Frees pixels a texture has taken. `beside` frees them on a worker: handing megabytes back to the
-    // system takes it a millisecond or two, which the first frame need not wait for (a page built without
-    // threads frees them here); later a scene's new pages free each one at once, so a worker that gives
-    // way to the busy frame never holds several.
-    void release(PagePixels pixels, bool beside);
+    // Gives `texture` (made for page `index` at the catalogue's size) the page's pixels: a start page's
+    // decoded ahead go up whole (and are freed beside, on a worker, when `free_beside`: handing megabytes
+    // back to the system takes it a millisecond or two, which the first frame need not wait for); any other
+    // page is decoded into it here, a band at a time. False when the file cannot be read, is not a QOI
+    // image of the size the catalogue says or ends early, `index` is past the last page, `texture` is
+    // nullptr or the renderer refuses the pixels; the texture then holds some of them or none.
+    bool fill(size_t index, SDL_Texture* texture, bool free_beside);
     // Hands the heap's free memory back to the system, on a worker: for after textures are let go, whose
     // memory the graphics driver took from the heap.
     void trim_heap();
 
 private:
+    // A page's file, read and its header checked against the catalogue.
+    struct PageFile {
+        engine::QoiReader reader{std::string()};
+        std::string error;  // why it cannot be decoded (empty while it can)
+    };
+    static PageFile open(const engine::AtlasPage& page);
+    static PagePixels decode(const engine::AtlasPage& page);
+    bool fill_in_bands(PageFile file, SDL_Texture* texture);
+    // Frees pixels a texture has taken, on a worker when `beside`.
+    void release(PagePixels pixels, bool beside);
     void in_background(std::function<void()> work);
 
     std::vector<engine::AtlasPage> _pages;
-    std::vector<std::future<PagePixels>> _decoding;
+    std::vector<std::future<PagePixels>> _decoding;  // by index: the start pages, decoding whole
+    std::vector<std::future<PageFile>> _reading;     // by index: files read ahead
+    std::vector<uint8_t> _band;                      // a band of rows on its way to a texture
     std::vector<std::future<void>> _releasing;
 };
 

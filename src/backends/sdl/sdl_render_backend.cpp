@@ -133,8 +133,7 @@ void SdlRenderBackend::make_drawn_pages() {
     // A frame that brings new pages has changed scenes: the old scene's pages go first, so the two scenes'
     // textures are not held at once.
     if (!_new_pages.empty()) let_go_of_unused_pages(PAGE_KEEP_AT_NEW_FRAMES);
-    // Each page decodes while the one before it becomes a texture: two at a time at most, so a scene's new
-    // pages never hold all their pixels at once beside their textures.
+    // Each page's file is read while the one before it is decoded into its texture.
     if (!_new_pages.empty()) _atlas->prefetch(static_cast<size_t>(_new_pages.front()) - 1);
     for (size_t i = 0; i < _new_pages.size(); ++i) {
         if (i + 1 < _new_pages.size()) _atlas->prefetch(static_cast<size_t>(_new_pages[i + 1]) - 1);
@@ -164,12 +163,8 @@ void SdlRenderBackend::make_page(int page) {
 void SdlRenderBackend::fill_page(int page, SDL_Texture* texture) {
     const auto index = static_cast<size_t>(page);
     _page_tried[index] = true;
-    PagePixels pixels = _atlas->take(index - 1);
-    const bool filled =
-        pixels.ok() && texture && SDL_UpdateTexture(texture, nullptr, pixels.rgba.get(), pixels.width * 4) == 0;
-    // Up to the first frame the pixels are freed beside it; after it, at once.
-    _atlas->release(std::move(pixels), _frame <= 1);
-    if (!filled) {
+    // Up to the first frame a start page's pixels are freed beside it; after it, at once.
+    if (!_atlas->fill(index - 1, texture, _frame <= 1)) {
         if (texture) SDL_DestroyTexture(texture);
         texture = nullptr;
         // The catalogue logs the page by name and turns its sprites flat from the next frame on.

@@ -6,11 +6,11 @@
 // SdlTextSetter, rendered once per distinct text, sizes and rectangle, and dropped after a while unused).
 //
 // Atlas pages are decoded by SdlAtlasPages: the start pages from the backend's making on, any other when a
-// frame first draws it (each while the one before it is uploaded). Each page becomes a texture the first
-// time a frame draws it, so the first frame waits only for the pages it shows (the game's first frame is
-// its loading cover: one page), and is let go once PAGE_KEEP_FRAMES frames have gone by without drawing
-// it, or PAGE_KEEP_AT_NEW_FRAMES when a frame brings new pages (the scene changed): only the pages in use
-// take memory, and a page drawn again is read again. A page whose file is missing is logged by name when the
+// frame first draws it, in bands straight into its texture. Each page becomes a texture the first time a
+// frame draws it, so the first frame waits only for the pages it shows (the game's first frame is its
+// loading cover: one page), and is let go once PAGE_KEEP_FRAMES frames have gone by without drawing it, or
+// PAGE_KEEP_AT_NEW_FRAMES when a frame brings new pages (the scene changed): only the pages in use take
+// memory, and a page drawn again is read again. A page whose file is missing is logged by name when the
 // backend is made and its sprites are drawn flat; one that turns out unreadable when first drawn is logged
 // the same way, that frame leaves its quads out and later frames draw them flat. A missing font is logged
 // once and text is not drawn.
@@ -53,9 +53,11 @@ public:
     // Frames a page's texture is kept without being drawn: longer than a scene change's loading screen,
     // so a page is let go only when the scene it belongs to has gone.
     static constexpr int64_t PAGE_KEEP_FRAMES = 180;
-    // The same when a frame draws pages that are no textures: it has changed scenes, and what the last few
-    // frames left undrawn belongs to the old one.
-    static constexpr int64_t PAGE_KEEP_AT_NEW_FRAMES = 10;
+    // The same when a frame draws pages that are no textures: it has changed scenes, and a scene change
+    // shows a loading screen for a frame or more, so what the frame before it left undrawn belongs to the
+    // old one. Letting it go before the new
+    // pages are made keeps the two scenes' textures from being held at once.
+    static constexpr int64_t PAGE_KEEP_AT_NEW_FRAMES = 1;
 
     void render(const engine::DrawList& list) override;
 

@@ -80,10 +80,11 @@ void make_world(const GameSceneParts& parts) {
     authoring->treatment = parts.treatment;
     authoring->game_params = data_asset<GameParams>(GameParams::ASSET_NAME);
     authoring->game_prefabs = data_asset<GamePrefabs>(GamePrefabs::ASSET_NAME);
-    // The first frame's level load places the hallway block and the waiting animals from their templates
-    // (every character, each with its patient in the chair): built now, with the scene, they are not built
-    // in that frame. The window boots the game on a worker while it prepares the frame's drawing, so this
-    // costs it nothing.
+    // The first frame's level load places the hallway block and the waiting animals from their templates:
+    // built now, with the scene, they are not built in that frame. The window boots the game on a worker
+    // while it prepares the frame's drawing, so this costs it nothing. An animal's patient in the chair is
+    // built only when it first goes into the surgery (one of them, a fraction of a millisecond, in that
+    // frame), not all sixteen at every start.
     engine::resources().load_template(HALLWAY_BLOCK_PATH);
     authoring->game_prefabs->characters();
     world->add_component<Vesper::World::LevelAuthoring>();

@@ -79,9 +79,8 @@ std::unique_ptr<engine::GameObject> build_side(int kind_index, bool girl) {
     animator->add_state("Base Layer.Walking", walking_clip(name));
     waiting->animator = animator;
 
-    const std::string patient_path = std::string(PATIENTS_FOLDER) + "/" + name + "Patient";
-    if (const engine::GameObject* patient = engine::resources().load_template(patient_path))
-        waiting->patient_prefab = patient->get_component<Patient>();
+    // Named, not built: an animal's patient is built when it first goes into the surgery.
+    waiting->patient_prefab = engine::TemplateRef<Patient>(std::string(PATIENTS_FOLDER) + "/" + name + "Patient");
     return root;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,10 +23,15 @@ pid_t read_holder(int fd) {
 }
 
 void write_holder(int fd) {
+    // Only a hint for a refused second game; the lock itself does not depend on it. Written over the last
+    // holder's number, then cut to its length only when that was longer: a number as long as the last one
+    // (the usual case) leaves the file's size, and so its blocks, as they were.
     const std::string text = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) == 0) {
-        // Only a hint for a refused second game; the lock itself does not depend on it.
-        [[maybe_unused]] const ssize_t n = ::pwrite(fd, text.data(), text.size(), 0);
+    const ssize_t n = ::pwrite(fd, text.data(), text.size(), 0);
+    struct stat info {};
+    if (n == static_cast<ssize_t>(text.size()) && ::fstat(fd, &info) == 0 &&
+        info.st_size > static_cast<off_t>(text.size())) {
+        [[maybe_unused]] const int rc = ::ftruncate(fd, static_cast<off_t>(text.size()));
     }
 }
 

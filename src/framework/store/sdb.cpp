@@ -1,6 +1,7 @@
 #include "framework/store/sdb.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include <cassert>
 #include <cerrno>
@@ -25,6 +26,10 @@ constexpr auto PACKAGE_READ_TIMEOUT = std::chrono::seconds(30);
 constexpr int BUSY_TIMEOUT_MS = 2000;
 constexpr std::string_view NOT_CONNECTED = "Not connected to db.";
 constexpr std::string_view SQLITE_HEADER{"SQLite format 3\0", 16};
+// Pages of log above which a closing writer folds the log into the file and empties it.
+constexpr int WAL_FOLD_PAGES = 32;
+// Pages after which a commit copies the log into the file (SQLite's own default).
+constexpr int WAL_AUTOCHECKPOINT_PAGES = 1000;
 
 // Resets a cached statement and drops its bindings on every way out, so it holds no lock or borrowed text.
 class StatementUse {
@@ -60,8 +65,18 @@ void bind_id(sqlite3_stmt* statement, uint32_t id) {
     sqlite3_bind_int64(statement, sqlite3_bind_parameter_index(statement, "@id"), static_cast<sqlite3_int64>(id));
 }
 
+bool on_read_only_file_system(const std::filesystem::path& file) {
+    struct statvfs info {};
+    return ::statvfs(file.parent_path().c_str(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
+}
+
 std::filesystem::path installed_path(std::string_view db_name) {
     return engine::data_dir() / std::filesystem::path(db_name);
+}
+
+bool file_exists(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::exists(file, ec);
 }
 
 }  // namespace
@@ -101,9 +116,29 @@ SDB::~SDB() { close(); }
 
 bool SDB::connect(std::string_view db_name, bool read_only, bool check_version) {
     close();
+    if (check_version && read_only && is_plain_file_name(db_name) && file_exists(installed_path(db_name))) {
+        // The version is read through the connection that is kept: the file is opened and checked once.
+        check_db(db_name, false);
+        open_file(_file, true);
+        if (!stale()) return true;
+        close();
+        info("Overwriting the DB.");
+        copy_db_file(db_name, true);
+        open_file(_file, true);
+        return is_connected();
+    }
     check_db(db_name, check_version);
     open_file(_file, read_only);
     return is_connected();
+}
+
+bool SDB::stale() {
+    try {
+        const auto migration = deserialize<SDBMigrationInfo>("meta", SDBMigrationInfo::ID);
+        return migration.migrate && !migration.version.empty() && compare_versions(migration.version, _app_version) < 0;
+    } catch (const SDBError&) {
+        return false;  // already logged; the file is kept as it is
+    }
 }
 
 void SDB::open_file(const std::filesystem::path& file, bool read_only) {
@@ -121,6 +156,13 @@ void SDB::open_file(const std::filesystem::path& file, bool read_only) {
             reason += " (the file system is read-only)";
         sqlite3_close_v2(db);
         fail("Cannot open database " + file.string() + ": " + reason);
+    }
+    if (!read_only && sqlite3_db_readonly(db, "main") == 1) {
+        // SQLite falls back to reading a file it cannot write; saves would fail only at the first write, and
+        // where the log is already there nothing would name the cause.
+        sqlite3_close_v2(db);
+        fail("Cannot open database " + file.string() + " for writing: " +
+             (on_read_only_file_system(file) ? "the file system is read-only" : "the file is read-only"));
     }
     _connection = db;
     _read_only = read_only;
@@ -144,8 +186,16 @@ void SDB::open_file(const std::filesystem::path& file, bool read_only) {
         return result;
     };
     if (!read_only) {
-        if (first_text("PRAGMA journal_mode=WAL;") != "wal")
+        if (first_text("PRAGMA journal_mode=WAL;") == "wal") {
+            // The log stays when the last connection closes, folded into the file every few pages instead:
+            // a start that makes one save (the session count) then syncs once, for that save, instead of
+            // five times (creating the log, its header, the folder, then the close's checkpoint of log and
+            // file). The next open reads the log back, which stays short.
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_wal_hook(db, &SDB::after_commit, this);
+        } else {
             info("Database " + file.string() + " keeps its rollback journal (no WAL on this file system)");
+        }
         first_text("PRAGMA synchronous=FULL;");
     }
     // A foreign, truncated or damaged file is reported here, by name, rather than on some later read.
@@ -156,9 +206,24 @@ void SDB::open_file(const std::filesystem::path& file, bool read_only) {
     }
 }
 
+int SDB::after_commit(void* sdb, sqlite3* db, const char* name, int pages) {
+    static_cast<SDB*>(sdb)->_log_pages = pages;
+    if (pages >= WAL_AUTOCHECKPOINT_PAGES)
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
 void SDB::close() {
     for (auto& [sql, statement] : _statements) sqlite3_finalize(statement);
     _statements.clear();
+    if (_connection && _log_pages >= WAL_FOLD_PAGES) {
+        // Each opening rebuilds the log's index by reading all of it and counts a log that was copied but
+        // kept as new, so a kept log would grow by every start's save: it is emptied now and then. Another
+        // connection reading puts it off to a later close instead of waiting.
+        sqlite3_busy_timeout(_connection, 0);
+        sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+    _log_pages = 0;
     if (_connection) {
         // close_v2 defers the close until a still-open reader is finalized.
         sqlite3_close_v2(_connection);
@@ -184,10 +249,9 @@ void SDB::check_db(std::string_view db_name, bool check_version) {
         bool stale = false;
         try {
             SDB installed;
+            installed.set_app_version(_app_version);
             installed.open_file(path, true);
-            const auto migration = installed.deserialize<SDBMigrationInfo>("meta", SDBMigrationInfo::ID);
-            stale = migration.migrate && !migration.version.empty() &&
-                    compare_versions(migration.version, _app_version) < 0;
+            stale = installed.stale();
         } catch (const SDBError&) {
             // Already logged; the installed file is kept and the real open reports it.
         }

@@ -116,6 +116,11 @@ public:
 private:
     // Opens `file` directly (no check, no copy) and verifies it.
     void open_file(const std::filesystem::path& file, bool read_only);
+    // Whether the open file's migration record allows replacing it and names a version before the
+    // application's.
+    bool stale();
+    // SQLite's hook after each commit of a read-write connection: `pages` is the length of the log.
+    static int after_commit(void* sdb, sqlite3* db, const char* name, int pages);
     sqlite3_stmt* prepared(std::string sql);
     void execute_non_query(sqlite3_stmt* statement);
     void write_row(std::string sql, uint32_t id, const std::string_view* json);
@@ -131,6 +136,8 @@ private:
     // Why the last copy out of the package failed.
     std::string _install_error;
     std::unordered_map<std::string, sqlite3_stmt*> _statements;
+    // The log's length in pages after this connection's last commit.
+    int _log_pages = 0;
 };
 
 template <engine::Record T>

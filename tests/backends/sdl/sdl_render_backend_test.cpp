@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+#include "backends/sdl/sdl_atlas_pages.h"
 #include "backends/sdl/sdl_display.h"
 #include "backends/sdl/sdl_render_backend.h"
 #include "common/engine_fixture.h"
@@ -101,13 +102,16 @@ TEST_F(SdlRenderBackendTest, AnUnreadablePageIsNamedOnceAndItsSpritesGoFlat) {
     EXPECT_EQ(log.count("UI/button"), 0) << "the page's line stands for its sprites";
 }
 
-// A catalogue of two 64 x 300 pages, each a file of one colour with its rows from 256 on blue; page 1 is
-// a start page; page `unreadable` (0: none) is a file of junk.
-void write_pages(const std::filesystem::path& dir, engine::SpriteCatalogue& catalogue, int unreadable) {
+// A catalogue of two 64 x 300 pages, each a file of one colour with its rows from 256 on blue (the second
+// band a page decoded into its texture comes in); page 1 is a start page; page `unreadable` (0: none) is a
+// file of junk, or with `cut_short` the page's own file with its data ending in the blue rows.
+void write_pages(const std::filesystem::path& dir, engine::SpriteCatalogue& catalogue, int unreadable,
+                 bool cut_short = false) {
+    static_assert(backends::SdlAtlasPages::BAND_BYTES == 64 * 256 * 4, "the blue rows start the second band");
     for (const int n : {1, 2}) {
         const std::filesystem::path file = dir / ("atlas_" + std::to_string(n) + ".qoi");
         std::ofstream out(file, std::ios::binary);
-        if (n == unreadable) {
+        if (n == unreadable && !cut_short) {
             out << "not an image";
             continue;
         }
@@ -118,7 +122,14 @@ void write_pages(const std::filesystem::path& dir, engine::SpriteCatalogue& cata
             rgba[i + 1] = n == 2 && !third_band ? 255 : 0;
             rgba[i + 2] = third_band ? 255 : 0;
         }
-        const std::vector<uint8_t> bytes = engine::encode_qoi(64, 300, rgba);
+        std::vector<uint8_t> bytes = engine::encode_qoi(64, 300, rgba);
+        if (n == unreadable) {
+            // The header, the data of the first 256 rows alone, the end marker.
+            const std::vector<uint8_t> top =
+                engine::encode_qoi(64, 256, std::vector<uint8_t>(rgba.begin(), rgba.begin() + 64 * 256 * 4));
+            bytes.erase(bytes.begin() + 14, bytes.end() - 8);
+            bytes.insert(bytes.begin() + 14, top.begin() + 14, top.end() - 8);
+        }
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     ASSERT_TRUE(catalogue.load_text(
@@ -199,6 +210,17 @@ TEST_F(SdlRenderBackendTest, APageNotDrawnForAWhileIsLetGoAndReadAgainWhenDrawn)
     EXPECT_FALSE(catalogue.resolve("B").flat);
     EXPECT_EQ(red_green(*display, 125, 35), std::make_pair(0, 255));
     EXPECT_EQ(red_green(*display, 25, 35), std::make_pair(255, 0));
+
+    // A start page let go is read again like any other, its rows in their places.
+    list.items = {sprite_quad(catalogue, "B", 100.0f)};
+    for (int64_t frame = 0; frame <= backends::SdlRenderBackend::PAGE_KEEP_FRAMES; ++frame) backend.render(list);
+    ASSERT_FALSE(backend.page_made(1));
+    list.items.push_back(sprite_quad(catalogue, "A", 0.0f));
+    backend.render(list);
+    EXPECT_TRUE(backend.page_made(1));
+    EXPECT_EQ(red_green(*display, 25, 35), std::make_pair(255, 0));
+    EXPECT_EQ(pixel(*display, 25, 57)[2], 255);
+    EXPECT_EQ(pixel(*display, 25, 50)[2], 0);
 }
 
 // A frame that brings a new page has changed scenes: a page the last few frames left undrawn goes then,
@@ -222,27 +244,32 @@ TEST_F(SdlRenderBackendTest, ANewPageTakesThePlaceOfOnesTheLastFramesLeftUndrawn
     }
 }
 
+// A page found unreadable when first drawn: junk, or a file whose data ends after its first band went into
+// the texture (which is not kept, half filled).
 TEST_F(SdlRenderBackendTest, APageUnreadableWhenFirstDrawnIsNamedOnceLeftOutThenFlat) {
-    testing_support::TempDir dir;
-    engine::SpriteCatalogue catalogue;
-    write_pages(dir.path(), catalogue, 2);
-    engine::log::Capture log;
-    backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
-    EXPECT_EQ(log.count("atlas_2.qoi"), 0) << "the file is there: it is only read when drawn";
-    engine::DrawList list = surface_list();
-    list.background = {0, 0, 0, 255};
-    list.items.push_back(sprite_quad(catalogue, "A", 0.0f));
-    list.items.push_back(sprite_quad(catalogue, "B", 100.0f));
-    backend.render(list);
-    EXPECT_EQ(log.count("atlas_2.qoi"), 1);
-    EXPECT_EQ(red_green(*display, 25, 35), std::make_pair(255, 0));
-    EXPECT_EQ(red_green(*display, 125, 35), std::make_pair(0, 0)) << "the unreadable page's quad is left out";
-    EXPECT_EQ(backend.draw_calls(), 1);
-    EXPECT_TRUE(catalogue.resolve("B").flat);
-    list.items.back() = sprite_quad(catalogue, "B", 100.0f);
-    backend.render(list);
-    EXPECT_EQ(backend.draw_calls(), 2) << "page 1, then the flat shape";
-    EXPECT_EQ(log.count("atlas_2.qoi"), 1);
+    for (const bool cut_short : {false, true}) {
+        SCOPED_TRACE(cut_short ? "cut short" : "junk");
+        testing_support::TempDir dir;
+        engine::SpriteCatalogue catalogue;
+        write_pages(dir.path(), catalogue, 2, cut_short);
+        engine::log::Capture log;
+        backends::SdlRenderBackend backend(display->renderer(), catalogue, FONT, false);
+        EXPECT_EQ(log.count("atlas_2.qoi"), 0) << "the file is there: it is only read when drawn";
+        engine::DrawList list = surface_list();
+        list.background = {0, 0, 0, 255};
+        list.items.push_back(sprite_quad(catalogue, "A", 0.0f));
+        list.items.push_back(sprite_quad(catalogue, "B", 100.0f));
+        backend.render(list);
+        EXPECT_EQ(log.count("atlas_2.qoi"), 1);
+        EXPECT_EQ(red_green(*display, 25, 35), std::make_pair(255, 0));
+        EXPECT_EQ(red_green(*display, 125, 35), std::make_pair(0, 0)) << "the unreadable page's quad is left out";
+        EXPECT_EQ(backend.draw_calls(), 1);
+        EXPECT_TRUE(catalogue.resolve("B").flat);
+        list.items.back() = sprite_quad(catalogue, "B", 100.0f);
+        backend.render(list);
+        EXPECT_EQ(backend.draw_calls(), 2) << "page 1, then the flat shape";
+        EXPECT_EQ(log.count("atlas_2.qoi"), 1);
+    }
 }
 
 TEST_F(SdlRenderBackendTest, AnUnreadableStartPageGivesUpItsTextureAndGoesFlat) {

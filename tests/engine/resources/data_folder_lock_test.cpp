@@ -44,10 +44,13 @@ TEST(DataFolderLockTest, OneHolderAtATimeAndARefusedCallerChangesNothing) {
         << "the moved lock holds";
 }
 
-TEST(DataFolderLockTest, TheLockGoesWithItsHolder) {
+TEST(DataFolderLockTest, TheLockGoesWithItsHolderAndTheNextHolderWritesItsNumberOverALongerOne) {
     testing_support::TempDir dir;
     { const DataFolderLock lock = DataFolderLock::take(dir.path(), LOCK_FILE); }
-    EXPECT_TRUE(DataFolderLock::take(dir.path(), LOCK_FILE).held());
+    std::ofstream(dir.path() / LOCK_FILE) << "123456789012345678\n";
+    const DataFolderLock again = DataFolderLock::take(dir.path(), LOCK_FILE);
+    EXPECT_TRUE(again.held());
+    EXPECT_EQ(read(dir.path() / LOCK_FILE), std::to_string(::getpid()) + "\n");
 }
 
 TEST(DataFolderLockTest, ALockFileThatCannotBeOpenedIsAFailureNamingIt) {

@@ -9,6 +9,7 @@
 #include "common/temp_dir.h"
 #include "engine/core/log.h"
 #include "engine/resources/package.h"
+#include "engine/resources/template_ref.h"
 #include "engine/scene/scene.h"
 
 using namespace engine;
@@ -156,6 +157,42 @@ TEST_F(ResourcesTest, TemplatesAreBuiltOnceOnFirstLoadAndCopiedByInstantiate) {
     EXPECT_TRUE(resources().has_template("Prefabs/Blocks/block_a"));
     EXPECT_NE(resources().load_template("Prefabs/Blocks/block_a"), nullptr);
     EXPECT_EQ(builds, 2);
+}
+
+TEST_F(ResourcesTest, ATemplateReferenceBuildsItsTemplateOnlyWhenAskedAndAgainAfterTheCachesAreCleared) {
+    struct Marker : Component {
+        int value = 7;
+    };
+    int builds = 0;
+    resources().register_template("Prefabs/marked", [&] {
+        ++builds;
+        auto root = GameObject::create_detached("marked");
+        root->add_component<Marker>();
+        return root;
+    });
+    resources().register_template("Prefabs/plain", [] { return GameObject::create_detached("plain"); });
+
+    const TemplateRef<Marker> ref("Prefabs/marked");
+    const TemplateRef<Marker> copy = ref;
+    EXPECT_EQ(builds, 0);
+    EXPECT_EQ(copy.path(), "Prefabs/marked");
+    EXPECT_EQ(builds, 0);
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(ref->value, 7);
+    EXPECT_EQ(copy.get(), ref.get());
+    EXPECT_EQ(&ref->game_object(), resources().load_template("Prefabs/marked"));
+    EXPECT_EQ(builds, 1);
+
+    // The built tree is freed with the caches: the reference reads the rebuilt one, never the freed one.
+    resources().clear_caches();
+    ASSERT_NE(ref.get(), nullptr);
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(&ref->game_object(), resources().load_template("Prefabs/marked"));
+
+    EXPECT_FALSE(TemplateRef<Marker>("Prefabs/plain"));    // no such component
+    EXPECT_FALSE(TemplateRef<Marker>("Prefabs/missing"));  // no such template
+    EXPECT_FALSE(TemplateRef<Marker>());
 }
 
 TEST_F(ResourcesTest, PackageFolderDefaultsToPackageBesideTheExecutable) {

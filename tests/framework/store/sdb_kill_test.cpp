@@ -119,8 +119,8 @@ TEST_F(SDBKillTest, KilledSaverNeverCorruptsTheFileNorLosesAnAcknowledgedSave) {
         next = unacked + 1;
 
         if (!std::filesystem::exists(installed("game_world_state"))) continue;  // killed before the copy landed
-        // Alternate the checker's connection so that some kills meet a log left by a killed writer and some
-        // meet a file that a clean close has checkpointed.
+        // Alternate the checker's connection so that some kills meet a log a killed writer left to a reader
+        // and some meet a writer, which recovers it (and a closing writer keeps it, folding it once long).
         SDB check;
         ASSERT_NO_THROW(check.connect("game_world_state", kill % 2 == 0, false));
         auto integrity = check.get_reader("PRAGMA integrity_check;");

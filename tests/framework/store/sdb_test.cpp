@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -89,20 +90,23 @@ TEST_F(SDBTest, VersionCheckReplacesOnlyAStaleFileThatAllowsIt) {
         {R"([{"id": 1443428288, "json": {"version": "1.0", "migrate": true}}])", "1.1", false, false},
     };
     package_db("game_world", "packaged");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.meta_rows) + " under " + c.app_version);
-        write_table("installed", "meta", c.meta_rows);
-        write_table("installed", "data", R"([{"id": 1, "json": {"name": "installed"}}])");
-        build("installed", installed("game_world"));
+    // A read-only connection reads the record through the connection it keeps, a writer through its own.
+    for (const bool read_only : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.meta_rows) + " under " + c.app_version + (read_only ? ", read-only" : ""));
+            write_table("installed", "meta", c.meta_rows);
+            write_table("installed", "data", R"([{"id": 1, "json": {"name": "installed"}}])");
+            build("installed", installed("game_world"));
 
-        SDB db;
-        db.set_app_version(c.app_version);
-        engine::log::Capture capture;
-        db.connect("game_world", true, c.check_version);
-        EXPECT_EQ(db.deserialize<Marker>("data", 1).name, c.replaced ? "packaged" : "installed");
-        EXPECT_EQ(capture.contains("Overwriting the DB."), c.replaced);
-        EXPECT_EQ(capture.errors(), 0);
-    }
+            SDB db;
+            db.set_app_version(c.app_version);
+            engine::log::Capture capture;
+            db.connect("game_world", read_only, c.check_version);
+            EXPECT_EQ(db.is_read_only(), read_only);
+            EXPECT_EQ(db.deserialize<Marker>("data", 1).name, c.replaced ? "packaged" : "installed");
+            EXPECT_EQ(capture.contains("Overwriting the DB."), c.replaced);
+            EXPECT_EQ(capture.errors(), 0);
+        }
 }
 
 TEST_F(SDBTest, MissingRowReadsAsFalseAndEmptyAndDeserializesToDefaults) {
@@ -260,6 +264,26 @@ TEST_F(SDBTest, ReadWriteConnectionsUseWalAndTheFileStillOpensReadOnlyAfterwards
     SDB db;
     db.connect("game_world_state", true, false);
     EXPECT_EQ(db.deserialize<Marker>("state", 1).name, "saved");
+}
+
+TEST_F(SDBTest, TheLogKeptBetweenConnectionsStaysShortOverManyStartsAndHoldsEverySave) {
+    package_db("game_world_state");
+    const std::filesystem::path log = installed("game_world_state").string() + "-wal";
+    // One save per start, as the session count makes: 100 starts are three times the folding length.
+    std::uintmax_t longest = 0;
+    for (int start = 1; start <= 100; ++start) {
+        SDB db;
+        db.connect("game_world_state", false, false);
+        db.serialize("state", 1, Marker{"start", start});
+        db.close();
+        ASSERT_TRUE(std::filesystem::exists(log)) << "kept at the close";
+        longest = std::max(longest, std::filesystem::file_size(log));
+    }
+    // A header and at most 33 pages of 4096 bytes, each with its 24-byte frame header.
+    EXPECT_LE(longest, 32u + 33u * (24u + 4096u));
+    SDB db;
+    db.connect("game_world_state", true, false);
+    EXPECT_EQ(db.deserialize<Marker>("state", 1).count, 100);
 }
 
 TEST_F(SDBTest, ADamagedOrForeignInstalledFileFailsTheOpenNamingTheFile) {
