@@ -118,6 +118,20 @@ bool covers(const OpenBatch& batch, const ItemBounds& b, const std::vector<ItemB
                        [&](size_t m) { return overlaps(item_bounds[m], b); });
 }
 
+// A new batch for `item`, empty: reuses one (and its members' and clips' storage) from an earlier frame
+// where there is one.
+OpenBatch& open_batch(std::vector<OpenBatch>& open, size_t& count, const DrawItem& item, const ItemBounds& bounds) {
+    if (count == open.size()) open.emplace_back();
+    OpenBatch& batch = open[count++];
+    batch.kind = item.kind;
+    batch.page = item.page;
+    batch.opaque = item.opaque;
+    batch.bounds = bounds;
+    batch.members.clear();
+    batch.clips.clear();
+    return batch;
+}
+
 }  // namespace
 
 void batch_draw_list(const DrawList& list, DrawBatches& out) {
@@ -163,14 +177,8 @@ void batch_draw_list(const DrawList& list, DrawBatches& out) {
         const bool core = !middle.empty();
         if (quad && (taken || core)) {
             // A batch of its own, cut into clips; the pixels of its own opaque middle go without blending.
-            if (count == open.size()) open.emplace_back();
-            OpenBatch& alone = open[count++];
-            alone.kind = item.kind;
-            alone.page = item.page;
-            alone.opaque = item.opaque;
-            alone.bounds = b;
-            alone.members.assign(1, i);
-            alone.clips.clear();
+            OpenBatch& alone = open_batch(open, count, item, b);
+            alone.members.push_back(i);
             for (const PixelRect& p : pieces) {
                 if (!core) {
                     alone.clips.push_back({p, item.opaque});
@@ -194,17 +202,7 @@ void batch_draw_list(const DrawList& list, DrawBatches& out) {
             }
             if (covers(open[j], b, item_bounds)) break;
         }
-        if (target_batch == count) {
-            // Reuse a batch (and its members' storage) from an earlier frame where there is one.
-            if (count == open.size()) open.emplace_back();
-            OpenBatch& fresh = open[count++];
-            fresh.kind = item.kind;
-            fresh.page = item.page;
-            fresh.opaque = item.opaque;
-            fresh.bounds = b;
-            fresh.members.clear();
-            fresh.clips.clear();
-        }
+        if (target_batch == count) open_batch(open, count, item, b);
         add(open[target_batch].bounds, b);
         open[target_batch].members.push_back(i);
     }
